@@ -1,0 +1,208 @@
+#include "core/records/record_files.h"
+
+#include "core/text/text_file.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace denovka {
+
+namespace {
+
+// The order of the fields is the order of the lines of a record on disk.
+constexpr std::array taskFields { &Upominka::name, &Upominka::text, &Upominka::when, &Upominka::time,
+                                  &Upominka::retro_check };
+constexpr std::array anniversaryFields { &RVyroci::name, &RVyroci::text, &RVyroci::date, &RVyroci::days_ahead,
+                                         &RVyroci::usage };
+constexpr std::array planFields { &RPlan::name, &RPlan::text, &RPlan::first_day, &RPlan::last_day };
+
+// Surrounding blanks are tolerated; inside, only an optional sign and ASCII digits.
+std::optional<int> parseInteger(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype digitsFrom = trimmed.startsWith(u'+') || trimmed.startsWith(u'-') ? 1 : 0;
+    const bool digitsOnly = trimmed.size() > digitsFrom &&
+        std::all_of(trimmed.cbegin() + digitsFrom, trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    bool ok = false;
+    const int value = trimmed.toInt(&ok);
+    if (!digitsOnly || !ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A line break inside a field would shift every following record by a line.
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+QString moveAside(const QString &path, const QDateTime &now)
+{
+    return QStringLiteral("Soubor ") + QFileInfo(path).fileName() +
+        QStringLiteral(" byl poškozen. Všechny záznamy budou smazány a aplikace uzavřena.\n") +
+        setDamagedFileAside(path, now);
+}
+
+bool checkTask(const Upominka &task, const SystemFormats &formats)
+{
+    return parseTime(task.time, formats).has_value() && parseInteger(task.retro_check).has_value();
+}
+
+bool checkAnniversary(const RVyroci &anniversary, const SystemFormats &formats, const QDate &today)
+{
+    const bool valid = parseDate(anniversary.date, formats, today).has_value() &&
+        parseInteger(anniversary.days_ahead).has_value() && parseInteger(anniversary.usage).has_value();
+    // 29 February without a year does not parse in a common year, yet it is a valid yearly anniversary.
+    return valid || anniversary.date == u"29.2" || anniversary.date == u"2/29";
+}
+
+bool checkPlan(RPlan &plan, const SystemFormats &formats, const QDate &today, QStringList &warnings)
+{
+    const std::optional<QDate> first = parseDate(plan.first_day, formats, today);
+    const std::optional<QDate> last = parseDate(plan.last_day, formats, today);
+    if (!first || !last) {
+        return false;
+    }
+    if (*last < *first) {
+        warnings.append(QStringLiteral("V plánu ") + plan.name +
+                        QStringLiteral(" jsou špatně nastavena data (první datum je pozdější než první). První "
+                                       "datum bude uvedeno i jako poslední."));
+        plan.last_day = plan.first_day;
+    }
+    return true;
+}
+
+template<class Record, std::size_t FieldCount, class Check>
+RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString Record::*, FieldCount> &fields,
+                                  const QDateTime &now, Check check)
+{
+    RecordLoad<Record> load;
+    if (!QFileInfo::exists(path)) {
+        QString error;
+        if (!writeLines(path, {}, &error)) {
+            load.error = error;
+        }
+        return load;
+    }
+    const std::optional<QStringList> lines = readLines(path, &load.error);
+    if (!lines) {
+        return load;
+    }
+    for (qsizetype position = 0; position < lines->size(); position += qsizetype(FieldCount)) {
+        Record record;
+        for (std::size_t field = 0; field < FieldCount; ++field) {
+            // A line missing at the end of the file reads as empty.
+            record.*fields[field] = lines->value(position + qsizetype(field));
+        }
+        if (!check(record, load.warnings)) {
+            // Records read before the damaged one go too: the file is kept whole beside the original.
+            load.records.clear();
+            load.damaged = true;
+            load.message = moveAside(path, now);
+            return load;
+        }
+        load.records.append(record);
+    }
+    return load;
+}
+
+template<class Record, std::size_t FieldCount>
+bool saveRecordFile(const QString &path, const QList<Record> &records,
+                    const std::array<QString Record::*, FieldCount> &fields, QString *error)
+{
+    QStringList lines;
+    lines.reserve(records.size() * qsizetype(FieldCount));
+    for (const Record &record : records) {
+        for (QString Record::*field : fields) {
+            lines.append(oneLine(record.*field));
+        }
+    }
+    return writeLines(path, lines, error);
+}
+
+} // namespace
+
+RecordLoad<Upominka> loadTaskFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
+{
+    return loadRecordFile(path, taskFields, now,
+                          [&formats](const Upominka &task, QStringList &) { return checkTask(task, formats); });
+}
+
+RecordLoad<RVyroci> loadAnniversaryFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
+{
+    const QDate today = now.date();
+    return loadRecordFile(path, anniversaryFields, now, [&formats, today](const RVyroci &anniversary, QStringList &) {
+        return checkAnniversary(anniversary, formats, today);
+    });
+}
+
+RecordLoad<RPlan> loadPlanFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
+{
+    const QDate today = now.date();
+    return loadRecordFile(path, planFields, now, [&formats, today](RPlan &plan, QStringList &warnings) {
+        return checkPlan(plan, formats, today, warnings);
+    });
+}
+
+NotesLoad loadNotesFile(const QString &path, const QDateTime &now)
+{
+    NotesLoad load;
+    if (!QFileInfo::exists(path)) {
+        return load;
+    }
+    const std::optional<QStringList> lines = readLines(path, &load.error);
+    if (!lines) {
+        return load;
+    }
+    // A block is its title, the count n, n - 1 text lines and an empty line; the final empty line may be missing.
+    qsizetype position = 0;
+    while (position < lines->size()) {
+        const std::optional<int> count = parseInteger(lines->value(position + 1));
+        // The count includes its own line; a smaller one could hold the position still or move it back.
+        const bool intact = position + 1 < lines->size() && count && *count >= 1 && position + *count < lines->size();
+        if (!intact) {
+            load.titles.clear();
+            load.damaged = true;
+            load.message = moveAside(path, now);
+            return load;
+        }
+        load.titles.append(lines->at(position));
+        position += *count + 2;
+    }
+    load.lines = *lines;
+    return load;
+}
+
+bool saveTaskFile(const QString &path, const TaskList &tasks, QString *error)
+{
+    return saveRecordFile(path, tasks, taskFields, error);
+}
+
+bool saveAnniversaryFile(const QString &path, const AnniversaryList &anniversaries, QString *error)
+{
+    return saveRecordFile(path, anniversaries, anniversaryFields, error);
+}
+
+bool savePlanFile(const QString &path, const PlanList &plans, QString *error)
+{
+    return saveRecordFile(path, plans, planFields, error);
+}
+
+bool saveNotesFile(const QString &path, const QStringList &noteLines, QString *error)
+{
+    QStringList lines;
+    lines.reserve(noteLines.size());
+    for (const QString &line : noteLines) {
+        lines.append(oneLine(line));
+    }
+    return writeLines(path, lines, error);
+}
+
+} // namespace denovka

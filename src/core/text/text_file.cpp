@@ -1,0 +1,106 @@
+#include "core/text/text_file.h"
+
+#include "core/text/windows1250.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace denovka {
+
+namespace {
+
+void setError(QString *error, const QString &text)
+{
+    if (error) {
+        *error = text;
+    }
+}
+
+} // namespace
+
+std::optional<QStringList> readLines(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, file.errorString());
+        return std::nullopt;
+    }
+
+    // LF is the same byte in Windows-1250 and in UTF-16, so splitting after decoding is safe.
+    QStringList lines = decodeWindows1250(bytes).split(u'\n');
+    // What follows the last LF is a line only when it holds something, and it has no line end to trim.
+    const QString last = lines.takeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+    }
+    if (!last.isEmpty()) {
+        lines.append(last);
+    }
+    return lines;
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += encodeWindows1250(line);
+        bytes += "\r\n";
+    }
+
+    QSaveFile file(path);
+    // Unbuffered, so that a full disk shows in write() with its own error text: in Qt 6.4 a failure of
+    // the final buffered flush is neither reported with a text nor stops commit() from replacing the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    // A short write is retried; the retry is the call that reports why the disk took no more.
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            setError(error, file.errorString());
+            return false;
+        }
+        written += count;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> keepDamagedCopy(const QString &path, const QDateTime &now, QString *error)
+{
+    const QString base = path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = base;
+    for (int suffix = 2; QFileInfo::exists(target); ++suffix) {
+        target = base + u'-' + QString::number(suffix);
+    }
+
+    QFile file(path);
+    if (!file.rename(target)) {
+        setError(error, file.errorString());
+        return std::nullopt;
+    }
+    return target;
+}
+
+QString setDamagedFileAside(const QString &path, const QDateTime &now)
+{
+    QString error;
+    if (const std::optional<QString> kept = keepDamagedCopy(path, now, &error)) {
+        return QStringLiteral("Poškozený soubor byl uschován jako ") + QFileInfo(*kept).fileName() + u'.';
+    }
+    return QStringLiteral("Poškozený soubor se nepodařilo uschovat: ") + error;
+}
+
+} // namespace denovka

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace denovka {
+
+// Reads a Windows-1250 text file as lines; CR LF and LF both end a line, and a
+// final line end does not start another line. Fails with the system's error text.
+std::optional<QStringList> readLines(const QString &path, QString *error = nullptr);
+
+// Replaces the file atomically with the lines, each ended by CR LF. On failure the
+// old file is untouched and error holds the system's error text.
+[[nodiscard]] bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+// Moves a damaged file aside as "<file>.damaged-<yyyyMMdd-HHmmss>" so that nothing is lost.
+// Returns the new path, or nothing (with error) when the move failed.
+std::optional<QString> keepDamagedCopy(const QString &path, const QDateTime &now, QString *error = nullptr);
+// Keeps the damaged file aside and returns the line that tells the user where it went
+// ("Poškozený soubor byl uschován jako …") or why it could not be kept.
+QString setDamagedFileAside(const QString &path, const QDateTime &now);
+
+} // namespace denovka

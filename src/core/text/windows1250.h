@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace denovka {
+
+// Data files are Windows-1250 on disk; everything in memory is QString.
+QString decodeWindows1250(QByteArrayView bytes);
+// Characters that Windows-1250 cannot hold become '?'.
+QByteArray encodeWindows1250(QStringView text);
+
+} // namespace denovka

@@ -1,0 +1,94 @@
+#include "gui/app/application_windows.h"
+
+#include "gui/anniversaries/anniversary_info_window.h"
+#include "gui/anniversaries/edit_anniversary_dialog.h"
+#include "gui/anniversaries/new_anniversary_dialog.h"
+#include "gui/app/autorun_dialog.h"
+#include "gui/calendar/calendar_window.h"
+#include "gui/calendar/name_search_window.h"
+#include "gui/help/about_box.h"
+#include "gui/help/help_window.h"
+#include "gui/notes/edit_note_dialog.h"
+#include "gui/notes/new_note_dialog.h"
+#include "gui/plans/edit_plan_dialog.h"
+#include "gui/plans/new_plan_dialog.h"
+#include "gui/plans/plan_info_window.h"
+#include "gui/schedule/schedule_window.h"
+#include "gui/skins/colour_editor.h"
+#include "gui/skins/new_skin_dialog.h"
+#include "gui/skins/other_windows_colours_dialog.h"
+#include "gui/skins/rename_skin_dialog.h"
+#include "gui/skins/skin_manager.h"
+#include "gui/tasks/alert_sound_window.h"
+#include "gui/tasks/auto_delete_dialog.h"
+#include "gui/tasks/edit_task_dialog.h"
+#include "gui/tasks/missed_alert_window.h"
+#include "gui/tasks/new_task_dialog.h"
+#include "gui/tasks/task_info_window.h"
+
+namespace denovka {
+
+ApplicationWindows::ApplicationWindows(Services &services, const QString &executablePath)
+    : m_mainWindow(std::make_unique<TForm1>(services, executablePath))
+{
+    TForm1 *main = m_mainWindow.get();
+    aboutBox = new TAboutBox(main);
+    nameSearchWindow = new TForm_jmena(main);
+    calendarWindow = new TForm2(main);
+    helpWindow = new Thelp(main);
+    editNoteDialog = new Tpozn_uprav(main);
+    autorunDialog = new Tautorun_hod(main);
+    missedAlertWindow = new TForm3(main);
+    alertSoundWindow = new TForm4(main);
+    newNoteDialog = new Tnova_pozn(main);
+    newTaskDialog = new Tvytvor(main);
+    editTaskDialog = new Tuprav(main);
+    anniversaryInfoWindow = new Thint_vyr(main);
+    taskInfoWindow = new Thint_upom(main);
+    colourEditor = new TFbarvy(main);
+    otherWindowsColoursDialog = new Tcheckboxes(main);
+    newAnniversaryDialog = new Tnove_vyr(main);
+    editAnniversaryDialog = new Tvyr_uprav(main);
+    scheduleWindow = new Trozvrh(main);
+    planInfoWindow = new Thint_plan(main);
+    autoDeleteDialog = new TForm5(main);
+    newPlanDialog = new Tnovy_plan(main);
+    editPlanDialog = new Tplan_uprav(main);
+    skinManager = new TForm6(main);
+    renameSkinDialog = new TForm7(main);
+    newSkinDialog = new TForm8(main);
+}
+
+ApplicationWindows::~ApplicationWindows() = default;
+
+QList<QWidget *> ApplicationWindows::inCreationOrder() const
+{
+    return { m_mainWindow.get(),
+             aboutBox,
+             nameSearchWindow,
+             calendarWindow,
+             helpWindow,
+             editNoteDialog,
+             autorunDialog,
+             missedAlertWindow,
+             alertSoundWindow,
+             newNoteDialog,
+             newTaskDialog,
+             editTaskDialog,
+             anniversaryInfoWindow,
+             taskInfoWindow,
+             colourEditor,
+             otherWindowsColoursDialog,
+             newAnniversaryDialog,
+             editAnniversaryDialog,
+             scheduleWindow,
+             planInfoWindow,
+             autoDeleteDialog,
+             newPlanDialog,
+             editPlanDialog,
+             skinManager,
+             renameSkinDialog,
+             newSkinDialog };
+}
+
+} // namespace denovka

@@ -1,0 +1,274 @@
+#include "gui/app/main_window.h"
+
+#include "core/records/record_files.h"
+#include "core/text/text_file.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace denovka {
+
+namespace {
+
+enum Tab { AnniversaryTab = 0, TaskTab = 1, PlanTab = 2, NoteTab = 3 };
+
+QString fileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+TForm1::TForm1(Services &services, const QString &executablePath)
+    : m_services(services)
+    , m_files(DataFiles::forExecutable(executablePath))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Denovka"));
+    buildLayout();
+
+    m_noSave = true;
+    nacist_up();
+    nacist_plan();
+    nacist_vyr();
+    nacist_pozn();
+    m_noteBox->setToolTip(QStringLiteral("Do tohoto okna nelze zapisovat, poznámky je možné měnit přes \n"
+                                         "hlavní nabídku a její příkaz Poznámkovač -> Upravit aktuální"));
+    m_noSave = false;
+}
+
+void TForm1::buildLayout()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pageControl = new QTabWidget(central);
+    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
+    const QStringList captions { QStringLiteral("Výročí"), QStringLiteral("Úkolníček"), QStringLiteral("Plánovač"),
+                                 QStringLiteral("Poznámkový blok") };
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *page = new QWidget(m_pageControl);
+        page->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        m_pageControl->addTab(page, captions[i]);
+    }
+    m_noteBox = new QPlainTextEdit(m_pageControl->widget(NoteTab));
+    m_noteBox->setObjectName(QStringLiteral("Memo1"));
+    m_noteBox->setReadOnly(true);
+    layout->addWidget(m_pageControl);
+    setCentralWidget(central);
+    setFixedSize(640, 304);
+}
+
+QString TForm1::getpole_lb3(int index) const
+{
+    return m_settings.at(index);
+}
+
+void TForm1::setPole_lb3(int index, const QString &value)
+{
+    m_settings.at(index) = value;
+}
+
+void TForm1::ini_uloz()
+{
+    QString error;
+    saveReported(m_files.settings, writeSettingsFile(m_files.settings, m_settings, &error), error);
+}
+
+void TForm1::ini_nacti()
+{
+    const SettingsRead read =
+        readSettingsFile(m_files.settings, m_services.clock.now(), m_services.formats, m_files.dataDirectory);
+    switch (read.status) {
+    case SettingsRead::Status::Read:
+        m_noSave = false;
+        m_settings = read.lines;
+        break;
+    case SettingsRead::Status::Created:
+        m_settings = read.lines;
+        break;
+    case SettingsRead::Status::Damaged:
+        m_noSave = true;
+        m_services.prompter.inform(read.message);
+        // Closing from inside the first showing must wait for the event loop, or the loop
+        // would start with no window left to end it.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        break;
+    case SettingsRead::Status::Failed:
+        m_services.prompter.warn(read.message);
+        break;
+    }
+}
+
+void TForm1::zapsat_cas()
+{
+    if (m_noSave) {
+        return;
+    }
+    const QDateTime now = m_services.clock.now();
+    m_settings[SettingsLine::last_run_date] = formatDate(now.date(), m_services.formats);
+    m_settings[SettingsLine::last_run_time] = formatTime(now.time(), m_services.formats);
+    ini_uloz();
+}
+
+void TForm1::reportRecordLoad(const QString &message, const QStringList &warnings, const QString &error)
+{
+    for (const QString &warning : warnings) {
+        m_services.prompter.warn(warning);
+    }
+    if (message.isEmpty() && error.isEmpty()) {
+        return;
+    }
+    m_services.prompter.inform(message.isEmpty() ? error : message);
+    m_endRequested = true;
+}
+
+void TForm1::nacist_up()
+{
+    auto load = loadTaskFile(m_files.tasks, m_services.formats, m_services.clock.now());
+    m_tasks = std::move(load.records);
+    reportRecordLoad(load.message, load.warnings, load.error);
+}
+
+void TForm1::nacist_vyr()
+{
+    auto load = loadAnniversaryFile(m_files.anniversaries, m_services.formats, m_services.clock.now());
+    m_anniversaries = std::move(load.records);
+    reportRecordLoad(load.message, load.warnings, load.error);
+}
+
+void TForm1::nacist_plan()
+{
+    auto load = loadPlanFile(m_files.plans, m_services.formats, m_services.clock.now());
+    m_plans = std::move(load.records);
+    reportRecordLoad(load.message, load.warnings, load.error);
+}
+
+void TForm1::nacist_pozn()
+{
+    auto load = loadNotesFile(m_files.notes, m_services.clock.now());
+    m_noteLines = std::move(load.lines);
+    m_noteTitles = std::move(load.titles);
+    reportRecordLoad(load.message, {}, load.error);
+}
+
+void TForm1::saveReported(const QString &path, bool saved, const QString &error)
+{
+    if (!saved) {
+        m_services.prompter.warn(QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(path), error));
+    }
+}
+
+void TForm1::showTab(int index)
+{
+    m_pageControl->setCurrentIndex(index);
+}
+
+void TForm1::ulozit_up()
+{
+    if (m_noSave) {
+        return;
+    }
+    showTab(TaskTab);
+    QString error;
+    saveReported(m_files.tasks, saveTaskFile(m_files.tasks, m_tasks, &error), error);
+}
+
+void TForm1::ulozit_vyr()
+{
+    if (m_noSave) {
+        return;
+    }
+    showTab(AnniversaryTab);
+    QString error;
+    saveReported(m_files.anniversaries, saveAnniversaryFile(m_files.anniversaries, m_anniversaries, &error), error);
+}
+
+void TForm1::ulozit_plan()
+{
+    if (m_noSave) {
+        return;
+    }
+    showTab(PlanTab);
+    QString error;
+    saveReported(m_files.plans, savePlanFile(m_files.plans, m_plans, &error), error);
+}
+
+void TForm1::ulozit_pozn()
+{
+    QString error;
+    saveReported(m_files.notes, saveNotesFile(m_files.notes, m_noteLines, &error), error);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstShow) {
+        runFirstShowPass();
+    }
+    showTab(AnniversaryTab);
+}
+
+void TForm1::runFirstShowPass()
+{
+    m_startMoment = m_services.clock.now();
+    ini_nacti();
+    if (!m_noSave) {
+        applySettingsCheck();
+    }
+    m_firstShow = false;
+    ulozit_up();
+    zapsat_cas();
+}
+
+void TForm1::applySettingsCheck()
+{
+    const SettingsCheckContext context { m_files.settings,      m_files.executable,
+                                         m_files.dataDirectory, m_services.clock.now().date(),
+                                         m_services.formats,    {} };
+    SettingsCheck check = checkSettings(m_settings, context);
+    if (check.fatal()) {
+        check.messages[check.closingMessage] += u'\n' + setDamagedFileAside(m_files.settings, m_services.clock.now());
+    }
+    for (const QString &message : check.messages) {
+        m_services.prompter.inform(message);
+    }
+    if (check.fatal()) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::saveEverything()
+{
+    ulozit_up();
+    ulozit_vyr();
+    ulozit_plan();
+    ulozit_pozn();
+    zapsat_cas();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!m_savedOnClose) {
+        saveEverything();
+        m_savedOnClose = true;
+    }
+    event->accept();
+}
+
+void TForm1::answerSecondStart()
+{
+    show();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+    m_services.prompter.ask(Prompt {
+        QStringLiteral("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit další instanci. "
+                       "\nNyní jste přepnuti do původní instance programu."),
+        QStringLiteral("Program již běží"), QMessageBox::Information, QMessageBox::Ok });
+}
+
+} // namespace denovka

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/text/system_formats.h"
+#include "platform/clock.h"
+#include "platform/prompter.h"
+
+namespace denovka {
+
+// What the windows need of the outside world; built in main() and, in tests, from fakes.
+struct Services
+{
+    Clock &clock;
+    const SystemFormats &formats;
+    Prompter &prompter;
+};
+
+} // namespace denovka

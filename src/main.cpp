@@ -1,0 +1,65 @@
+#include "gui/app/application_windows.h"
+#include "platform/locale_formats.h"
+#include "platform/message_box_prompter.h"
+#include "platform/single_instance.h"
+#include "platform/system_clock.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QTranslator>
+
+using namespace denovka;
+
+namespace {
+
+// The windows name these fonts; give every machine the same faces for them.
+void substituteFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+}
+
+// The standard buttons of message boxes speak Czech ("&Ano", "&Ne", "Zrušit").
+void loadCzechButtonTexts(QApplication &app, QTranslator &translator)
+{
+    if (translator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&translator);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Denovka"));
+
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        instance.notifyRunningCopy();
+        return 0;
+    }
+
+    QTranslator translator;
+    loadCzechButtonTexts(app, translator);
+    substituteFonts();
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    SystemClock clock;
+    const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
+    MessageBoxPrompter prompter;
+    Services services { clock, formats, prompter };
+
+    ApplicationWindows windows(services, QCoreApplication::applicationFilePath());
+    TForm1 &mainWindow = windows.mainWindow();
+    prompter.setParentWindow(&mainWindow);
+    QObject::connect(&instance, &SingleInstance::secondStartRequested, &mainWindow, &TForm1::answerSecondStart);
+
+    mainWindow.show();
+    if (mainWindow.endRequested()) {
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
+    }
+    return QApplication::exec();
+}

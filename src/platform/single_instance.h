@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+
+#include <memory>
+
+namespace denovka {
+
+// One running copy per user: a lock file decides who runs, a local socket restricted to the
+// user carries a later start's request to the running copy.
+class SingleInstance final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(const QString &name = QStringLiteral("DenovkaBrenk"), QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when no other copy runs; this copy then listens for later starts.
+    bool acquire();
+    // Tells the running copy that another start happened; false when it could not be reached in time.
+    bool notifyRunningCopy(int timeoutMs = 1000);
+
+signals:
+    void secondStartRequested();
+
+private:
+    QString m_name;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+};
+
+} // namespace denovka

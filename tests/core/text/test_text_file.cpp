@@ -1,0 +1,253 @@
+#include "core/text/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace denovka;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString systemText(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+const QByteArray oldContent = "star\xFD obsah\r\n";
+
+} // namespace
+
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readsLines_data();
+    void readsLines();
+    void readingMissingFileFails();
+    void writesWindows1250WithCrLf();
+    void writeReplacesLongerFile();
+    void writeIntoReadOnlyDirectoryFails();
+    void writeIntoMissingDirectoryFails();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void damagedCopyKeepsBytes();
+    void damagedCopyAvoidsTakenNames();
+    void damagedCopyOfMissingFileFails();
+    void damagedFileNoteNamesTheCopy();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+};
+
+void TestTextFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestTextFile::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList twoLines { QStringLiteral("první"), QStringLiteral("druhý") };
+    QTest::newRow("CR LF") << QByteArray("prvn\xED\r\ndruh\xFD\r\n") << twoLines;
+    QTest::newRow("LF only") << QByteArray("prvn\xED\ndruh\xFD\n") << twoLines;
+    QTest::newRow("mixed") << QByteArray("prvn\xED\r\ndruh\xFD\n") << twoLines;
+    QTest::newRow("no final line end") << QByteArray("prvn\xED\r\ndruh\xFD") << twoLines;
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList { QString() };
+    QTest::newRow("empty lines inside and at the end")
+        << QByteArray("a\r\n\r\nb\r\n\r\n") << QStringList { "a", "", "b", "" };
+    QTest::newRow("CR not before LF stays") << QByteArray("a\rb\r\n\r") << QStringList { "a\rb", "\r" };
+    QTest::newRow("Czech letters") << QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \x84\xDAp\xECl\x93 \x96")
+                                   << QStringList { QStringLiteral("Žluťoučký kůň „Úpěl“ –") };
+}
+
+void TestTextFile::readsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+
+    writeBytes(path("file.txt"), bytes);
+    QString error;
+    const auto read = readLines(path("file.txt"), &error);
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(*read, lines);
+}
+
+void TestTextFile::readingMissingFileFails()
+{
+    QString error;
+    QVERIFY(!readLines(path("missing.txt"), &error));
+    QVERIFY2(error.contains(systemText(ENOENT)), qPrintable(error));
+}
+
+void TestTextFile::writesWindows1250WithCrLf()
+{
+    const QStringList lines { QStringLiteral("Příliš žluťoučký kůň"), QString(),
+                              QStringLiteral("„úpěl“ – ďábelské ódy") };
+    QString error;
+    QVERIFY(writeLines(path("file.txt"), lines, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(readBytes(path("file.txt")),
+             QByteArray("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2\r\n"
+                        "\r\n"
+                        "\x84\xFAp\xECl\x93 \x96 \xEF\xE1\x62\x65lsk\xE9 \xF3\x64y\r\n"));
+    const auto read = readLines(path("file.txt"));
+    QVERIFY(read);
+    QCOMPARE(*read, lines);
+}
+
+void TestTextFile::writeReplacesLongerFile()
+{
+    writeBytes(path("file.txt"), "a much longer old content\r\nwith two lines\r\n");
+    QVERIFY(writeLines(path("file.txt"), { "new" }));
+    QCOMPARE(readBytes(path("file.txt")), QByteArray("new\r\n"));
+    QVERIFY(writeLines(path("file.txt"), {}));
+    QCOMPARE(readBytes(path("file.txt")), QByteArray());
+}
+
+void TestTextFile::writeIntoReadOnlyDirectoryFails()
+{
+    const QString dir = path("locked");
+    QVERIFY(QDir().mkdir(dir));
+    const QString file = dir + "/file.txt";
+    writeBytes(file, oldContent);
+    QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+    const auto unlock =
+        qScopeGuard([&] { QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    {
+        QFile probe(dir + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            QSKIP("directory permissions do not apply to this user (root)");
+        }
+    }
+
+    QString error;
+    QVERIFY(!writeLines(file, { "new" }, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readBytes(file), oldContent);
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList { "file.txt" });
+}
+
+void TestTextFile::writeIntoMissingDirectoryFails()
+{
+    QString error;
+    QVERIFY(!writeLines(path("missing/file.txt"), { "new" }, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path("missing")));
+}
+
+void TestTextFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<qsizetype>("lineCount");
+
+    // 28 bytes a line against a limit of 4096 bytes.
+    QTest::newRow("stops in the last block") << qsizetype(200);
+    QTest::newRow("stops early") << qsizetype(1000);
+}
+
+// A full disk, as far as this process can tell: the file size limit stops the write half-way.
+void TestTextFile::failedWriteKeepsOldFile()
+{
+    QFETCH(qsizetype, lineCount);
+
+    const QString file = path("file.txt");
+    writeBytes(file, oldContent);
+
+    rlimit saved {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    });
+
+    QString error;
+    const bool written = writeLines(file, QStringList(lineCount, QStringLiteral("řádek, který se už nevejde")), &error);
+    QVERIFY(!written);
+    QVERIFY2(error.contains(systemText(EFBIG)), qPrintable(error));
+    QCOMPARE(readBytes(file), oldContent);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "file.txt" });
+}
+
+void TestTextFile::damagedCopyKeepsBytes()
+{
+    const QString file = path("denovka.upo");
+    writeBytes(file, oldContent);
+
+    QString error;
+    const auto copy = keepDamagedCopy(file, QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), &error);
+    QVERIFY2(copy, qPrintable(error));
+    QCOMPARE(*copy, file + ".damaged-20240305-070809");
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(readBytes(*copy), oldContent);
+}
+
+void TestTextFile::damagedCopyAvoidsTakenNames()
+{
+    const QString file = path("denovka.upo");
+    const QDateTime now(QDate(2024, 3, 5), QTime(7, 8, 9));
+    const QString taken = file + ".damaged-20240305-070809";
+    writeBytes(taken, "earlier copy");
+
+    writeBytes(file, oldContent);
+    QCOMPARE(keepDamagedCopy(file, now).value_or(QString()), taken + "-2");
+    writeBytes(file, "second");
+    QCOMPARE(keepDamagedCopy(file, now).value_or(QString()), taken + "-3");
+
+    QCOMPARE(readBytes(taken), QByteArray("earlier copy"));
+    QCOMPARE(readBytes(taken + "-2"), oldContent);
+    QCOMPARE(readBytes(taken + "-3"), QByteArray("second"));
+}
+
+void TestTextFile::damagedCopyOfMissingFileFails()
+{
+    QString error;
+    QVERIFY(!keepDamagedCopy(path("missing.upo"), QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestTextFile::damagedFileNoteNamesTheCopy()
+{
+    const QDateTime now(QDate(2026, 12, 22), QTime(10, 0, 0));
+    const QString file = path("denovka.zyv");
+    writeBytes(file, oldContent);
+    QCOMPARE(setDamagedFileAside(file, now),
+             QString("Poškozený soubor byl uschován jako denovka.zyv.damaged-20261222-100000."));
+
+    const QString note = setDamagedFileAside(path("missing.zyv"), now);
+    const QString start = "Poškozený soubor se nepodařilo uschovat: ";
+    QVERIFY2(note.startsWith(start) && note.size() > start.size(), qPrintable(note));
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "test_text_file.moc"

@@ -1,0 +1,257 @@
+#include "gui/app/main_window.h"
+#include "gui/fakes/test_services.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace denovka;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QList<QByteArray> crlfLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    for (QByteArray &line : lines) {
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    }
+    return lines;
+}
+
+QStringList damagedCopies(const QTemporaryDir &directory)
+{
+    return QDir(directory.path()).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files);
+}
+
+void closeWindow(TForm1 &window)
+{
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+QByteArray settingsBytes(const QList<QByteArray> &lines)
+{
+    return lines.join("\r\n") + "\r\n";
+}
+
+QList<QByteArray> validSettings(const QString &nameDayFile)
+{
+    return {
+        "21.12.2026", "23:59:59",     "none",      "grass", "true", "false", "true", "true",    "true",
+        "true",       "true",         "true",      "true",  "true", "1",     "0",    "clGreen", "clYellow",
+        "$00739C72",  "clMoneyGreen", "clSkyBlue", "-1",    "-1",   "-1",    "-1",   "-1",      nameDayFile.toUtf8()
+    };
+}
+
+int currentTab(TForm1 &window)
+{
+    return window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex();
+}
+
+} // namespace
+
+class TestMainWindowFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesTheFilesAndClosingWritesEveryKind();
+    void closingWritesOnlyOnce();
+    void damagedRecordFileIsKeptAsideAndEndsTheProgram();
+    void damagedSettingsFileClosesAndOnlyNotesAreWritten();
+    void unparsableLastRunDateClosesAfterSavingEverything();
+    void failedWriteIsReportedAndTheListKept();
+    void writersBringTheirTabToTheFront();
+    void secondStartIsAnswered();
+};
+
+void TestMainWindowFiles::firstStartCreatesTheFilesAndClosingWritesEveryKind()
+{
+    test::TestEnvironment env;
+    TForm1 window(env.services, env.executable());
+    window.show();
+
+    const QList<QByteArray> settings = crlfLines(readBytes(env.dataFile(".ini")));
+    QCOMPARE(settings.size(), 27);
+    QCOMPARE(settings[0], QByteArray("22.12.2026"));
+    QCOMPARE(settings[1], QByteArray("10:00:00"));
+    QCOMPARE(settings[26], QFile::encodeName(env.directory.path() + "/czech.zyk"));
+    QCOMPARE(readBytes(env.dataFile(".zyu")), QByteArray());
+    QVERIFY(!QFile::exists(env.dataFile(".zyo")));
+
+    window.tasks().append(Upominka { "Zubař", "Objednat se", "23.12.2026", "9:05:00", "0" });
+    window.noteLines() = QStringList { "Nákup", "2", "chléb", "" };
+    env.clock.advanceSeconds(3600);
+    window.close();
+
+    QCOMPARE(readBytes(env.dataFile(".zyu")), QByteArray("Zuba\xf8\r\nObjednat se\r\n23.12.2026\r\n9:05:00\r\n0\r\n"));
+    QCOMPARE(readBytes(env.dataFile(".zyo")),
+             QByteArray("N\xe1kup\r\n2\r\nchl\xe9"
+                        "b\r\n\r\n"));
+    QCOMPARE(readBytes(env.dataFile(".zyv")), QByteArray());
+    QCOMPARE(readBytes(env.dataFile(".zyp")), QByteArray());
+    QCOMPARE(crlfLines(readBytes(env.dataFile(".ini")))[1], QByteArray("11:00:00"));
+    QVERIFY(env.prompter.asked().isEmpty());
+}
+
+void TestMainWindowFiles::closingWritesOnlyOnce()
+{
+    test::TestEnvironment env;
+    TForm1 window(env.services, env.executable());
+    window.show();
+    closeWindow(window);
+    const QByteArray written = readBytes(env.dataFile(".zyu"));
+
+    window.tasks().append(Upominka { "Pozdě", "", "vzdy", "8:00:00", "1" });
+    closeWindow(window);
+    QCOMPARE(readBytes(env.dataFile(".zyu")), written);
+}
+
+void TestMainWindowFiles::damagedRecordFileIsKeptAsideAndEndsTheProgram()
+{
+    test::TestEnvironment env;
+    const QByteArray damaged("Good\r\ntext\r\nvzdy\r\n12:30:00\r\n0\r\nBad\r\ntext\r\nvzdy\r\ndvanáct\r\n0\r\n");
+    writeBytes(env.dataFile(".zyu"), damaged);
+
+    TForm1 window(env.services, env.executable());
+    QVERIFY(window.endRequested());
+    QVERIFY(window.tasks().isEmpty());
+    const QStringList copies = damagedCopies(env.directory);
+    QCOMPARE(copies, QStringList { "denovka.zyu.damaged-20261222-100000" });
+    QCOMPARE(readBytes(env.directory.filePath(copies[0])), damaged);
+    QCOMPARE(env.prompter.texts(),
+             QStringList { "Soubor denovka.zyu byl poškozen. Všechny záznamy budou smazány a aplikace uzavřena.\n"
+                           "Poškozený soubor byl uschován jako denovka.zyu.damaged-20261222-100000." });
+
+    // The rest of the start-up still runs and its write recreates the file.
+    window.show();
+    QCOMPARE(readBytes(env.dataFile(".zyu")), QByteArray());
+}
+
+void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
+{
+    test::TestEnvironment env;
+    QList<QByteArray> lines = validSettings(env.dataFile(".zyu"));
+    lines.removeLast();
+    const QByteArray damaged = settingsBytes(lines);
+    writeBytes(env.dataFile(".ini"), damaged);
+    // LF line ends would become CR LF on any rewrite.
+    const QByteArray tasks("A\ntext\nvzdy\n8:00:00\n0\n");
+    writeBytes(env.dataFile(".zyu"), tasks);
+
+    TForm1 window(env.services, env.executable());
+    window.show();
+    QVERIFY(window.noSave());
+    QCOMPARE(env.prompter.texts(),
+             QStringList { "Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.\n"
+                           "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000." });
+    QCOMPARE(readBytes(env.directory.filePath("denovka.ini.damaged-20261222-100000")), damaged);
+
+    QTRY_VERIFY(!window.isVisible());
+    QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
+    QVERIFY(!QFile::exists(env.dataFile(".ini")));
+    QVERIFY(QFile::exists(env.dataFile(".zyo")));
+
+    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
+    window.ulozit_up();
+    QCOMPARE(currentTab(window), 3);
+    QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
+}
+
+void TestMainWindowFiles::unparsableLastRunDateClosesAfterSavingEverything()
+{
+    test::TestEnvironment env;
+    QList<QByteArray> lines = validSettings(env.dataFile(".zyu"));
+    lines[0] = "včera";
+    const QByteArray damaged = settingsBytes(lines);
+    writeBytes(env.dataFile(".ini"), damaged);
+
+    TForm1 window(env.services, env.executable());
+    window.show();
+    QVERIFY(!window.noSave());
+    QCOMPARE(env.prompter.texts(),
+             QStringList { "Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.\n"
+                           "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000." });
+    QCOMPARE(readBytes(env.directory.filePath("denovka.ini.damaged-20261222-100000")), damaged);
+
+    QTRY_VERIFY(!window.isVisible());
+    const QList<QByteArray> rewritten = crlfLines(readBytes(env.dataFile(".ini")));
+    QCOMPARE(rewritten.size(), 27);
+    QCOMPARE(rewritten[0], QByteArray("22.12.2026"));
+    QVERIFY(QFile::exists(env.dataFile(".zyo")));
+}
+
+void TestMainWindowFiles::failedWriteIsReportedAndTheListKept()
+{
+    test::TestEnvironment env;
+    TForm1 window(env.services, env.executable());
+    window.show();
+    window.tasks().append(Upominka { "A", "", "vzdy", "8:00:00", "0" });
+    // A directory in the file's place makes every write fail, whoever runs the test.
+    QVERIFY(QFile::remove(env.dataFile(".zyu")));
+    QVERIFY(QDir().mkdir(env.dataFile(".zyu")));
+
+    env.prompter.clear();
+    window.ulozit_up();
+    QCOMPARE(env.prompter.asked().size(), 1);
+    QVERIFY2(env.prompter.asked()[0].text.startsWith("Soubor denovka.zyu nelze uložit: "),
+             qPrintable(env.prompter.asked()[0].text));
+    QCOMPARE(env.prompter.asked()[0].icon, QMessageBox::Warning);
+    QCOMPARE(window.tasks().size(), 1);
+}
+
+void TestMainWindowFiles::writersBringTheirTabToTheFront()
+{
+    test::TestEnvironment env;
+    TForm1 window(env.services, env.executable());
+    window.show();
+    window.ulozit_plan();
+    QCOMPARE(currentTab(window), 2);
+    window.ulozit_up();
+    QCOMPARE(currentTab(window), 1);
+    window.ulozit_vyr();
+    QCOMPARE(currentTab(window), 0);
+    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
+    window.ulozit_pozn();
+    QCOMPARE(currentTab(window), 3);
+}
+
+void TestMainWindowFiles::secondStartIsAnswered()
+{
+    test::TestEnvironment env;
+    TForm1 window(env.services, env.executable());
+    window.show();
+    window.showMinimized();
+    window.answerSecondStart();
+
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+    QCOMPARE(env.prompter.asked().size(), 1);
+    const Prompt &prompt = env.prompter.asked()[0];
+    QCOMPARE(prompt.caption, QString("Program již běží"));
+    QCOMPARE(prompt.text,
+             QString("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit "
+                     "další instanci. \nNyní jste přepnuti do původní instance programu."));
+    QCOMPARE(prompt.icon, QMessageBox::Information);
+    QCOMPARE(prompt.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+QTEST_MAIN(TestMainWindowFiles)
+#include "test_main_window_files.moc"
