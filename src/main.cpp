@@ -1,4 +1,5 @@
 #include "gui/app/application_windows.h"
+#include "platform/dialog_file_picker.h"
 #include "platform/locale_formats.h"
 #include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
@@ -50,7 +51,8 @@ int main(int argc, char *argv[])
     SystemClock clock;
     const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
     MessageBoxPrompter prompter;
-    Services services { clock, formats, prompter };
+    DialogFilePicker filePicker;
+    Services services {clock, formats, prompter, filePicker};
 
     ApplicationWindows windows(services, QCoreApplication::applicationFilePath());
     TForm1 &mainWindow = windows.mainWindow();

@@ -33,8 +33,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
 {
     TForm1 *main = m_mainWindow.get();
     aboutBox = new TAboutBox(main);
-    nameSearchWindow = new TForm_jmena(main);
-    calendarWindow = new TForm2(main);
+    nameSearchWindow = new TForm_jmena(*main, services);
+    calendarWindow = new TForm2(main, *nameSearchWindow, services);
     helpWindow = new Thelp(main);
     editNoteDialog = new Tpozn_uprav(main);
     autorunDialog = new Tautorun_hod(main);
@@ -57,38 +57,39 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     skinManager = new TForm6(main);
     renameSkinDialog = new TForm7(main);
     newSkinDialog = new TForm8(main);
+    main->setCompanions(nameSearchWindow, calendarWindow, aboutBox);
 }
 
 ApplicationWindows::~ApplicationWindows() = default;
 
 QList<QWidget *> ApplicationWindows::inCreationOrder() const
 {
-    return { m_mainWindow.get(),
-             aboutBox,
-             nameSearchWindow,
-             calendarWindow,
-             helpWindow,
-             editNoteDialog,
-             autorunDialog,
-             missedAlertWindow,
-             alertSoundWindow,
-             newNoteDialog,
-             newTaskDialog,
-             editTaskDialog,
-             anniversaryInfoWindow,
-             taskInfoWindow,
-             colourEditor,
-             otherWindowsColoursDialog,
-             newAnniversaryDialog,
-             editAnniversaryDialog,
-             scheduleWindow,
-             planInfoWindow,
-             autoDeleteDialog,
-             newPlanDialog,
-             editPlanDialog,
-             skinManager,
-             renameSkinDialog,
-             newSkinDialog };
+    return {m_mainWindow.get(),
+            aboutBox,
+            nameSearchWindow,
+            calendarWindow,
+            helpWindow,
+            editNoteDialog,
+            autorunDialog,
+            missedAlertWindow,
+            alertSoundWindow,
+            newNoteDialog,
+            newTaskDialog,
+            editTaskDialog,
+            anniversaryInfoWindow,
+            taskInfoWindow,
+            colourEditor,
+            otherWindowsColoursDialog,
+            newAnniversaryDialog,
+            editAnniversaryDialog,
+            scheduleWindow,
+            planInfoWindow,
+            autoDeleteDialog,
+            newPlanDialog,
+            editPlanDialog,
+            skinManager,
+            renameSkinDialog,
+            newSkinDialog};
 }
 
 } // namespace denovka

@@ -2,18 +2,26 @@
 
 #include "core/records/record_files.h"
 #include "core/text/text_file.h"
+#include "gui/app/dial_image.h"
+#include "gui/calendar/calendar_window.h"
+#include "gui/calendar/name_search_window.h"
+#include "gui/help/about_box.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace denovka {
 
 namespace {
 
-enum Tab { AnniversaryTab = 0, TaskTab = 1, PlanTab = 2, NoteTab = 3 };
+constexpr int firstTickDelayMs = 100;
 
 QString fileName(const QString &path)
 {
@@ -28,7 +36,13 @@ TForm1::TForm1(Services &services, const QString &executablePath)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Denovka"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildLayout();
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    m_clockState = m_services.clock.now().time();
 
     m_noSave = true;
     nacist_up();
@@ -40,26 +54,13 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     m_noSave = false;
 }
 
-void TForm1::buildLayout()
+TForm1::~TForm1() = default;
+
+void TForm1::setCompanions(TForm_jmena *nameSearch, TForm2 *calendar, TAboutBox *about)
 {
-    auto *central = new QWidget(this);
-    auto *layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pageControl = new QTabWidget(central);
-    m_pageControl->setObjectName(QStringLiteral("PageControl1"));
-    const QStringList captions { QStringLiteral("Výročí"), QStringLiteral("Úkolníček"), QStringLiteral("Plánovač"),
-                                 QStringLiteral("Poznámkový blok") };
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *page = new QWidget(m_pageControl);
-        page->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        m_pageControl->addTab(page, captions[i]);
-    }
-    m_noteBox = new QPlainTextEdit(m_pageControl->widget(NoteTab));
-    m_noteBox->setObjectName(QStringLiteral("Memo1"));
-    m_noteBox->setReadOnly(true);
-    layout->addWidget(m_pageControl);
-    setCentralWidget(central);
-    setFixedSize(640, 304);
+    m_nameSearch = nameSearch;
+    m_calendar = calendar;
+    m_about = about;
 }
 
 QString TForm1::getpole_lb3(int index) const
@@ -84,14 +85,13 @@ void TForm1::ini_nacti()
         readSettingsFile(m_files.settings, m_services.clock.now(), m_services.formats, m_files.dataDirectory);
     switch (read.status) {
     case SettingsRead::Status::Read:
-        m_noSave = false;
-        m_settings = read.lines;
-        break;
     case SettingsRead::Status::Created:
+        m_noSave = false;
         m_settings = read.lines;
         break;
     case SettingsRead::Status::Damaged:
         m_noSave = true;
+        m_settingsDamaged = true;
         m_services.prompter.inform(read.message);
         // Closing from inside the first showing must wait for the event loop, or the loop
         // would start with no window left to end it.
@@ -206,35 +206,55 @@ void TForm1::ulozit_pozn()
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // Restoring a minimised window is no new showing.
+    if (event->spontaneous()) {
+        return;
+    }
+    m_clockGeometry = ClockGeometry::forDialWidth(m_dial->width());
     if (m_firstShow) {
         runFirstShowPass();
     }
+    m_dial->update();
     showTab(AnniversaryTab);
 }
 
 void TForm1::runFirstShowPass()
 {
     m_startMoment = m_services.clock.now();
-    ini_nacti();
-    if (!m_noSave) {
+    // A settings file found damaged while the windows were created is not read again: the
+    // program is closing and writes nothing but the notes.
+    if (!m_settingsDamaged) {
+        ini_nacti();
+    }
+    if (!m_settingsDamaged) {
         applySettingsCheck();
     }
+    for (const char *slot : {"user01", "user02", "user03", "user04", "user05"}) {
+        QAction *skin = action(slot);
+        skin->setVisible(!skin->text().isEmpty());
+    }
     m_firstShow = false;
+    m_timer.start(firstTickDelayMs);
     ulozit_up();
     zapsat_cas();
 }
 
 void TForm1::applySettingsCheck()
 {
-    const SettingsCheckContext context { m_files.settings,      m_files.executable,
-                                         m_files.dataDirectory, m_services.clock.now().date(),
-                                         m_services.formats,    {} };
+    const SettingsCheckContext context {m_files.settings,      m_files.executable,
+                                        m_files.dataDirectory, m_services.clock.now().date(),
+                                        m_services.formats,    {}};
     SettingsCheck check = checkSettings(m_settings, context);
     if (check.fatal()) {
         check.messages[check.closingMessage] += u'\n' + setDamagedFileAside(m_files.settings, m_services.clock.now());
     }
     for (const QString &message : check.messages) {
         m_services.prompter.inform(message);
+    }
+    action("traybar")->setChecked(check.trayMinimise);
+    action("minimalizovat")->setChecked(check.minimiseAfterStart);
+    if (check.clockStyle) {
+        selectClockStyle(ClockStyle(*check.clockStyle));
     }
     if (check.fatal()) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -259,6 +279,43 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_datePanel || watched == m_dateLabel) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Kalend1Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showCentred(QDialog *window, bool modal)
+{
+    window->adjustSize();
+    window->move(frameGeometry().center() - window->rect().center());
+    if (modal) {
+        window->exec();
+    } else {
+        window->show();
+        window->raise();
+    }
+}
+
+void TForm1::Kalend1Click()
+{
+    showCentred(m_calendar, true);
+}
+
+void TForm1::Kestnjmna1Click()
+{
+    showCentred(m_nameSearch, false);
+}
+
+void TForm1::Oprogramu1Click()
+{
+    showCentred(m_about, true);
+}
+
 void TForm1::answerSecondStart()
 {
     show();
@@ -268,7 +325,7 @@ void TForm1::answerSecondStart()
     m_services.prompter.ask(Prompt {
         QStringLiteral("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit další instanci. "
                        "\nNyní jste přepnuti do původní instance programu."),
-        QStringLiteral("Program již běží"), QMessageBox::Information, QMessageBox::Ok });
+        QStringLiteral("Program již běží"), QMessageBox::Information, QMessageBox::Ok});
 }
 
 } // namespace denovka

@@ -1,26 +1,54 @@
 #pragma once
 
+#include "core/app/clock_face.h"
 #include "core/app/data_files.h"
 #include "core/app/settings.h"
 #include "core/records/records.h"
 #include "gui/app/services.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
+#include <array>
+
+class QAction;
+class QDialog;
+class QActionGroup;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QTabWidget;
 
 namespace denovka {
 
-// The main window: owner of the record lists and the settings array for the whole run.
+class DialImage;
+class EllipticGradient;
+class GradientPanel;
+class ShapeCircle;
+class TAboutBox;
+class TForm2;
+class TForm_jmena;
+
+// The main window: owner of the record lists and the settings array for the whole run,
+// the clock, the date panel and the four tabs.
 class TForm1 final : public QMainWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
 
 public:
+    enum Tab { AnniversaryTab = 0, TaskTab = 1, PlanTab = 2, NoteTab = 3 };
+    enum ClockStyle { AnalogClock = 0, DigitalWithDial = 1, DigitalWithoutDial = 2 };
+
     // Creating the window names the data files after the executable and loads the records.
     TForm1(Services &services, const QString &executablePath);
+    ~TForm1() override;
+
+    // The windows created after this one that the main window works with.
+    void setCompanions(TForm_jmena *nameSearch, TForm2 *calendar, TAboutBox *about);
 
     const DataFiles &dataFiles() const { return m_files; }
 
@@ -47,7 +75,6 @@ public:
 
     bool noSave() const { return m_noSave; }
     QDateTime startMoment() const { return m_startMoment; }
-
     // A damaged or unreadable record file was found: the program ends once the event loop
     // runs, after the rest of the start-up and without the writes of closing.
     bool endRequested() const { return m_endRequested; }
@@ -55,18 +82,53 @@ public:
     // The running copy's answer to another start of the program.
     void answerSecondStart();
 
+    // Commands of the main menu.
+    void Skrtkolnek1Click();
+    void Skrtpanelsdaten1Click();
+    void Kalend1Click();
+    void Kestnjmna1Click();
+    void Oprogramu1Click();
+    void Ana1Click();
+    void Digit_sClick();
+    void Digit_bezClick();
+
+    // The main timer's work of one tick.
+    void Timer1Timer();
+    bool isCompact() const;
+    int clockStyle() const { return m_clockStyle; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Layout (main_window_layout.cpp).
     void buildLayout();
+    void buildClockPanels(QWidget *client);
+    void buildDatePanel(QWidget *client);
+    void buildTabs(QWidget *client);
+    QListWidget *addRecordList(QWidget *client, const QString &name, const QString &hint, int height);
+    // Menus (main_window_menu.cpp).
+    void buildMenu(QWidget *client);
+    void buildContextMenus();
+    void Funkce1Click();
+    void placeClockPanels(int top);
+    // Clock and date panel (main_window_clock.cpp).
+    void scheduleNextTick();
+    void updateClock();
+    void rebuildDatePanel();
+    void centreDigitalLabel(QLabel *label);
+    void selectClockStyle(ClockStyle style);
+
     void runFirstShowPass();
     void applySettingsCheck();
     void reportRecordLoad(const QString &message, const QStringList &warnings, const QString &error);
     void saveReported(const QString &path, bool saved, const QString &error);
     void saveEverything();
     void showTab(int index);
+    void showCentred(QDialog *window, bool modal);
+    QAction *action(const char *name) const;
 
     Services &m_services;
     DataFiles m_files;
@@ -82,9 +144,44 @@ private:
     bool m_savedOnClose = false;
     bool m_firstShow = true;
     bool m_endRequested = false;
+    bool m_settingsDamaged = false;
+    bool m_datePanelRefresh = true;
+    bool m_firstTick = true;
     QDateTime m_startMoment;
+    QTime m_clockState;
+    ClockGeometry m_clockGeometry;
+    int m_clockStyle = AnalogClock;
 
+    TForm_jmena *m_nameSearch = nullptr;
+    TForm2 *m_calendar = nullptr;
+    TAboutBox *m_about = nullptr;
+
+    QTimer m_timer;
+    QWidget *m_client = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    GradientPanel *m_analogPanel = nullptr;
+    EllipticGradient *m_analogDisc = nullptr;
+    DialImage *m_dial = nullptr;
+    std::array<QLabel *, 12> m_numerals {};
+    ShapeCircle *m_centreDot = nullptr;
+    ShapeCircle *m_dialCircle = nullptr;
+    ShapeCircle *m_innerCircle = nullptr;
+    GradientPanel *m_digitalPanel = nullptr;
+    EllipticGradient *m_digitalDisc = nullptr;
+    ShapeCircle *m_digitalRing = nullptr;
+    QLabel *m_digitalTime = nullptr;
+    QLabel *m_digitalDate = nullptr;
+    QWidget *m_datePanel = nullptr;
+    QLabel *m_dateLabel = nullptr;
     QTabWidget *m_pageControl = nullptr;
+    QListWidget *m_anniversaryList = nullptr;
+    QListWidget *m_taskList = nullptr;
+    QListWidget *m_planList = nullptr;
+    QListWidget *m_noteList = nullptr;
+    QLabel *m_taskListCaption = nullptr;
+    QLabel *m_noteListCaption = nullptr;
+    QLabel *m_anniversaryPanelCaption = nullptr;
     QPlainTextEdit *m_noteBox = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/text/system_formats.h"
 #include "platform/clock.h"
+#include "platform/file_picker.h"
 #include "platform/prompter.h"
 
 namespace denovka {
@@ -12,6 +13,7 @@ struct Services
     Clock &clock;
     const SystemFormats &formats;
     Prompter &prompter;
+    FilePicker &filePicker;
 };
 
 } // namespace denovka

@@ -1,12 +1,50 @@
 #include "gui/calendar/name_search_window.h"
 
+#include "core/app/settings.h"
+#include "gui/app/main_window.h"
+
+#include <QFileInfo>
+
 namespace denovka {
 
-TForm_jmena::TForm_jmena(QWidget *parent)
-    : QDialog(parent)
+TForm_jmena::TForm_jmena(TForm1 &mainWindow, Services &services)
+    : QDialog(&mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("TForm_jmena"));
     setWindowTitle(QStringLiteral("Denovka: Jména"));
+    nacist_kalendar();
+}
+
+void TForm_jmena::nacist_kalendar()
+{
+    m_nameDays.names.clear();
+    m_nameDays.holidays.clear();
+    if (m_mainWindow.getpole_lb3(SettingsLine::name_day_file).isEmpty()) {
+        m_mainWindow.ini_nacti();
+    }
+    const QString dataDirectory = m_mainWindow.dataFiles().dataDirectory;
+    if (!QFileInfo(m_mainWindow.getpole_lb3(SettingsLine::name_day_file)).isFile()) {
+        m_services.prompter.ask(Prompt {QStringLiteral("Soubor s kalendářem nebyl nalezen, prosím zvolte ho."),
+                                        QStringLiteral("Denovka"), QMessageBox::Critical});
+        m_mainWindow.setPole_lb3(SettingsLine::name_day_file, dataDirectory + defaultNameDayFileName);
+        const QString chosen = m_services.filePicker.openFile(QStringLiteral("Nahrát jazykovou mutaci"), dataDirectory,
+                                                              QStringLiteral("Soubory s jazykem kalendáře (*.zyk)"));
+        if (!chosen.isEmpty()) {
+            m_mainWindow.setPole_lb3(SettingsLine::name_day_file, chosen);
+        }
+        m_mainWindow.ini_uloz();
+    }
+
+    const QString path = m_mainWindow.getpole_lb3(SettingsLine::name_day_file);
+    QString error;
+    std::optional<NameDayCalendar> read = readNameDayFile(path, &error);
+    if (!read) {
+        m_services.prompter.warn(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(path, error));
+        return;
+    }
+    m_nameDays = std::move(*read);
 }
 
 } // namespace denovka

@@ -1,17 +1,33 @@
 #pragma once
 
+#include "core/calendar/name_day_file.h"
+#include "gui/app/services.h"
+
 #include <QDialog>
 
 namespace denovka {
 
-// Search of name days by name or by day.
+class TForm1;
+
+// Search of name days by name or by day; it also holds the name-day file for the calendar
+// and the date panel.
 class TForm_jmena final : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm_jmena)
 
 public:
-    explicit TForm_jmena(QWidget *parent);
+    // Creating the window reads the name-day file named in the settings.
+    TForm_jmena(TForm1 &mainWindow, Services &services);
+
+    void nacist_kalendar();
+    QString getJazyk() const { return m_nameDays.language; }
+    const NameDayCalendar &nameDays() const { return m_nameDays; }
+
+private:
+    TForm1 &m_mainWindow;
+    Services &m_services;
+    NameDayCalendar m_nameDays;
 };
 
 } // namespace denovka

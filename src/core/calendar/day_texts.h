@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/calendar/name_day_file.h"
+#include "core/text/system_formats.h"
+
+#include <QDate>
+#include <QString>
+
+namespace denovka {
+
+struct DayTexts
+{
+    QString todayLine; // "Dnes je " + weekday + " " + short date + "," + today's name days
+    QString tomorrowNameDay; // "zítra" + tomorrow's name days
+};
+
+DayTexts dayTexts(const NameDayCalendar &calendar, const QDate &today, const SystemFormats &formats);
+// What the main window's date panel shows.
+QString datePanelText(const DayTexts &texts);
+
+} // namespace denovka

@@ -1,0 +1,85 @@
+#include "core/calendar/name_day_search.h"
+
+#include <QStringBuilder>
+
+namespace denovka {
+
+namespace {
+
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+} // namespace
+
+bool sameNameDayText(QStringView a, QStringView b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i].unicode()) != asciiLower(b[i].unicode())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString nameDayFragmentForDay(const NameDayCalendar &calendar, QStringView day)
+{
+    QString fragment;
+    for (const NameDay &entry : calendar.names) {
+        if (sameNameDayText(entry.day, day)) {
+            fragment += fragment.isEmpty() ? u" má svátek " : u" a ";
+            fragment += entry.name;
+        }
+    }
+    // The first entry is the marker pair; with nothing after it there are no holidays to look at.
+    if (calendar.holidays.size() >= 2) {
+        for (const Holiday &holiday : calendar.holidays) {
+            if (sameNameDayText(holiday.day, day)) {
+                fragment += fragment.isEmpty() ? u" slavíme " : u", slavíme ";
+                fragment += holiday.name;
+            }
+        }
+    }
+    return fragment;
+}
+
+QString nameDayFragmentForName(const NameDayCalendar &calendar, QStringView name)
+{
+    QString fragment;
+    for (const NameDay &entry : calendar.names) {
+        if (sameNameDayText(entry.name, name)) {
+            if (!fragment.isEmpty()) {
+                fragment += u". a ";
+            }
+            fragment += entry.day;
+        }
+    }
+    return fragment;
+}
+
+QString dayResultText(QStringView input, const QString &fragment)
+{
+    if (fragment.isEmpty()) {
+        return QStringLiteral("Zadaný datum nebyl nalezen");
+    }
+    return input % u'.' % fragment;
+}
+
+QString nameResultText(QStringView input, const QString &fragment)
+{
+    if (fragment.isEmpty()) {
+        return QStringLiteral("Zadané jméno nebylo nalezeno");
+    }
+    return input % u" má svátek " % fragment % u'.';
+}
+
+QString dayKey(const QDate &date)
+{
+    return QString::number(date.day()) % u'.' % QString::number(date.month());
+}
+
+} // namespace denovka

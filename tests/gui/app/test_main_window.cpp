@@ -1,0 +1,410 @@
+#include "gui/app/application_windows.h"
+#include "gui/calendar/calendar_window.h"
+#include "gui/fakes/test_services.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace denovka;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A name-day file of a few days, Windows-1250 with CR LF.
+const QByteArray nameDays("\xC8"
+                          "e\x9Atina\r\n\r\nFilip\r\n1.5\r\nJakub\r\n1.5\r\nSylvestr\r\n31.12\r\n"
+                          "\r\n[Statni]\r\nSv\xE1tek pr\xE1"
+                          "ce\r\n1.5\r\nNov\xFD rok\r\n1.1\r\n");
+
+QAction *action(const TForm1 &window, const char *name)
+{
+    return window.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QStringList menuCaptions(const QMenu *menu)
+{
+    QStringList captions;
+    for (const QAction *item : menu->actions()) {
+        captions.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+    }
+    return captions;
+}
+
+QString settingsLine(const test::TestEnvironment &env, int line)
+{
+    return QString::fromLatin1(readBytes(env.dataFile(".ini")).split('\n').value(line - 1)).trimmed();
+}
+
+// Closes whatever modal window opens next, so that a test never waits on it.
+void closeNextModal()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layoutAndMenuTree();
+    void compactModeSizesAndTaskCommands();
+    void dateToggleIsOfferedOnlyInCompactMode();
+    void listsFollowTheirTabs();
+    void settingsRepairsReachTheMenuAndClock_data();
+    void settingsRepairsReachTheMenuAndClock();
+    void clockStylesShowTheirPanels();
+    void datePanelShowsTodayAndTomorrow();
+    void datePanelFollowsTheDayWithoutAMidnightTick();
+    void secondFiftyNineRecordsTheLastRunMoment();
+    void clickingTheDatePanelOpensTheCalendar();
+    void missingNameDayFileAsksForAnother();
+};
+
+void TestMainWindow::layoutAndMenuTree()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+
+    QCOMPARE(window.size(), QSize(640, 304));
+    const QMenuBar *bar = window.findChild<QMenuBar *>(QStringLiteral("ActionMainMenuBar1"));
+    QStringList titles;
+    for (const QAction *menu : bar->actions()) {
+        titles.append(menu->text());
+    }
+    QCOMPARE(titles, QStringList({"Funkce", "Úkolníček", "Výročí", "Plánovač", "Poznámkovač", "Skiny", "Nápověda"}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("Funkce1")),
+             QStringList({"Kalendář...", "Rozvrh úkolníčku...", "Křestní jména...", "-", "Skrýt úkolníček / výročí",
+                          "Skrýt panel s datem", "-", "Autorun", "Jazyk kalendáře...", "Automatické mazání...",
+                          "Minimalizace do lišty", "Po spuštění minimalizovat", "-", "Konec"}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("Autorun1")), QStringList({"Vytvořit", "Smazat"}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("kolnek1")),
+             QStringList({"Nový úkol...", "Upravit aktuální úkol...", "Vymazat aktuální", "-", "Změnit zvuk..."}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("Vroc1")),
+             QStringList({"Nové výročí...", "Upravit aktuální...", "Vymazat aktuální"}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("Plnova1")),
+             QStringList({"Nový plán...", "Upravit aktuální...", "Vymazat aktuální"}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("Poznmkova1")),
+             QStringList({"Nová poznámka...", "Upravit aktuální...", "Vymazat aktuální"}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("Skiny1")),
+             QStringList({"Classic skin",
+                          "-",
+                          "Navy skin",
+                          "Sky skin",
+                          "Sun skin",
+                          "Grass skin",
+                          "Gold skin",
+                          "Evening skin",
+                          "Dark skin",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "",
+                          "-",
+                          "Správce skinů...",
+                          "-",
+                          "Barvy ostatních oken...",
+                          "-",
+                          "Styl hodin"}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("Stylhodin1")),
+             QStringList({"Analogové hodiny", "Digitální hodiny s ciferníkem", "Digitální hodiny bez ciferníku"}));
+    QCOMPARE(menuCaptions(window.findChild<QMenu *>("Npovda1")),
+             QStringList({"Nápověda", "FAQ (Často kladené otázky)", "Domovská stránka programu", "O programu..."}));
+
+    // User slots without a skin are hidden by the first showing.
+    for (const char *slot : {"user01", "user02", "user03", "user04", "user05"}) {
+        QVERIFY(!action(window, slot)->isVisible());
+    }
+    for (const char *disabled :
+         {"upravit1", "vymazat1", "uprav2", "vymaz2", "upravit3", "vymazat3", "uprav4", "vymaz4"}) {
+        QVERIFY2(!action(window, disabled)->isEnabled(), disabled);
+    }
+    QVERIFY(action(window, "traybar")->isChecked());
+    QVERIFY(!action(window, "minimalizovat")->isChecked()); // the default settings say "false"
+    QVERIFY(action(window, "Ana1")->isChecked());
+    QVERIFY(action(window, "Ana1")->actionGroup()->isExclusive());
+    QVERIFY(action(window, "grass")->actionGroup()->isExclusive());
+
+    QCOMPARE(window.findChild<QWidget *>("Panel4")->geometry(), QRect(0, 24, 209, 281));
+    QCOMPARE(window.findChild<QWidget *>("Image1")->size(), QSize(121, 121));
+    QCOMPARE(window.findChild<QWidget *>("Panel1")->geometry(), QRect(6, 240, 195, 57));
+    QCOMPARE(window.findChild<QWidget *>("PageControl1")->geometry(), QRect(209, 24, 432, 282));
+    QCOMPARE(window.findChild<QWidget *>("lvZaznamy")->geometry(), QRect(224, 80, 143, 150));
+    QCOMPARE(window.findChild<QWidget *>("lvpozn")->size(), QSize(143, 209));
+    QCOMPARE(window.findChild<QLabel *>("Panel2")->text(), QString("Žádná poznámka není aktuální"));
+    QCOMPARE(window.findChild<QLabel *>("Panel3")->text(), QString("Žádné výročí není aktuální"));
+    QVERIFY(!window.findChild<QWidget *>("AdvPanel1")->isVisible());
+}
+
+void TestMainWindow::compactModeSizesAndTaskCommands()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.tasks().append(Upominka {"A", "", "vzdy", "8:00:00", "0"});
+    window.show();
+    auto *tasks = window.findChild<QListWidget *>("lvZaznamy");
+    tasks->addItem(QStringLiteral("A"));
+    tasks->setCurrentRow(0);
+    action(window, "upravit1")->setEnabled(true);
+    action(window, "vymazat1")->setEnabled(true);
+
+    window.Skrtkolnek1Click();
+    QCOMPARE(window.size(), QSize(208, 329));
+    QVERIFY(action(window, "Skrtkolnek1")->isChecked());
+    QVERIFY(!action(window, "upravit1")->isEnabled());
+    QVERIFY(!action(window, "vymazat1")->isEnabled());
+    QCOMPARE(window.findChild<QWidget *>("Panel4")->y(), 48);
+    QCOMPARE(window.findChild<QWidget *>("Panel1")->y(), 48 + 216);
+
+    window.Skrtpanelsdaten1Click();
+    QCOMPARE(window.size(), QSize(208, 248));
+    QVERIFY(!window.findChild<QWidget *>("Panel1")->isVisible());
+    QVERIFY(action(window, "Skrtpanelsdaten1")->isChecked());
+
+    window.Skrtkolnek1Click();
+    QCOMPARE(window.size(), QSize(640, 305));
+    QVERIFY(window.findChild<QWidget *>("Panel1")->isVisible());
+    QVERIFY(!action(window, "Skrtpanelsdaten1")->isChecked());
+    QVERIFY(!action(window, "Skrtkolnek1")->isChecked());
+    QCOMPARE(window.findChild<QWidget *>("Panel4")->y(), 24);
+    QCOMPARE(window.findChild<QWidget *>("Panel1")->y(), 24 + 216);
+    QVERIFY(action(window, "upravit1")->isEnabled());
+    QVERIFY(action(window, "vymazat1")->isEnabled());
+}
+
+void TestMainWindow::dateToggleIsOfferedOnlyInCompactMode()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    auto *functions = window.findChild<QMenu *>("Funkce1");
+    QAction *hideDate = action(window, "Skrtpanelsdaten1");
+
+    emit functions->aboutToShow();
+    QVERIFY(!hideDate->isEnabled());
+    window.Skrtkolnek1Click();
+    emit functions->aboutToShow();
+    QVERIFY(hideDate->isEnabled());
+    window.Skrtkolnek1Click();
+    emit functions->aboutToShow();
+    QVERIFY(!hideDate->isEnabled());
+}
+
+void TestMainWindow::listsFollowTheirTabs()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    auto *tabs = window.findChild<QTabWidget *>("PageControl1");
+    const QStringList lists {"lvVyroci", "lvZaznamy", "lvPlan", "lvpozn"};
+    for (int tab : {2, 1, 3, 0}) {
+        tabs->setCurrentIndex(tab);
+        for (int i = 0; i < lists.size(); ++i) {
+            QCOMPARE(window.findChild<QWidget *>(lists[i])->isVisible(), i == tab);
+        }
+    }
+    tabs->setCurrentIndex(2);
+    window.hide();
+    window.show();
+    QCOMPARE(tabs->currentIndex(), 0);
+}
+
+void TestMainWindow::settingsRepairsReachTheMenuAndClock_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("minimise");
+    QTest::addColumn<QString>("style");
+
+    const QString noDamage;
+    QTest::newRow("clock style 3") << 16 << "3"
+                                   << " je poškozen. Některá nastavení mohou být změněna!" << true << false << "Ana1";
+    QTest::newRow("clock style 2") << 16 << "2" << noDamage << true << false << "Digit_bez";
+    QTest::newRow("clock style 1") << 16 << "1" << noDamage << true << false << "Digit_s";
+    QTest::newRow("tray false") << 5 << "false" << noDamage << false << false << "Ana1";
+    QTest::newRow("tray damaged") << 5 << "ano"
+                                  << " je poškozen. Minimalizace do lišty bude aktivována!" << true << false << "Ana1";
+    QTest::newRow("minimise true") << 6 << "true" << noDamage << true << true << "Ana1";
+    QTest::newRow("minimise damaged") << 6 << "x"
+                                      << " je poškozen. Některá nastavení mohou být změněna!" << true << true << "Ana1";
+}
+
+void TestMainWindow::settingsRepairsReachTheMenuAndClock()
+{
+    QFETCH(int, line);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    QFETCH(bool, tray);
+    QFETCH(bool, minimise);
+    QFETCH(QString, style);
+
+    test::TestEnvironment env;
+    QList<QByteArray> lines {"21.12.2026", "23:59:59",     "none",
+                             "grass",      "true",         "false",
+                             "true",       "true",         "true",
+                             "true",       "true",         "true",
+                             "true",       "true",         "1",
+                             "0",          "clGreen",      "clYellow",
+                             "$00739C72",  "clMoneyGreen", "clSkyBlue",
+                             "-1",         "-1",           "-1",
+                             "-1",         "-1",           QFile::encodeName(env.directory.filePath("czech.zyk"))};
+    lines[line - 1] = value.toLatin1();
+    writeBytes(env.dataFile(".ini"), lines.join("\r\n") + "\r\n");
+
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    QCOMPARE(env.prompter.texts(), message.isEmpty() ? QStringList() : QStringList {"Soubor denovka.ini" + message});
+    QCOMPARE(action(window, "traybar")->isChecked(), tray);
+    QCOMPARE(action(window, "minimalizovat")->isChecked(), minimise);
+    QVERIFY(action(window, style.toLatin1().constData())->isChecked());
+    QCOMPARE(window.findChild<QWidget *>("Panel4")->isVisible(), style == "Ana1");
+    QCOMPARE(window.findChild<QWidget *>("AdvPanel1")->isVisible(), style != "Ana1");
+}
+
+void TestMainWindow::clockStylesShowTheirPanels()
+{
+    test::TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 7)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    auto *time = window.findChild<QLabel *>("Label35");
+
+    action(window, "Digit_bez")->trigger();
+    QVERIFY(window.findChild<QWidget *>("AdvPanel1")->isVisible());
+    QVERIFY(!window.findChild<QWidget *>("Shape4")->isVisible());
+    QVERIFY(!window.findChild<QWidget *>("SRGradient1")->isVisible());
+    QCOMPARE(time->text(), QString("9:05:07"));
+    QCOMPARE(time->x(), (175 - time->width()) / 2 + 12);
+    QCOMPARE(window.getpole_lb3(SettingsLine::clock_style), QString("2"));
+
+    action(window, "Digit_s")->trigger();
+    QVERIFY(window.findChild<QWidget *>("Shape4")->isVisible());
+    QVERIFY(window.findChild<QWidget *>("SRGradient1")->isVisible());
+    QCOMPARE(window.getpole_lb3(SettingsLine::clock_style), QString("1"));
+
+    action(window, "Ana1")->trigger();
+    QVERIFY(window.findChild<QWidget *>("Panel4")->isVisible());
+    QVERIFY(!window.findChild<QWidget *>("AdvPanel1")->isVisible());
+    QCOMPARE(window.getpole_lb3(SettingsLine::clock_style), QString("0"));
+}
+
+void TestMainWindow::datePanelShowsTodayAndTomorrow()
+{
+    test::TestEnvironment env;
+    writeBytes(env.directory.filePath("czech.zyk"), nameDays);
+    env.clock.set(QDateTime(QDate(2026, 4, 30), QTime(10, 0, 0)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.Timer1Timer();
+
+    auto *label = window.findChild<QLabel *>("Label13");
+    QCOMPARE(label->text(), QString("Dnes je čtvrtek 30.4.2026,, zítra má svátek Filip a Jakub, slavíme Svátek práce"));
+    QCOMPARE(label->toolTip(), QString("Aktivní je Čeština"));
+    QVERIFY(label->wordWrap());
+}
+
+void TestMainWindow::datePanelFollowsTheDayWithoutAMidnightTick()
+{
+    test::TestEnvironment env;
+    writeBytes(env.directory.filePath("czech.zyk"), nameDays);
+    env.clock.set(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.Timer1Timer();
+    auto *label = window.findChild<QLabel *>("Label13");
+    QCOMPARE(label->text(), QString("Dnes je čtvrtek 31.12.2026, svátek má Sylvestr, zítra slavíme Nový rok"));
+
+    // The machine slept over midnight: no tick at 00:00:00.
+    env.clock.set(QDateTime(QDate(2027, 1, 1), QTime(7, 30, 12)));
+    window.Timer1Timer();
+    window.Timer1Timer();
+    QCOMPARE(label->text(), QString("Dnes je pátek 1.1.2027, slavíme Nový rok, zítra"));
+    QCOMPARE(window.findChild<QLabel *>("Label36")->text(), QString("1.1.2027"));
+}
+
+void TestMainWindow::secondFiftyNineRecordsTheLastRunMoment()
+{
+    test::TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(12, 0, 57)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    QCOMPARE(settingsLine(env, 2), QString("12:00:57"));
+
+    env.clock.advanceSeconds(1);
+    window.Timer1Timer();
+    QCOMPARE(settingsLine(env, 2), QString("12:00:57"));
+    env.clock.advanceSeconds(1);
+    window.Timer1Timer();
+    QCOMPARE(settingsLine(env, 2), QString("12:00:59"));
+}
+
+void TestMainWindow::clickingTheDatePanelOpensTheCalendar()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    bool calendarWasModal = false;
+    QTimer::singleShot(0, [&] { calendarWasModal = QApplication::activeModalWidget() == windows.calendarWindow; });
+    closeNextModal();
+    QTest::mouseClick(window.findChild<QWidget *>("Label13"), Qt::LeftButton);
+    QVERIFY(calendarWasModal);
+}
+
+void TestMainWindow::missingNameDayFileAsksForAnother()
+{
+    test::TestEnvironment env;
+    QFile::remove(env.directory.filePath("czech.zyk"));
+    const QString chosen = env.directory.filePath("jina.zyk");
+    writeBytes(chosen, nameDays);
+    env.filePicker.answer(chosen);
+
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    QCOMPARE(env.prompter.texts(), QStringList {"Soubor s kalendářem nebyl nalezen, prosím zvolte ho."});
+    QCOMPARE(env.prompter.asked()[0].icon, QMessageBox::Critical);
+    QCOMPARE(env.filePicker.asked(),
+             QStringList {"Nahrát jazykovou mutaci|" + env.directory.path() + "/|Soubory s jazykem kalendáře (*.zyk)"});
+    QCOMPARE(window.getpole_lb3(SettingsLine::name_day_file), chosen);
+    QCOMPARE(settingsLine(env, 27), chosen);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
