@@ -114,6 +114,7 @@ private:
     void buildContextMenus();
     void Funkce1Click();
     void placeClockPanels(int top);
+    void arrangeMenuRows(bool compact);
     // Clock and date panel (main_window_clock.cpp).
     void scheduleNextTick();
     void updateClock();
@@ -159,6 +160,9 @@ private:
     QTimer m_timer;
     QWidget *m_client = nullptr;
     QMenuBar *m_menuBar = nullptr;
+    // The second row of the menu bar in compact mode, where the first row has no room left.
+    QMenuBar *m_menuBarRow2 = nullptr;
+    QList<QMenu *> m_secondRowMenus;
     QMenu *m_helpMenu = nullptr;
     GradientPanel *m_analogPanel = nullptr;
     EllipticGradient *m_analogDisc = nullptr;

@@ -82,10 +82,12 @@ void TForm1::buildMenu(QWidget *client)
              {"Zmnitzvuk1", "Změnit zvuk..."}});
     addMenu(m_menuBar, "Vroc1", QStringLiteral("Výročí"),
             {{"vytvor2", "Nové výročí..."}, {"uprav2", "Upravit aktuální..."}, {"vymaz2", "Vymazat aktuální"}});
-    addMenu(m_menuBar, "Plnova1", QStringLiteral("Plánovač"),
-            {{"Novpln1", "Nový plán..."}, {"upravit3", "Upravit aktuální..."}, {"vymazat3", "Vymazat aktuální"}});
-    addMenu(m_menuBar, "Poznmkova1", QStringLiteral("Poznámkovač"),
-            {{"Novpoznmka1", "Nová poznámka..."}, {"uprav4", "Upravit aktuální..."}, {"vymaz4", "Vymazat aktuální"}});
+    QMenu *plans =
+        addMenu(m_menuBar, "Plnova1", QStringLiteral("Plánovač"),
+                {{"Novpln1", "Nový plán..."}, {"upravit3", "Upravit aktuální..."}, {"vymazat3", "Vymazat aktuální"}});
+    QMenu *notes = addMenu(
+        m_menuBar, "Poznmkova1", QStringLiteral("Poznámkovač"),
+        {{"Novpoznmka1", "Nová poznámka..."}, {"uprav4", "Upravit aktuální..."}, {"vymaz4", "Vymazat aktuální"}});
     QMenu *skins = addMenu(m_menuBar, "Skiny1", QStringLiteral("Skiny"),
                            {{"Klasickskin1", "Classic skin"},
                             {nullptr, nullptr},
@@ -133,6 +135,12 @@ void TForm1::buildMenu(QWidget *client)
                           {"faq", "FAQ (Často kladené otázky)"},
                           {"Domovskstrnka1", "Domovská stránka programu"},
                           {"Oprogramu1", "O programu..."}});
+    m_secondRowMenus = {plans, notes, skins};
+    m_menuBarRow2 = new QMenuBar(client);
+    m_menuBarRow2->setObjectName(QStringLiteral("menuBarRow2"));
+    m_menuBarRow2->setNativeMenuBar(false);
+    m_menuBarRow2->setGeometry(0, menuHeight, compactClientSize.width(), menuHeight);
+    m_menuBarRow2->hide();
 
     for (const char *name : {"Skrtkolnek1", "Skrtpanelsdaten1", "traybar", "minimalizovat"}) {
         action(name)->setCheckable(true);
@@ -234,13 +242,29 @@ void TForm1::placeClockPanels(int top)
     m_digitalPanel->move(0, top);
 }
 
+void TForm1::arrangeMenuRows(bool compact)
+{
+    QMenuBar *from = compact ? m_menuBar : m_menuBarRow2;
+    for (QMenu *menu : std::as_const(m_secondRowMenus)) {
+        from->removeAction(menu->menuAction());
+        if (compact) {
+            m_menuBarRow2->addAction(menu->menuAction());
+        } else {
+            m_menuBar->insertAction(m_helpMenu->menuAction(), menu->menuAction());
+        }
+    }
+    m_helpMenu->menuAction()->setVisible(!compact);
+    m_menuBarRow2->setVisible(compact);
+    m_menuBar->setGeometry(0, 0, compact ? compactClientSize.width() : fullClientSize.width(), menuHeight);
+}
+
 void TForm1::Skrtkolnek1Click()
 {
     QAction *compact = action("Skrtkolnek1");
     if (!m_taskListCaption->isHidden()) {
         m_taskListCaption->hide();
         setFixedSize(compactClientSize);
-        m_menuBar->setGeometry(0, 0, compactClientSize.width(), compactMenuHeight);
+        arrangeMenuRows(true);
         placeClockPanels(compactMenuHeight);
         compact->setChecked(true);
         action("upravit1")->setEnabled(false);
@@ -248,8 +272,7 @@ void TForm1::Skrtkolnek1Click()
     } else {
         m_taskListCaption->show();
         setFixedSize(fullClientSize);
-        m_helpMenu->menuAction()->setVisible(true);
-        m_menuBar->setGeometry(0, 0, fullClientSize.width(), menuHeight);
+        arrangeMenuRows(false);
         placeClockPanels(menuHeight);
         m_pageControl->move(m_pageControl->x(), menuHeight);
         compact->setChecked(false);

@@ -183,6 +183,14 @@ void TestMainWindow::compactModeSizesAndTaskCommands()
     QVERIFY(!action(window, "vymazat1")->isEnabled());
     QCOMPARE(window.findChild<QWidget *>("Panel4")->y(), 48);
     QCOMPARE(window.findChild<QWidget *>("Panel1")->y(), 48 + 216);
+    // The narrow window shows the menu in two rows of 24 pixels, without "Nápověda".
+    const auto *firstRow = window.findChild<QMenuBar *>("ActionMainMenuBar1");
+    const auto *secondRow = window.findChild<QMenuBar *>("menuBarRow2");
+    QVERIFY(secondRow->isVisible());
+    QCOMPARE(secondRow->geometry(), QRect(0, 24, 208, 24));
+    QCOMPARE(firstRow->geometry(), QRect(0, 0, 208, 24));
+    QCOMPARE(secondRow->actions().size(), 3);
+    QVERIFY(!window.findChild<QMenu *>("Npovda1")->menuAction()->isVisible());
 
     window.Skrtpanelsdaten1Click();
     QCOMPARE(window.size(), QSize(208, 248));
@@ -196,6 +204,12 @@ void TestMainWindow::compactModeSizesAndTaskCommands()
     QVERIFY(!action(window, "Skrtkolnek1")->isChecked());
     QCOMPARE(window.findChild<QWidget *>("Panel4")->y(), 24);
     QCOMPARE(window.findChild<QWidget *>("Panel1")->y(), 24 + 216);
+    QVERIFY(!secondRow->isVisible());
+    QStringList titles;
+    for (const QAction *menu : firstRow->actions()) {
+        titles.append(menu->isVisible() ? menu->text() : QString());
+    }
+    QCOMPARE(titles, QStringList({"Funkce", "Úkolníček", "Výročí", "Plánovač", "Poznámkovač", "Skiny", "Nápověda"}));
     QVERIFY(action(window, "upravit1")->isEnabled());
     QVERIFY(action(window, "vymazat1")->isEnabled());
 }
