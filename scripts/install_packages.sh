@@ -4,7 +4,9 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    libcanberra-dev sound-theme-freedesktop
     fonts-liberation fonts-dejavu-core
     xvfb xauth
 )

@@ -1,9 +1,11 @@
 #include "gui/app/application_windows.h"
+#include "platform/desktop_beeper.h"
 #include "platform/dialog_file_picker.h"
 #include "platform/locale_formats.h"
 #include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
+#include "platform/system_media_player.h"
 
 #include <QApplication>
 #include <QFont>
@@ -34,6 +36,10 @@ void loadCzechButtonTexts(QApplication &app, QTranslator &translator)
 
 int main(int argc, char *argv[])
 {
+    // The FFmpeg backend crashes on machines without a sound device; GStreamer plays anyway.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Denovka"));
 
@@ -52,7 +58,9 @@ int main(int argc, char *argv[])
     const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
     MessageBoxPrompter prompter;
     DialogFilePicker filePicker;
-    Services services {clock, formats, prompter, filePicker};
+    SystemMediaPlayer mediaPlayer;
+    DesktopBeeper beeper;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper};
 
     ApplicationWindows windows(services, QCoreApplication::applicationFilePath());
     TForm1 &mainWindow = windows.mainWindow();

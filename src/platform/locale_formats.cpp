@@ -109,6 +109,7 @@ SystemFormats systemFormatsFromLocale(const QLocale &locale)
     }
     formats.amText = locale.amText();
     formats.pmText = locale.pmText();
+    formats.collationLocale = locale.name();
     return formats;
 }
 

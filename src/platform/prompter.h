@@ -22,8 +22,8 @@ public:
     virtual ~Prompter() = default;
     virtual QMessageBox::StandardButton ask(const Prompt &prompt) = 0;
 
-    void inform(const QString &text) { ask(Prompt { text }); }
-    void warn(const QString &text) { ask(Prompt { text, QStringLiteral("Denovka"), QMessageBox::Warning }); }
+    void inform(const QString &text) { ask(Prompt{text}); }
+    void warn(const QString &text) { ask(Prompt{text, QStringLiteral("Denovka"), QMessageBox::Warning}); }
 };
 
 } // namespace denovka

@@ -145,24 +145,24 @@ PartPositions partPositions(DateOrder order, bool withYear)
 {
     switch (order) {
     case DateOrder::MonthDayYear:
-        return { 1, 0, 2 };
+        return {1, 0, 2};
     case DateOrder::YearMonthDay:
         // Without its year a year-first date is month and day.
-        return withYear ? PartPositions { 2, 1, 0 } : PartPositions { 1, 0, -1 };
+        return withYear ? PartPositions{2, 1, 0} : PartPositions{1, 0, -1};
     case DateOrder::DayMonthYear:
         break;
     }
-    return { 0, 1, 2 };
+    return {0, 1, 2};
 }
 
 // Takes an AM/PM marker off the front or the back of the text; true for PM.
 std::optional<bool> takeMarker(QStringView &text, const SystemFormats &formats)
 {
     const std::pair<QStringView, bool> markers[] = {
-        { formats.amText, false },
-        { formats.pmText, true },
-        { u"AM", false },
-        { u"PM", true },
+        {formats.amText, false},
+        {formats.pmText, true},
+        {u"AM", false},
+        {u"PM", true},
     };
     for (const auto &[marker, pm] : markers) {
         if (marker.isEmpty()) {
@@ -184,16 +184,17 @@ std::optional<bool> takeMarker(QStringView &text, const SystemFormats &formats)
 
 SystemFormats SystemFormats::czech()
 {
-    return SystemFormats {
+    return SystemFormats{
         QStringLiteral("d.M.yyyy"),
         QStringLiteral("H:mm:ss"),
-        { QStringLiteral("pondělí"), QStringLiteral("úterý"), QStringLiteral("středa"), QStringLiteral("čtvrtek"),
-          QStringLiteral("pátek"), QStringLiteral("sobota"), QStringLiteral("neděle") },
-        { QStringLiteral("leden"), QStringLiteral("únor"), QStringLiteral("březen"), QStringLiteral("duben"),
-          QStringLiteral("květen"), QStringLiteral("červen"), QStringLiteral("červenec"), QStringLiteral("srpen"),
-          QStringLiteral("září"), QStringLiteral("říjen"), QStringLiteral("listopad"), QStringLiteral("prosinec") },
+        {QStringLiteral("pondělí"), QStringLiteral("úterý"), QStringLiteral("středa"), QStringLiteral("čtvrtek"),
+         QStringLiteral("pátek"), QStringLiteral("sobota"), QStringLiteral("neděle")},
+        {QStringLiteral("leden"), QStringLiteral("únor"), QStringLiteral("březen"), QStringLiteral("duben"),
+         QStringLiteral("květen"), QStringLiteral("červen"), QStringLiteral("červenec"), QStringLiteral("srpen"),
+         QStringLiteral("září"), QStringLiteral("říjen"), QStringLiteral("listopad"), QStringLiteral("prosinec")},
         QStringLiteral("dop."),
         QStringLiteral("odp."),
+        QStringLiteral("cs_CZ"),
     };
 }
 

@@ -19,6 +19,7 @@ struct SystemFormats
     std::array<QString, 12> monthNames; // January first, nominative ("leden")
     QString amText;
     QString pmText;
+    QString collationLocale = QStringLiteral("cs_CZ"); // the locale whose order sorts names
 
     // What a Czech system shows; also used for the C locale.
     static SystemFormats czech();

@@ -41,8 +41,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     missedAlertWindow = new TForm3(main);
     alertSoundWindow = new TForm4(main);
     newNoteDialog = new Tnova_pozn(main);
-    newTaskDialog = new Tvytvor(main);
-    editTaskDialog = new Tuprav(main);
+    newTaskDialog = new Tvytvor(*main, services);
+    editTaskDialog = new Tuprav(*main, services);
     anniversaryInfoWindow = new Thint_vyr(main);
     taskInfoWindow = new Thint_upom(main);
     colourEditor = new TFbarvy(main);
@@ -51,13 +51,14 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     editAnniversaryDialog = new Tvyr_uprav(main);
     scheduleWindow = new Trozvrh(main);
     planInfoWindow = new Thint_plan(main);
-    autoDeleteDialog = new TForm5(main);
+    autoDeleteDialog = new TForm5(*main);
     newPlanDialog = new Tnovy_plan(main);
     editPlanDialog = new Tplan_uprav(main);
     skinManager = new TForm6(main);
     renameSkinDialog = new TForm7(main);
     newSkinDialog = new TForm8(main);
-    main->setCompanions(nameSearchWindow, calendarWindow, aboutBox);
+    main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
+                         autoDeleteDialog});
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -49,19 +50,13 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     nacist_plan();
     nacist_vyr();
     nacist_pozn();
+    refreshTaskList();
     m_noteBox->setToolTip(QStringLiteral("Do tohoto okna nelze zapisovat, poznámky je možné měnit přes \n"
                                          "hlavní nabídku a její příkaz Poznámkovač -> Upravit aktuální"));
     m_noSave = false;
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::setCompanions(TForm_jmena *nameSearch, TForm2 *calendar, TAboutBox *about)
-{
-    m_nameSearch = nameSearch;
-    m_calendar = calendar;
-    m_about = about;
-}
 
 QString TForm1::getpole_lb3(int index) const
 {
@@ -210,7 +205,7 @@ void TForm1::showEvent(QShowEvent *event)
     if (event->spontaneous()) {
         return;
     }
-    m_clockGeometry = ClockGeometry::forDialWidth(m_dial->width());
+    m_alertCut->move(m_alertOk->x() - 24, m_alertCut->y());
     if (m_firstShow) {
         runFirstShowPass();
     }
@@ -241,9 +236,9 @@ void TForm1::runFirstShowPass()
 
 void TForm1::applySettingsCheck()
 {
-    const SettingsCheckContext context {m_files.settings,      m_files.executable,
-                                        m_files.dataDirectory, m_services.clock.now().date(),
-                                        m_services.formats,    {}};
+    const SettingsCheckContext context{m_files.settings,      m_files.executable,
+                                       m_files.dataDirectory, m_services.clock.now().date(),
+                                       m_services.formats,    {}};
     SettingsCheck check = checkSettings(m_settings, context);
     if (check.fatal()) {
         check.messages[check.closingMessage] += u'\n' + setDamagedFileAside(m_files.settings, m_services.clock.now());
@@ -281,6 +276,14 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_taskList && event->type() == QEvent::FocusOut) {
+        // Only a move to another control of this window leaves the list, not a menu or a box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            m_taskList->clearSelection();
+            clearTaskDetails();
+        }
+    }
     if ((watched == m_datePanel || watched == m_dateLabel) && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         Kalend1Click();
@@ -303,17 +306,17 @@ void TForm1::showCentred(QDialog *window, bool modal)
 
 void TForm1::Kalend1Click()
 {
-    showCentred(m_calendar, true);
+    showCentred(m_companions.calendar, true);
 }
 
 void TForm1::Kestnjmna1Click()
 {
-    showCentred(m_nameSearch, false);
+    showCentred(m_companions.nameSearch, false);
 }
 
 void TForm1::Oprogramu1Click()
 {
-    showCentred(m_about, true);
+    showCentred(m_companions.about, true);
 }
 
 void TForm1::answerSecondStart()
@@ -322,7 +325,7 @@ void TForm1::answerSecondStart()
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
-    m_services.prompter.ask(Prompt {
+    m_services.prompter.ask(Prompt{
         QStringLiteral("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit další instanci. "
                        "\nNyní jste přepnuti do původní instance programu."),
         QStringLiteral("Program již běží"), QMessageBox::Information, QMessageBox::Ok});

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/app/clock_face.h"
 #include "core/app/data_files.h"
 #include "core/app/settings.h"
 #include "core/records/records.h"
+#include "core/tasks/alert_scanner.h"
 #include "gui/app/services.h"
 
 #include <QMainWindow>
@@ -20,6 +20,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace denovka {
@@ -31,6 +32,22 @@ class ShapeCircle;
 class TAboutBox;
 class TForm2;
 class TForm_jmena;
+class TForm3;
+class TForm5;
+class Tuprav;
+class Tvytvor;
+
+// The windows created after the main window that it works with.
+struct Companions
+{
+    TForm_jmena *nameSearch = nullptr;
+    TForm2 *calendar = nullptr;
+    TAboutBox *about = nullptr;
+    Tvytvor *newTask = nullptr;
+    Tuprav *editTask = nullptr;
+    TForm3 *missedAlert = nullptr;
+    TForm5 *autoDelete = nullptr;
+};
 
 // The main window: owner of the record lists and the settings array for the whole run,
 // the clock, the date panel and the four tabs.
@@ -47,8 +64,7 @@ public:
     TForm1(Services &services, const QString &executablePath);
     ~TForm1() override;
 
-    // The windows created after this one that the main window works with.
-    void setCompanions(TForm_jmena *nameSearch, TForm2 *calendar, TAboutBox *about);
+    void setCompanions(const Companions &companions) { m_companions = companions; }
 
     const DataFiles &dataFiles() const { return m_files; }
 
@@ -92,6 +108,17 @@ public:
     void Digit_sClick();
     void Digit_bezClick();
 
+    // The task tab (main_window_tasks.cpp).
+    void sortTasks();
+    // The task tab to the front with the focus on its list, nothing selected, the details empty.
+    void focusTaskList();
+    void lvZaznamyClick();
+    void Novzznam1Click();
+    void upravit1Click();
+    void vymazat1Click();
+    void BitBtn1Click();
+    void timer_upozorni();
+
     // The main timer's work of one tick.
     void Timer1Timer();
     bool isCompact() const;
@@ -115,6 +142,10 @@ private:
     void Funkce1Click();
     void placeClockPanels(int top);
     void arrangeMenuRows(bool compact);
+    void buildTaskTab(QWidget *page);
+    void refreshTaskList();
+    void clearTaskDetails();
+    void upozorneni();
     // Clock and date panel (main_window_clock.cpp).
     void scheduleNextTick();
     void updateClock();
@@ -150,12 +181,12 @@ private:
     bool m_firstTick = true;
     QDateTime m_startMoment;
     QTime m_clockState;
-    ClockGeometry m_clockGeometry;
     int m_clockStyle = AnalogClock;
 
-    TForm_jmena *m_nameSearch = nullptr;
-    TForm2 *m_calendar = nullptr;
-    TAboutBox *m_about = nullptr;
+    Companions m_companions;
+    AlertScanner m_scanner;
+    bool m_scanning = false;
+    int m_currentTask = -1;
 
     QTimer m_timer;
     QWidget *m_client = nullptr;
@@ -167,7 +198,7 @@ private:
     GradientPanel *m_analogPanel = nullptr;
     EllipticGradient *m_analogDisc = nullptr;
     DialImage *m_dial = nullptr;
-    std::array<QLabel *, 12> m_numerals {};
+    std::array<QLabel *, 12> m_numerals{};
     ShapeCircle *m_centreDot = nullptr;
     ShapeCircle *m_dialCircle = nullptr;
     ShapeCircle *m_innerCircle = nullptr;
@@ -187,6 +218,16 @@ private:
     QLabel *m_noteListCaption = nullptr;
     QLabel *m_anniversaryPanelCaption = nullptr;
     QPlainTextEdit *m_noteBox = nullptr;
+    // The task tab's detail panel and alert panel.
+    QLabel *m_taskName = nullptr;
+    QList<QLabel *> m_taskCaptions; // "Text:", "Datum:", "Čas:", "Zobrazovat zpětně:"
+    QList<QLabel *> m_taskValues; // text, date, time, flag: each beside its caption
+    QLabel *m_taskCut = nullptr;
+    QLabel *m_alertPanel = nullptr;
+    QLabel *m_alertName = nullptr;
+    QLabel *m_alertText = nullptr;
+    QLabel *m_alertCut = nullptr;
+    QPushButton *m_alertOk = nullptr;
 };
 
 } // namespace denovka

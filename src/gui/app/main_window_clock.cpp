@@ -41,12 +41,13 @@ void TForm1::Timer1Timer()
     m_datePanelRefresh = false;
     m_firstTick = false;
     // Comparing dates catches a new day even when no tick fell on midnight (sleep, a busy moment).
-    if (m_calendar && m_calendar->today() != today) {
-        m_calendar->Nyni();
+    if (m_companions.calendar && m_companions.calendar->today() != today) {
+        m_companions.calendar->Nyni();
     }
-    if (m_calendar && m_calendar->takeNewDayMarker()) {
+    if (m_companions.calendar && m_companions.calendar->takeNewDayMarker()) {
         m_datePanelRefresh = true;
     }
+    timer_upozorni();
     if (m_clockState.second() >= 59) {
         zapsat_cas();
     }
@@ -73,11 +74,11 @@ void TForm1::updateClock()
 
 void TForm1::rebuildDatePanel()
 {
-    if (m_calendar) {
-        m_dateLabel->setText(datePanelText(m_calendar->dayTexts()));
+    if (m_companions.calendar) {
+        m_dateLabel->setText(datePanelText(m_companions.calendar->dayTexts()));
     }
-    if (m_nameSearch) {
-        const QString hint = QStringLiteral("Aktivní je ") + m_nameSearch->getJazyk();
+    if (m_companions.nameSearch) {
+        const QString hint = QStringLiteral("Aktivní je ") + m_companions.nameSearch->getJazyk();
         m_dateLabel->setToolTip(hint);
         m_datePanel->setToolTip(hint);
     }
@@ -88,7 +89,7 @@ void TForm1::rebuildDatePanel()
 void TForm1::selectClockStyle(ClockStyle style)
 {
     m_clockStyle = style;
-    const std::array<const char *, 3> items {"Ana1", "Digit_s", "Digit_bez"};
+    const std::array<const char *, 3> items{"Ana1", "Digit_s", "Digit_bez"};
     action(items[style])->setChecked(true);
     if (style == AnalogClock) {
         m_digitalPanel->hide();

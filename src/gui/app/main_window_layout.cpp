@@ -54,7 +54,7 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     return label;
 }
 
-const std::array<QString, 12> romanNumerals {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+const std::array<QString, 12> romanNumerals{"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 } // namespace
 
@@ -70,6 +70,7 @@ void TForm1::buildLayout()
     buildDatePanel(m_client);
     buildMenu(m_client);
     buildContextMenus();
+    buildTaskTab(m_pageControl->widget(TaskTab));
 }
 
 void TForm1::buildClockPanels(QWidget *client)
@@ -177,7 +178,7 @@ void TForm1::buildTabs(QWidget *client)
         const char *panelName;
         const char *panelCaption;
     };
-    static const std::array<TabContent, 4> contents {{
+    static const std::array<TabContent, 4> contents{{
         {"Výročí", "Seznam výročí:", " Detaily aktuálního výročí  ", "groupbox2", "Panel3",
          "Žádné výročí není aktuální"},
         {"Úkolníček", "Seznam úkolů:", " Detaily aktuální poznámky ", "groupbox1", "Panel2",
@@ -234,7 +235,7 @@ void TForm1::buildTabs(QWidget *client)
     m_noteList = addRecordList(client, QStringLiteral("lvpozn"), QString(), 209);
 
     // The lists lie over the tab area; only the tab change ties each to its page.
-    const std::array<QListWidget *, 4> lists {m_anniversaryList, m_taskList, m_planList, m_noteList};
+    const std::array<QListWidget *, 4> lists{m_anniversaryList, m_taskList, m_planList, m_noteList};
     connect(m_pageControl, &QTabWidget::currentChanged, this, [lists](int index) {
         for (int i = 0; i < int(lists.size()); ++i) {
             lists[i]->setVisible(i == index);

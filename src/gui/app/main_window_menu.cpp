@@ -65,10 +65,10 @@ void TForm1::buildMenu(QWidget *client)
     autorun->setObjectName(QStringLiteral("Autorun1"));
     autorun->addAction(QStringLiteral("Vytvořit"))->setObjectName(QStringLiteral("Vytvoit1"));
     autorun->addAction(QStringLiteral("Smazat"))->setObjectName(QStringLiteral("Smazat1"));
-    for (const MenuEntry &entry : std::initializer_list<MenuEntry> {{"jazyk", "Jazyk kalendáře..."},
-                                                                    {"prodleva", "Automatické mazání..."},
-                                                                    {"traybar", "Minimalizace do lišty"},
-                                                                    {"minimalizovat", "Po spuštění minimalizovat"}}) {
+    for (const MenuEntry &entry : std::initializer_list<MenuEntry>{{"jazyk", "Jazyk kalendáře..."},
+                                                                   {"prodleva", "Automatické mazání..."},
+                                                                   {"traybar", "Minimalizace do lišty"},
+                                                                   {"minimalizovat", "Po spuštění minimalizovat"}}) {
         functions->addAction(QString::fromUtf8(entry.caption))->setObjectName(QString::fromLatin1(entry.name));
     }
     functions->addSeparator();
@@ -118,7 +118,7 @@ void TForm1::buildMenu(QWidget *client)
     QMenu *clockStyles = skins->addMenu(QStringLiteral("Styl hodin"));
     clockStyles->setObjectName(QStringLiteral("Stylhodin1"));
     auto *clockGroup = new QActionGroup(this);
-    const std::array<std::pair<const char *, QString>, 3> styles {
+    const std::array<std::pair<const char *, QString>, 3> styles{
         {{"Ana1", QStringLiteral("Analogové hodiny")},
          {"Digit_s", QStringLiteral("Digitální hodiny s ciferníkem")},
          {"Digit_bez", QStringLiteral("Digitální hodiny bez ciferníku")}}};
@@ -173,7 +173,7 @@ void TForm1::buildContextMenus()
         std::array<std::pair<const char *, const char *>, 3> entries; // own name, caption
         std::array<const char *, 3> commands; // the main-menu items they run
     };
-    const std::array<ContextMenu, 4> menus {{
+    const std::array<ContextMenu, 4> menus{{
         {m_anniversaryList,
          "popup_vyr",
          {{{"pop_nove_vyr", "Nové výročí..."},
@@ -202,7 +202,7 @@ void TForm1::buildContextMenus()
     for (const ContextMenu &context : menus) {
         auto *menu = new QMenu(context.list);
         menu->setObjectName(QString::fromLatin1(context.name));
-        std::array<QAction *, 3> entries {};
+        std::array<QAction *, 3> entries{};
         for (int i = 0; i < 3; ++i) {
             entries[i] = menu->addAction(QString::fromUtf8(context.entries[i].second));
             entries[i]->setObjectName(QString::fromLatin1(context.entries[i].first));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/text/system_formats.h"
+#include "platform/beeper.h"
 #include "platform/clock.h"
 #include "platform/file_picker.h"
+#include "platform/media_player.h"
 #include "platform/prompter.h"
 
 namespace denovka {
@@ -14,6 +16,8 @@ struct Services
     const SystemFormats &formats;
     Prompter &prompter;
     FilePicker &filePicker;
+    MediaPlayer &mediaPlayer;
+    Beeper &beeper;
 };
 
 } // namespace denovka

@@ -1,12 +1,69 @@
 #include "gui/tasks/auto_delete_dialog.h"
 
+#include "core/app/settings.h"
+#include "gui/app/main_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
 namespace denovka {
 
-TForm5::TForm5(QWidget *parent)
-    : QDialog(parent)
+TForm5::TForm5(TForm1 &mainWindow)
+    : QDialog(&mainWindow)
+    , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QStringLiteral("Automatické mazání"));
+    setFixedSize(330, 168);
+
+    auto *title = new QLabel(QStringLiteral("Automatické mazání starých záznamů"), this);
+    title->setFont(QFont(QStringLiteral("Times New Roman"), 11, QFont::Bold));
+    title->setGeometry(12, 10, 306, 22);
+    title->setAlignment(Qt::AlignCenter);
+    auto *line = new QLabel(QStringLiteral("Automaticky mazat staré upomínky, výročí a plány"), this);
+    line->setGeometry(12, 40, 306, 18);
+    line->setAlignment(Qt::AlignCenter);
+
+    auto *after = new QLabel(QStringLiteral("po"), this);
+    after->setGeometry(100, 68, 20, 22);
+    m_days = new QSpinBox(this);
+    m_days->setObjectName(QStringLiteral("SpinEdit1"));
+    m_days->setRange(0, 60);
+    m_days->setValue(1);
+    m_days->setGeometry(124, 66, 60, 24);
+    auto *days = new QLabel(QStringLiteral("dnech"), this);
+    days->setGeometry(190, 68, 50, 22);
+
+    m_ask = new QCheckBox(QStringLiteral("Vždy se dotázat před smazáním starého záznamu"), this);
+    m_ask->setObjectName(QStringLiteral("CheckBox1"));
+    m_ask->setGeometry(12, 98, 306, 22);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    ok->setGeometry(78, 132, 80, 26);
+    auto *cancel = new QPushButton(QStringLiteral("Storno"), this);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    cancel->setGeometry(172, 132, 80, 26);
+    connect(ok, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm5::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_days->setValue(m_mainWindow.getpole_lb3(SettingsLine::delete_days).toInt());
+    m_ask->setChecked(m_mainWindow.getpole_lb3(SettingsLine::delete_ask) == u"true");
+}
+
+void TForm5::BitBtn1Click()
+{
+    m_mainWindow.setPole_lb3(SettingsLine::delete_days, QString::number(m_days->value()));
+    m_mainWindow.setPole_lb3(SettingsLine::delete_ask,
+                             m_ask->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
+    accept();
 }
 
 } // namespace denovka

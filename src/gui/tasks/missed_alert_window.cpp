@@ -1,12 +1,131 @@
 #include "gui/tasks/missed_alert_window.h"
 
+#include "core/tasks/repeat_code.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+
 namespace denovka {
+
+namespace {
+
+constexpr int valueGap = 6;
+constexpr int textWidth = 200;
+constexpr int widestHeadingWithPicture = 217;
+constexpr int widestTextWithPicture = 109;
+constexpr int widestDateWithPicture = 104;
+
+// An alarm clock, the program's sign for a reminder.
+class AlarmPicture final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF face = QRectF(rect()).adjusted(8, 12, -8, -6);
+        painter.setPen(QPen(QColor(0x80, 0x20, 0x20), 3));
+        painter.setBrush(QColor(0xF4, 0xE6, 0xC0));
+        painter.drawEllipse(face);
+        painter.setBrush(QColor(0x80, 0x20, 0x20));
+        painter.drawEllipse(QRectF(face.left() - 4, face.top() - 8, 16, 16));
+        painter.drawEllipse(QRectF(face.right() - 12, face.top() - 8, 16, 16));
+        const QPointF centre = face.center();
+        painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(centre, centre + QPointF(0, -face.height() / 3));
+        painter.drawLine(centre, centre + QPointF(face.width() / 4, 0));
+    }
+};
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("Times New Roman"), 10);
+    font.setBold(bold);
+    label->setFont(font);
+    label->adjustSize();
+    label->move(at);
+    return label;
+}
+
+} // namespace
 
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Denovka: zpětné upozornění"));
+    setFixedSize(420, 200);
+
+    auto *frame = new QGroupBox(QStringLiteral("  Zpětné upozornění na zmeškanou akci  "), this);
+    frame->setGeometry(8, 6, 404, 150);
+    m_heading = addLabel(frame, QStringLiteral("Label1"), QString(), QPoint(12, 24), true);
+    m_heading->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    const QStringList captions{QStringLiteral("Text poznámky:"), QStringLiteral("Datum poznámky:"),
+                               QStringLiteral("Čas poznámky:")};
+    for (int i = 0; i < captions.size(); ++i) {
+        m_captions.append(addLabel(frame, QString(), captions[i], QPoint(12, 60 + 26 * i), true));
+        m_values.append(addLabel(frame, QStringLiteral("Label%1").arg(i + 2), QString(), QPoint(12, 60 + 26 * i)));
+    }
+    m_textCaption = m_captions[0];
+    m_cut = addLabel(frame, QStringLiteral("tecky1"), QStringLiteral("..."), QPoint(0, 60));
+    m_picture = new AlarmPicture(frame);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setGeometry(322, 44, 70, 76);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    ok->resize(80, 28);
+    ok->move((width() - ok->width()) / 2, 164);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm3::zobraz_zpet_upoz(const Upominka &task)
+{
+    m_heading->setText(task.name);
+    m_values[0]->setText(task.text);
+    m_values[1]->setText(displayText(task.when));
+    m_values[2]->setText(task.time);
+}
+
+bool TForm3::pictureShown() const
+{
+    return !m_picture->isHidden();
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_heading->adjustSize();
+    for (int i = 0; i < m_values.size(); ++i) {
+        m_values[i]->adjustSize();
+        m_values[i]->move(m_captions[i]->geometry().right() + 1 + valueGap, m_captions[i]->y());
+    }
+    QLabel *text = m_values[0];
+    m_picture->setHidden(m_heading->width() > widestHeadingWithPicture || text->width() > widestTextWithPicture ||
+                         m_values[1]->width() > widestDateWithPicture);
+
+    m_cut->move(text->x() + textWidth, text->y());
+    const bool cut = text->width() > m_cut->x() - text->x();
+    m_cut->setVisible(cut);
+    for (QWidget *hinted : std::initializer_list<QWidget *>{text, m_textCaption, m_cut}) {
+        hinted->setToolTip(cut ? text->text() : QString());
+    }
+    text->resize(textWidth, text->height());
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 } // namespace denovka

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/records/records.h"
+
 #include <QDialog>
+
+class QLabel;
 
 namespace denovka {
 
-// The notice of a task that fell due while the program was not running.
+// The notice of a task that fell due while the program was not watching.
 class TForm3 final : public QDialog
 {
     Q_OBJECT
@@ -12,6 +16,21 @@ class TForm3 final : public QDialog
 
 public:
     explicit TForm3(QWidget *parent);
+
+    // Fills the window from the task; the caller then shows it.
+    void zobraz_zpet_upoz(const Upominka &task);
+    bool pictureShown() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *m_heading = nullptr;
+    QLabel *m_textCaption = nullptr;
+    QList<QLabel *> m_captions;
+    QList<QLabel *> m_values; // Label2 text, Label3 date, Label4 time
+    QLabel *m_cut = nullptr;
+    QWidget *m_picture = nullptr;
 };
 
 } // namespace denovka

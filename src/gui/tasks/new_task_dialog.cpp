@@ -1,12 +1,75 @@
 #include "gui/tasks/new_task_dialog.h"
 
+#include "gui/app/main_window.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
 namespace denovka {
 
-Tvytvor::Tvytvor(QWidget *parent)
-    : QDialog(parent)
+namespace {
+
+TaskFormTexts newTaskTexts()
+{
+    return TaskFormTexts{
+        .heading = QStringLiteral("Nový záznam úkolníčku"),
+        .nameCaption = QStringLiteral("Název:"),
+        .nameObject = QStringLiteral("Edit1"),
+        .nameLength = 20,
+        .textCaption = QStringLiteral("Text:"),
+        .textObject = QStringLiteral("Text"),
+        .timeCaption = QStringLiteral("Čas:"),
+        .timeObject = QStringLiteral("vytvor_time"),
+        .dateObject = QStringLiteral("vytvor_date"),
+        .retroCaption = QStringLiteral("Zpětná kontrola"),
+        .okObject = QStringLiteral("Button1"),
+        .closeObject = QStringLiteral("Button2"),
+    };
+}
+
+} // namespace
+
+Tvytvor::Tvytvor(TForm1 &mainWindow, Services &services)
+    : QDialog(&mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_services(services)
+    , m_form(*this, services, newTaskTexts())
 {
     setObjectName(QStringLiteral("Tvytvor"));
     setWindowTitle(QStringLiteral("Úkolníček: Nový záznam"));
+    m_form.setName(QStringLiteral("Upomínka"));
+    m_form.setText(QStringLiteral("Text"));
+    connect(m_form.okButton(), &QPushButton::clicked, this, &Tvytvor::Button1Click);
+    connect(m_form.closeButton(), &QPushButton::clicked, this, &Tvytvor::Button2Click);
+}
+
+void Tvytvor::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    const QDateTime now = m_services.clock.now();
+    m_form.setDate(now.date());
+    m_form.setTime(now.time());
+}
+
+void Tvytvor::Button1Click()
+{
+    const std::optional<Upominka> task = m_form.confirmedTask();
+    if (!task) {
+        return;
+    }
+    m_mainWindow.tasks().append(*task);
+    accept();
+    m_mainWindow.sortTasks();
+    m_mainWindow.ulozit_up();
+    m_mainWindow.focusTaskList();
+}
+
+void Tvytvor::Button2Click()
+{
+    reject();
 }
 
 } // namespace denovka

@@ -3,6 +3,7 @@
 #include "gui/app/services.h"
 #include "gui/fakes/fake_clock.h"
 #include "gui/fakes/fake_file_picker.h"
+#include "gui/fakes/fake_sound.h"
 #include "gui/fakes/scripted_prompter.h"
 
 #include <QTemporaryDir>
@@ -13,11 +14,13 @@ namespace denovka::test {
 struct TestEnvironment
 {
     QTemporaryDir directory;
-    FakeClock clock {QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0))};
+    FakeClock clock{QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0))};
     SystemFormats formats = SystemFormats::czech();
     ScriptedPrompter prompter;
     FakeFilePicker filePicker;
-    Services services {clock, formats, prompter, filePicker};
+    FakeMediaPlayer mediaPlayer;
+    FakeBeeper beeper;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper};
 
     TestEnvironment()
     {

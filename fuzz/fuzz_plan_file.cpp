@@ -1,0 +1,10 @@
+#include "record_file_check.h"
+
+using namespace denovka;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const auto load = [](const QString &path) { return loadPlanFile(path, SystemFormats::czech(), fuzz::fixedNow()); };
+    fuzz::checkRecordFile(data, size, QStringLiteral("denovka.zyp"), load, savePlanFile);
+    return 0;
+}

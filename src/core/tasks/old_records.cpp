@@ -1,0 +1,80 @@
+#include "core/tasks/old_records.h"
+
+#include "core/tasks/repeat_code.h"
+
+#include <optional>
+
+namespace denovka {
+
+namespace {
+
+const QString announcedFlag = QStringLiteral("1");
+const QString oneYearOnly = QStringLiteral("1");
+
+QString deleteTaskQuestion(const Upominka &task)
+{
+    return QStringLiteral("Chcete smazat upomínku ") + task.name + QStringLiteral(" ze dne ") + task.when +
+        QStringLiteral("?\n(Text upomínky: ") + task.text + u')';
+}
+
+QString deleteAnniversaryQuestion(const RVyroci &anniversary)
+{
+    return QStringLiteral("Chcete smazat jednorázové výročí ") + anniversary.name + QStringLiteral(" ze dne ") +
+        anniversary.date + QStringLiteral("?\n(Text výročí: ") + anniversary.text + u')';
+}
+
+QString deletePlanQuestion(const RPlan &plan)
+{
+    return QStringLiteral("Chcete smazat plán ") + plan.name + QStringLiteral(" ze dnů ") + plan.first_day +
+        QStringLiteral(" až ") + plan.last_day + QStringLiteral("?\n(Text plánu: ") + plan.text + u')';
+}
+
+template<class Record, class DateOf>
+void collectOld(QList<OldRecord> &old, const QList<Record> &records, OldRecordKind kind, const QDate &today, int days,
+                DateOf dateOf, QString (*question)(const Record &))
+{
+    for (qsizetype row = records.size() - 1; row >= 0; --row) {
+        const std::optional<QDate> date = dateOf(records[row]);
+        if (date && isOld(*date, today, days)) {
+            old.append(OldRecord{.kind = kind, .row = int(row), .question = question(records[row])});
+        }
+    }
+}
+
+} // namespace
+
+DeletionSettings deletionSettings(const SettingsArray &settings)
+{
+    return DeletionSettings{.ask = settings[SettingsLine::delete_ask] == u"true",
+                            .days = settings[SettingsLine::delete_days].toInt()};
+}
+
+bool isOld(const QDate &date, const QDate &today, int days)
+{
+    return date.daysTo(today) > days;
+}
+
+QList<OldRecord> findOldRecords(const TaskList &tasks, const AnniversaryList &anniversaries, const PlanList &plans,
+                                const QDate &today, int days, const SystemFormats &formats)
+{
+    QList<OldRecord> old;
+    // A task still waiting for its missed-alert check stays however old it is.
+    collectOld(
+        old, tasks, OldRecordKind::Task, today, days,
+        [&](const Upominka &task) {
+            return task.retro_check == announcedFlag ? oneOffDate(task.when, formats, today) : std::nullopt;
+        },
+        &deleteTaskQuestion);
+    collectOld(
+        old, anniversaries, OldRecordKind::Anniversary, today, days,
+        [&](const RVyroci &anniversary) {
+            return anniversary.usage == oneYearOnly ? parseDate(anniversary.date, formats, today) : std::nullopt;
+        },
+        &deleteAnniversaryQuestion);
+    collectOld(
+        old, plans, OldRecordKind::Plan, today, days,
+        [&](const RPlan &plan) { return parseDate(plan.last_day, formats, today); }, &deletePlanQuestion);
+    return old;
+}
+
+} // namespace denovka

@@ -1,0 +1,261 @@
+#include "core/records/record_order.h"
+#include "core/tasks/due_test.h"
+#include "core/tasks/repeat_code.h"
+#include "gui/app/main_window.h"
+#include "gui/tasks/edit_task_dialog.h"
+#include "gui/tasks/new_task_dialog.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace denovka {
+
+namespace {
+
+constexpr int valueGap = 6;
+const QString idleAlertCaption = QStringLiteral("Žádná poznámka není aktuální");
+
+QLabel *addPanelLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("Times New Roman"), 9);
+    font.setBold(bold);
+    label->setFont(font);
+    label->adjustSize();
+    label->move(at);
+    return label;
+}
+
+// A label too wide for the room up to its "..." mark is cut there; the mark and the hints
+// then carry the full text.
+void cutAtMark(QLabel *label, QLabel *mark, const QList<QWidget *> &hinted)
+{
+    label->adjustSize();
+    const int room = mark->x() - label->x();
+    const bool cut = label->width() > room;
+    if (cut) {
+        label->resize(room, label->height());
+    }
+    mark->setVisible(cut);
+    for (QWidget *widget : hinted) {
+        widget->setToolTip(cut ? label->text() : QString());
+    }
+}
+
+} // namespace
+
+void TForm1::buildTaskTab(QWidget *page)
+{
+    auto *details = page->findChild<QWidget *>(QStringLiteral("groupbox1"));
+    m_taskName = addPanelLabel(details, QStringLiteral("nazev"), QString(), QPoint(10, 20), true);
+    m_taskName->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    const QStringList captions{QStringLiteral("Text:"), QStringLiteral("Datum:"), QStringLiteral("Čas:"),
+                               QStringLiteral("Zobrazovat zpětně:")};
+    const QStringList values{QStringLiteral("text"), QStringLiteral("datum"), QStringLiteral("cas"),
+                             QStringLiteral("zpetne")};
+    for (int i = 0; i < captions.size(); ++i) {
+        m_taskCaptions.append(addPanelLabel(details, QString(), captions[i], QPoint(10, 56 + 26 * i), true));
+        m_taskValues.append(addPanelLabel(details, values[i], QString(), QPoint(10, 56 + 26 * i)));
+    }
+    m_taskCut = addPanelLabel(details, QStringLiteral("tecky1"), QStringLiteral("..."), QPoint(236, 56));
+    clearTaskDetails();
+
+    m_alertPanel = page->findChild<QLabel *>(QStringLiteral("Panel2"));
+    m_alertName = addPanelLabel(m_alertPanel, QStringLiteral("nazev2"), QString(), QPoint(10, 8), true);
+    m_alertText = addPanelLabel(m_alertPanel, QStringLiteral("text2"), QString(), QPoint(10, 32));
+    m_alertOk = new QPushButton(QStringLiteral("OK"), m_alertPanel);
+    m_alertOk->setObjectName(QStringLiteral("BitBtn1"));
+    m_alertOk->setGeometry(360, 16, 50, 26);
+    m_alertCut = addPanelLabel(m_alertPanel, QStringLiteral("tecky1a"), QStringLiteral("..."), QPoint(0, 32));
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_alertName, m_alertText, m_alertOk, m_alertCut}) {
+        widget->hide();
+    }
+    connect(m_alertOk, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+
+    connect(m_taskList, &QListWidget::itemSelectionChanged, this, &TForm1::lvZaznamyClick);
+    m_taskList->installEventFilter(this);
+    connect(action("Novzznam1"), &QAction::triggered, this, &TForm1::Novzznam1Click);
+    connect(action("upravit1"), &QAction::triggered, this, &TForm1::upravit1Click);
+    connect(action("vymazat1"), &QAction::triggered, this, &TForm1::vymazat1Click);
+}
+
+void TForm1::refreshTaskList()
+{
+    const QSignalBlocker quiet(m_taskList);
+    m_taskList->clear();
+    for (const Upominka &task : std::as_const(m_tasks)) {
+        m_taskList->addItem(task.name);
+    }
+    lvZaznamyClick();
+}
+
+void TForm1::sortTasks()
+{
+    sortByName(m_tasks, nameCollator(m_services.formats));
+    refreshTaskList();
+}
+
+void TForm1::clearTaskDetails()
+{
+    m_taskName->hide();
+    for (QLabel *value : std::as_const(m_taskValues)) {
+        value->hide();
+    }
+    m_taskCut->hide();
+    for (QWidget *hinted : std::initializer_list<QWidget *>{m_taskCaptions[0], m_taskValues[0], m_taskCut}) {
+        hinted->setToolTip(QString());
+    }
+    action("upravit1")->setEnabled(false);
+    action("vymazat1")->setEnabled(false);
+}
+
+void TForm1::lvZaznamyClick()
+{
+    const QList<QListWidgetItem *> selected = m_taskList->selectedItems();
+    if (selected.isEmpty()) {
+        clearTaskDetails();
+        return;
+    }
+    m_currentTask = m_taskList->row(selected.first());
+    const Upominka &task = m_tasks.at(m_currentTask);
+    m_taskName->setText(task.name);
+    m_taskName->adjustSize();
+    m_taskName->show();
+    const QStringList texts{task.text, displayText(task.when), task.time,
+                            task.retro_check == u"0" ? QStringLiteral("Ano") : QStringLiteral("Ne")};
+    for (int i = 0; i < texts.size(); ++i) {
+        QLabel *value = m_taskValues[i];
+        value->setText(texts[i]);
+        value->adjustSize();
+        value->move(m_taskCaptions[i]->geometry().right() + 1 + valueGap, m_taskCaptions[i]->y());
+        value->show();
+    }
+    action("upravit1")->setEnabled(!isCompact());
+    action("vymazat1")->setEnabled(!isCompact());
+    cutAtMark(m_taskValues[0], m_taskCut, {m_taskCaptions[0], m_taskValues[0], m_taskCut});
+}
+
+void TForm1::focusTaskList()
+{
+    showTab(TaskTab);
+    m_taskList->setFocus();
+    m_taskList->clearSelection();
+    lvZaznamyClick();
+}
+
+void TForm1::Novzznam1Click()
+{
+    showCentred(m_companions.newTask, true);
+    showTab(TaskTab);
+    if (isCompact()) {
+        Skrtkolnek1Click();
+    }
+}
+
+void TForm1::upravit1Click()
+{
+    if (m_currentTask < 0 || m_currentTask >= m_tasks.size()) {
+        return;
+    }
+    m_companions.editTask->setRadek(m_currentTask);
+    m_companions.editTask->fill(m_tasks.at(m_currentTask));
+    showCentred(m_companions.editTask, true);
+    sortTasks();
+    ulozit_up();
+}
+
+void TForm1::vymazat1Click()
+{
+    if (m_currentTask < 0 || m_currentTask >= m_tasks.size()) {
+        return;
+    }
+    const QString question =
+        QStringLiteral("Opravdu chcete vymazat aktuální záznam?\nNázev úkolu :") + m_tasks.at(m_currentTask).name;
+    if (m_services.prompter.ask(Prompt{question, QStringLiteral("Denovka"), QMessageBox::Information,
+                                       QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes) {
+        return;
+    }
+    m_tasks.removeAt(m_currentTask);
+    m_currentTask = -1;
+    sortTasks();
+    ulozit_up();
+    clearTaskDetails();
+}
+
+void TForm1::BitBtn1Click()
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_alertOk, m_alertName, m_alertText, m_alertCut}) {
+        widget->hide();
+    }
+    m_alertText->setToolTip(QString());
+    m_alertPanel->setText(idleAlertCaption);
+    if (m_services.mediaPlayer.isPlaying()) {
+        m_services.mediaPlayer.stop();
+    }
+}
+
+void TForm1::timer_upozorni()
+{
+    // A tick inside a box that this scan opened leaves its seconds to the next tick.
+    if (m_scanning) {
+        return;
+    }
+    m_scanning = true;
+    for (const QDateTime &second : m_scanner.secondsToScan(m_services.clock.now())) {
+        const DueMoment moment(second, m_services.formats);
+        for (int row = 0; row < m_tasks.size(); ++row) {
+            Upominka &task = m_tasks[row];
+            if (!isTaskDue(task, moment)) {
+                continue;
+            }
+            m_alertName->setText(QStringLiteral("Upozornění na akci: ") + task.name);
+            m_alertText->setText(task.text);
+            // An announced one-off task is done, for the missed-alert check and the deletion alike.
+            if (!decodeRepeatCode(task.when)) {
+                task.retro_check = QStringLiteral("1");
+            }
+            upozorneni();
+        }
+    }
+    m_scanning = false;
+}
+
+void TForm1::upozorneni()
+{
+    ulozit_up();
+    ulozit_vyr();
+    ulozit_plan();
+    ulozit_pozn();
+    zapsat_cas();
+    showNormal();
+    raise();
+    activateWindow();
+    m_taskList->clearSelection();
+    m_alertOk->raise();
+    m_alertOk->show();
+    m_alertName->adjustSize();
+    m_alertName->show();
+    m_alertText->show();
+    cutAtMark(m_alertText, m_alertCut, {m_alertText, m_alertCut});
+    m_alertPanel->setText(QString());
+    showTab(TaskTab);
+
+    const QString sound = getpole_lb3(SettingsLine::alert_sound);
+    MediaPlayer &player = m_services.mediaPlayer;
+    if (sound == u"none" || player.isPlaying() || !player.open(m_files.withExtension(sound))) {
+        m_services.beeper.beep();
+    } else {
+        player.play();
+    }
+    if (isCompact()) {
+        Skrtkolnek1Click();
+    }
+}
+
+} // namespace denovka

@@ -1,0 +1,43 @@
+#include "platform/system_media_player.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace denovka {
+
+SystemMediaPlayer::SystemMediaPlayer()
+    : m_output(std::make_unique<QAudioOutput>())
+    , m_player(std::make_unique<QMediaPlayer>())
+{
+    m_player->setAudioOutput(m_output.get());
+}
+
+SystemMediaPlayer::~SystemMediaPlayer() = default;
+
+bool SystemMediaPlayer::open(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
+    m_player->setSource(QUrl::fromLocalFile(path));
+    return m_player->error() == QMediaPlayer::NoError;
+}
+
+void SystemMediaPlayer::play()
+{
+    m_player->play();
+}
+
+void SystemMediaPlayer::stop()
+{
+    m_player->stop();
+}
+
+bool SystemMediaPlayer::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+} // namespace denovka
