@@ -13,11 +13,11 @@ namespace denovka {
 namespace {
 
 // The order of the fields is the order of the lines of a record on disk.
-constexpr std::array taskFields { &Upominka::name, &Upominka::text, &Upominka::when, &Upominka::time,
-                                  &Upominka::retro_check };
-constexpr std::array anniversaryFields { &RVyroci::name, &RVyroci::text, &RVyroci::date, &RVyroci::days_ahead,
-                                         &RVyroci::usage };
-constexpr std::array planFields { &RPlan::name, &RPlan::text, &RPlan::first_day, &RPlan::last_day };
+constexpr std::array taskFields{&Upominka::name, &Upominka::text, &Upominka::when, &Upominka::time,
+                                &Upominka::retro_check};
+constexpr std::array anniversaryFields{&RVyroci::name, &RVyroci::text, &RVyroci::date, &RVyroci::days_ahead,
+                                       &RVyroci::usage};
+constexpr std::array planFields{&RPlan::name, &RPlan::text, &RPlan::first_day, &RPlan::last_day};
 
 // Surrounding blanks are tolerated; inside, only an optional sign and ASCII digits.
 std::optional<int> parseInteger(const QString &text)
@@ -41,13 +41,6 @@ QString oneLine(QString text)
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
     return text;
-}
-
-QString moveAside(const QString &path, const QDateTime &now)
-{
-    return QStringLiteral("Soubor ") + QFileInfo(path).fileName() +
-        QStringLiteral(" byl poškozen. Všechny záznamy budou smazány a aplikace uzavřena.\n") +
-        setDamagedFileAside(path, now);
 }
 
 bool checkTask(const Upominka &task, const SystemFormats &formats)
@@ -105,7 +98,7 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
             // Records read before the damaged one go too: the file is kept whole beside the original.
             load.records.clear();
             load.damaged = true;
-            load.message = moveAside(path, now);
+            load.message = setDamagedRecordFileAside(path, now);
             return load;
         }
         load.records.append(record);
@@ -170,7 +163,7 @@ NotesLoad loadNotesFile(const QString &path, const QDateTime &now)
         if (!intact) {
             load.titles.clear();
             load.damaged = true;
-            load.message = moveAside(path, now);
+            load.message = setDamagedRecordFileAside(path, now);
             return load;
         }
         load.titles.append(lines->at(position));
@@ -203,6 +196,13 @@ bool saveNotesFile(const QString &path, const QStringList &noteLines, QString *e
         lines.append(oneLine(line));
     }
     return writeLines(path, lines, error);
+}
+
+QString setDamagedRecordFileAside(const QString &path, const QDateTime &now)
+{
+    return QStringLiteral("Soubor ") + QFileInfo(path).fileName() +
+        QStringLiteral(" byl poškozen. Všechny záznamy budou smazány a aplikace uzavřena.\n") +
+        setDamagedFileAside(path, now);
 }
 
 } // namespace denovka

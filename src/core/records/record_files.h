@@ -36,6 +36,9 @@ RecordLoad<RPlan> loadPlanFile(const QString &path, const SystemFormats &formats
 // A missing notes file loads as no notes and is not created.
 NotesLoad loadNotesFile(const QString &path, const QDateTime &now);
 
+// Keeps a damaged record file aside and returns the message that says so.
+QString setDamagedRecordFileAside(const QString &path, const QDateTime &now);
+
 // Writers replace the file atomically; CR and LF inside a field become spaces so that a
 // record can never shift the line layout. On failure the file is untouched.
 [[nodiscard]] bool saveTaskFile(const QString &path, const TaskList &tasks, QString *error);

@@ -49,7 +49,7 @@ QList<QDateTime> AlertScanner::secondsToScan(const QDateTime &now)
         return {second};
     }
     if (ahead > catchUpSeconds) {
-        m_gap = ScanGap {m_lastSecond, second};
+        m_gap = ScanGap{m_lastSecond, second};
         remember(second, wall);
         return {second};
     }
@@ -62,6 +62,13 @@ QList<QDateTime> AlertScanner::secondsToScan(const QDateTime &now)
     seconds.append(second);
     remember(second, wall);
     return seconds;
+}
+
+void AlertScanner::resumeAfter(const QDateTime &lastScanned)
+{
+    const QDateTime second = lastScanned.addMSecs(-lastScanned.time().msec());
+    m_gap.reset();
+    remember(second, wallSecond(second));
 }
 
 std::optional<QDateTime> AlertScanner::lastScanned() const

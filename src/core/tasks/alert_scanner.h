@@ -36,6 +36,9 @@ public:
     // nothing until it passes the last scanned second.
     QList<QDateTime> secondsToScan(const QDateTime &now);
 
+    // Continues as if `lastScanned` had been scanned: the start-up pass covers the time before it.
+    void resumeAfter(const QDateTime &lastScanned);
+
     // The gap found by the latest call of secondsToScan, if it found one.
     std::optional<ScanGap> lastGap() const { return m_gap; }
     // The last second scanned, as the clock gave it (whole seconds); nothing before the first call.

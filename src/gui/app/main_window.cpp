@@ -228,7 +228,14 @@ void TForm1::runFirstShowPass()
         QAction *skin = action(slot);
         skin->setVisible(!skin->text().isEmpty());
     }
+    const Moment start(m_startMoment);
+    if (m_lastRun) {
+        po_vytvor_smaz_stare();
+        reportMissedAlerts(*m_lastRun, start);
+    }
     m_firstShow = false;
+    // The first tick scans from the start moment on, so nothing falls between this pass and the timer.
+    m_scanner.resumeAfter(m_startMoment.addSecs(-1));
     m_timer.start(firstTickDelayMs);
     ulozit_up();
     zapsat_cas();
@@ -250,6 +257,9 @@ void TForm1::applySettingsCheck()
     action("minimalizovat")->setChecked(check.minimiseAfterStart);
     if (check.clockStyle) {
         selectClockStyle(ClockStyle(*check.clockStyle));
+    }
+    if (!check.fatal()) {
+        m_lastRun = Moment(check.lastRunDate, check.lastRunTime);
     }
     if (check.fatal()) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

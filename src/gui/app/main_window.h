@@ -4,6 +4,7 @@
 #include "core/app/settings.h"
 #include "core/records/records.h"
 #include "core/tasks/alert_scanner.h"
+#include "core/tasks/missed_alerts.h"
 #include "gui/app/services.h"
 
 #include <QMainWindow>
@@ -118,6 +119,9 @@ public:
     void vymazat1Click();
     void BitBtn1Click();
     void timer_upozorni();
+    // Start-up pass (main_window_start.cpp).
+    void po_vytvor_smaz_stare();
+    void prodlevaClick();
 
     // The main timer's work of one tick.
     void Timer1Timer();
@@ -146,6 +150,8 @@ private:
     void refreshTaskList();
     void clearTaskDetails();
     void upozorneni();
+    // Shows each task that fell due between the two moments; false when a task is damaged and the program ends.
+    bool reportMissedAlerts(const Moment &last, const Moment &now);
     // Clock and date panel (main_window_clock.cpp).
     void scheduleNextTick();
     void updateClock();
@@ -180,6 +186,7 @@ private:
     bool m_datePanelRefresh = true;
     bool m_firstTick = true;
     QDateTime m_startMoment;
+    std::optional<Moment> m_lastRun; // the last-run moment read from the settings
     QTime m_clockState;
     int m_clockStyle = AnalogClock;
 

@@ -162,6 +162,7 @@ void TForm1::buildMenu(QWidget *client)
     connect(action("Digit_s"), &QAction::triggered, this, &TForm1::Digit_sClick);
     connect(action("Digit_bez"), &QAction::triggered, this, &TForm1::Digit_bezClick);
     connect(action("Oprogramu1"), &QAction::triggered, this, &TForm1::Oprogramu1Click);
+    connect(action("prodleva"), &QAction::triggered, this, &TForm1::prodlevaClick);
 }
 
 void TForm1::buildContextMenus()

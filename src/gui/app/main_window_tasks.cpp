@@ -207,7 +207,18 @@ void TForm1::timer_upozorni()
         return;
     }
     m_scanning = true;
-    for (const QDateTime &second : m_scanner.secondsToScan(m_services.clock.now())) {
+    const QList<QDateTime> seconds = m_scanner.secondsToScan(m_services.clock.now());
+    // After a sleep or a jump of the clock, the tasks that fell due meanwhile are reported once each,
+    // as at start; those whose owner chose not to hear of missed ones stay silent.
+    if (const std::optional<ScanGap> gap = m_scanner.lastGap()) {
+        if (!reportMissedAlerts(Moment(gap->from), Moment(gap->to))) {
+            m_scanning = false;
+            return;
+        }
+        ulozit_up();
+        zapsat_cas();
+    }
+    for (const QDateTime &second : seconds) {
         const DueMoment moment(second, m_services.formats);
         for (int row = 0; row < m_tasks.size(); ++row) {
             Upominka &task = m_tasks[row];

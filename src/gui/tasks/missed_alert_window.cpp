@@ -1,7 +1,5 @@
 #include "gui/tasks/missed_alert_window.h"
 
-#include "core/tasks/repeat_code.h"
-
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -90,12 +88,12 @@ TForm3::TForm3(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm3::zobraz_zpet_upoz(const Upominka &task)
+void TForm3::zobraz_zpet_upoz(const MissedAlertNotice &notice)
 {
-    m_heading->setText(task.name);
-    m_values[0]->setText(task.text);
-    m_values[1]->setText(displayText(task.when));
-    m_values[2]->setText(task.time);
+    m_heading->setText(notice.heading);
+    m_values[0]->setText(notice.text);
+    m_values[1]->setText(notice.dateText);
+    m_values[2]->setText(notice.timeText);
 }
 
 bool TForm3::pictureShown() const

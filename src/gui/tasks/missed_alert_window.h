@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/records.h"
+#include "core/tasks/missed_alerts.h"
 
 #include <QDialog>
 
@@ -17,8 +17,8 @@ class TForm3 final : public QDialog
 public:
     explicit TForm3(QWidget *parent);
 
-    // Fills the window from the task; the caller then shows it.
-    void zobraz_zpet_upoz(const Upominka &task);
+    // Fills the window from a missed task; the caller then shows it.
+    void zobraz_zpet_upoz(const MissedAlertNotice &notice);
     bool pictureShown() const;
 
 protected:

@@ -18,7 +18,7 @@ namespace denovka {
 
 namespace {
 
-constexpr QSize dialogSize(400, 420);
+constexpr QSize dialogSize(400, 392);
 constexpr int typeColumns = 2;
 constexpr int buttonWidth = 80;
 const QString retroHint =
@@ -125,7 +125,9 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
     note->setSizePolicy(notePolicy);
     grid->addWidget(note, row++, 0, 1, 2);
 
+    grid->setRowMinimumHeight(row++, 2);
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
     buttons->addStretch(1);
     m_ok = new QPushButton(QStringLiteral("OK"));
     m_ok->setObjectName(texts.okObject);

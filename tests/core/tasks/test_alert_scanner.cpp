@@ -70,7 +70,7 @@ QList<QDateTime> everySecond(const QDateTime &from, const QDateTime &to)
 
 Upominka task(const QString &name, const QString &when, const QString &time)
 {
-    return Upominka {name, QStringLiteral("Text"), when, time, QStringLiteral("0")};
+    return Upominka{name, QStringLiteral("Text"), when, time, QStringLiteral("0")};
 }
 
 } // namespace
@@ -86,6 +86,7 @@ private slots:
     void autumnHourIsScannedOnce();
     void springHourIsAGap();
     void lastScanned();
+    void resumesAfterTheStartUpPass();
     void dueTasksInListOrder();
     void caughtUpTaskIsFoundOnce();
 };
@@ -103,29 +104,29 @@ void TestAlertScanner::ticks_data()
 
     const QStringList noGap;
     QTest::newRow("first tick scans its second")
-        << QList<QDateTime> {at(10, 0, 0, 500)} << QStringList {"10.6. 10:00:00"} << noGap;
+        << QList<QDateTime>{at(10, 0, 0, 500)} << QStringList{"10.6. 10:00:00"} << noGap;
     QTest::newRow("two ticks in one second scan it once")
-        << QList<QDateTime> {at(10, 0, 0, 100), at(10, 0, 0, 900)} << QStringList {"10.6. 10:00:00"} << noGap;
+        << QList<QDateTime>{at(10, 0, 0, 100), at(10, 0, 0, 900)} << QStringList{"10.6. 10:00:00"} << noGap;
     QTest::newRow("a skipped second is scanned once")
-        << QList<QDateTime> {at(10, 0, 0, 950), at(10, 0, 2, 50), at(10, 0, 3, 40)} << readingsFrom(at(10, 0, 0), 4)
+        << QList<QDateTime>{at(10, 0, 0, 950), at(10, 0, 2, 50), at(10, 0, 3, 40)} << readingsFrom(at(10, 0, 0), 4)
         << noGap;
     QTest::newRow("jitter around the second's edge")
-        << QList<QDateTime> {at(10, 0, 0, 999), at(10, 0, 1, 1), at(10, 0, 1, 998), at(10, 0, 3, 0)}
+        << QList<QDateTime>{at(10, 0, 0, 999), at(10, 0, 1, 1), at(10, 0, 1, 998), at(10, 0, 3, 0)}
         << readingsFrom(at(10, 0, 0), 4) << noGap;
     QTest::newRow("45-second gap scans each second in order")
-        << QList<QDateTime> {at(10, 0, 0, 200), at(10, 0, 45, 700)} << readingsFrom(at(10, 0, 0), 46) << noGap;
+        << QList<QDateTime>{at(10, 0, 0, 200), at(10, 0, 45, 700)} << readingsFrom(at(10, 0, 0), 46) << noGap;
     QTest::newRow("60-second gap is still caught up")
-        << QList<QDateTime> {at(10, 0, 0), at(10, 1, 0)} << readingsFrom(at(10, 0, 0), 61) << noGap;
-    QTest::newRow("61-second gap scans now only") << QList<QDateTime> {at(10, 0, 0), at(10, 1, 1), at(10, 1, 2)}
-                                                  << QStringList {"10.6. 10:00:00", "10.6. 10:01:01", "10.6. 10:01:02"}
-                                                  << QStringList {"10.6. 10:00:00 - 10.6. 10:01:01"};
-    QTest::newRow("a night's sleep") << QList<QDateTime> {at(23, 0, 0),
-                                                          QDateTime(day.addDays(1), QTime(7, 30, 0), prague)}
-                                     << QStringList {"10.6. 23:00:00", "11.6. 7:30:00"}
-                                     << QStringList {"10.6. 23:00:00 - 11.6. 7:30:00"};
-    QTest::newRow("over midnight") << QList<QDateTime> {at(23, 59, 58, 900),
-                                                        QDateTime(day.addDays(1), QTime(0, 0, 1, 100), prague)}
-                                   << QStringList {"10.6. 23:59:58", "10.6. 23:59:59", "11.6. 0:00:00", "11.6. 0:00:01"}
+        << QList<QDateTime>{at(10, 0, 0), at(10, 1, 0)} << readingsFrom(at(10, 0, 0), 61) << noGap;
+    QTest::newRow("61-second gap scans now only") << QList<QDateTime>{at(10, 0, 0), at(10, 1, 1), at(10, 1, 2)}
+                                                  << QStringList{"10.6. 10:00:00", "10.6. 10:01:01", "10.6. 10:01:02"}
+                                                  << QStringList{"10.6. 10:00:00 - 10.6. 10:01:01"};
+    QTest::newRow("a night's sleep") << QList<QDateTime>{at(23, 0, 0),
+                                                         QDateTime(day.addDays(1), QTime(7, 30, 0), prague)}
+                                     << QStringList{"10.6. 23:00:00", "11.6. 7:30:00"}
+                                     << QStringList{"10.6. 23:00:00 - 11.6. 7:30:00"};
+    QTest::newRow("over midnight") << QList<QDateTime>{at(23, 59, 58, 900),
+                                                       QDateTime(day.addDays(1), QTime(0, 0, 1, 100), prague)}
+                                   << QStringList{"10.6. 23:59:58", "10.6. 23:59:59", "11.6. 0:00:00", "11.6. 0:00:01"}
                                    << noGap;
 
     // A clock set back waits until it passes the last second scanned.
@@ -133,17 +134,17 @@ void TestAlertScanner::ticks_data()
         << (everySecond(at(10, 0, 0), at(10, 0, 5)) + everySecond(at(9, 50, 0), at(10, 0, 8)))
         << readingsFrom(at(10, 0, 0), 9) << noGap;
     QTest::newRow("clock set back 10 minutes, then a catch-up")
-        << QList<QDateTime> {at(10, 0, 0), at(9, 50, 0), at(9, 59, 59), at(10, 0, 3)} << readingsFrom(at(10, 0, 0), 4)
+        << QList<QDateTime>{at(10, 0, 0), at(9, 50, 0), at(9, 59, 59), at(10, 0, 3)} << readingsFrom(at(10, 0, 0), 4)
         << noGap;
     QTest::newRow("clock set back exactly 2 hours waits")
-        << QList<QDateTime> {at(10, 0, 0), at(8, 0, 0), at(9, 59, 59)} << QStringList {"10.6. 10:00:00"} << noGap;
+        << QList<QDateTime>{at(10, 0, 0), at(8, 0, 0), at(9, 59, 59)} << QStringList{"10.6. 10:00:00"} << noGap;
     QTest::newRow("clock set back more than 2 hours starts anew")
-        << QList<QDateTime> {at(10, 0, 0), at(7, 59, 59), at(8, 0, 0), at(8, 0, 2)}
-        << QStringList {"10.6. 10:00:00", "10.6. 7:59:59", "10.6. 8:00:00", "10.6. 8:00:01", "10.6. 8:00:02"} << noGap;
+        << QList<QDateTime>{at(10, 0, 0), at(7, 59, 59), at(8, 0, 0), at(8, 0, 2)}
+        << QStringList{"10.6. 10:00:00", "10.6. 7:59:59", "10.6. 8:00:00", "10.6. 8:00:01", "10.6. 8:00:02"} << noGap;
 
     // A tick that arrives while the seconds of another are announced (a nested dialog).
     QTest::newRow("nested tick during a catch-up")
-        << QList<QDateTime> {at(10, 0, 0), at(10, 0, 5, 200), at(10, 0, 5, 600), at(10, 0, 6, 100)}
+        << QList<QDateTime>{at(10, 0, 0), at(10, 0, 5, 200), at(10, 0, 5, 600), at(10, 0, 6, 100)}
         << readingsFrom(at(10, 0, 0), 7) << noGap;
 }
 
@@ -180,8 +181,8 @@ void TestAlertScanner::springHourIsAGap()
     // On 31 March 2024 the clock goes from 1:59:59 to 3:00:00: the hour between is missed, not scanned.
     const QDateTime start(QDate(2024, 3, 31), QTime(1, 59, 58), prague);
     const Run run = runTicks(everySecond(start, start.addSecs(3)));
-    QCOMPARE(run.scanned, (QStringList {"31.3. 1:59:58", "31.3. 1:59:59", "31.3. 3:00:00", "31.3. 3:00:01"}));
-    QCOMPARE(run.gaps, QStringList {"31.3. 1:59:59 - 31.3. 3:00:00"});
+    QCOMPARE(run.scanned, (QStringList{"31.3. 1:59:58", "31.3. 1:59:59", "31.3. 3:00:00", "31.3. 3:00:01"}));
+    QCOMPARE(run.gaps, QStringList{"31.3. 1:59:59 - 31.3. 3:00:00"});
 }
 
 void TestAlertScanner::lastScanned()
@@ -201,7 +202,7 @@ void TestAlertScanner::lastScanned()
 
 void TestAlertScanner::dueTasksInListOrder()
 {
-    const TaskList tasks {
+    const TaskList tasks{
         task(QStringLiteral("A"), QStringLiteral("vzdy"), QStringLiteral("10:15:00")),
         task(QStringLiteral("B"), QStringLiteral("11.6.2024"), QStringLiteral("10:15:00")),
         task(QStringLiteral("C"), QStringLiteral("7"), QStringLiteral("10:15:00")),
@@ -210,8 +211,8 @@ void TestAlertScanner::dueTasksInListOrder()
         task(QStringLiteral("F"), QStringLiteral("10.6.2024"), QStringLiteral("10:15:00")),
     };
     const SystemFormats czech = SystemFormats::czech();
-    QCOMPARE(dueTasks(tasks, at(10, 15, 0), czech), (QList<int> {0, 2, 5}));
-    QCOMPARE(dueTasks(tasks, at(10, 15, 1), czech), QList<int> {4});
+    QCOMPARE(dueTasks(tasks, at(10, 15, 0), czech), (QList<int>{0, 2, 5}));
+    QCOMPARE(dueTasks(tasks, at(10, 15, 1), czech), QList<int>{4});
     QCOMPARE(dueTasks(tasks, at(10, 15, 2), czech), QList<int>());
     QCOMPARE(dueTasks(TaskList(), at(10, 15, 0), czech), QList<int>());
 }
@@ -219,7 +220,7 @@ void TestAlertScanner::dueTasksInListOrder()
 void TestAlertScanner::caughtUpTaskIsFoundOnce()
 {
     // The window thread was busy for 45 seconds and a task fell due in the middle.
-    const TaskList tasks {task(QStringLiteral("A"), QStringLiteral("vzdy"), QStringLiteral("10:15:30"))};
+    const TaskList tasks{task(QStringLiteral("A"), QStringLiteral("vzdy"), QStringLiteral("10:15:30"))};
     const SystemFormats czech = SystemFormats::czech();
     AlertScanner scanner;
     QStringList announced;
@@ -230,7 +231,21 @@ void TestAlertScanner::caughtUpTaskIsFoundOnce()
             }
         }
     }
-    QCOMPARE(announced, QStringList {"A 10.6. 10:15:30"});
+    QCOMPARE(announced, QStringList{"A 10.6. 10:15:30"});
+}
+
+void TestAlertScanner::resumesAfterTheStartUpPass()
+{
+    AlertScanner scanner;
+    scanner.resumeAfter(at(9, 59, 59, 400));
+    QCOMPARE(readings(scanner.secondsToScan(at(10, 0, 1, 20))), readingsFrom(at(10, 0, 0), 2));
+
+    // Dialogs of the start-up pass kept the first tick away for minutes: the gap goes to the missed-alert check.
+    AlertScanner slow;
+    slow.resumeAfter(at(9, 0, 0));
+    QCOMPARE(readings(slow.secondsToScan(at(9, 5, 0))), QStringList{"10.6. 9:05:00"});
+    QVERIFY(slow.lastGap());
+    QCOMPARE(reading(slow.lastGap()->from), QString("10.6. 9:00:00"));
 }
 
 QTEST_GUILESS_MAIN(TestAlertScanner)

@@ -219,7 +219,8 @@ void TestTaskTab::oneOffTaskIsAnnouncedInItsSecond()
     QCOMPARE(program.label("Panel2"), QString());
     QVERIFY(program.widget("BitBtn1")->isVisible());
     QCOMPARE(program.window().tasks()[0].retro_check, QString("1"));
-    QCOMPARE(program.window().tasks()[1].retro_check, QString("0"));
+    // Yesterday's task is never announced; the start-up check marked it done silently.
+    QCOMPARE(program.window().tasks()[1].retro_check, QString("1"));
     QVERIFY(readBytes(program.env.dataFile(".zyu")).startsWith("Vlak\r\nOdjezd\r\n22.12.2026\r\n10:15:00\r\n1\r\n"));
     program.tickAt(QTime(10, 15, 1));
     QCOMPARE(program.alerts(), 1);

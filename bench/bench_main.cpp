@@ -1,0 +1,85 @@
+// The in-process benchmarks: loading and saving the data set's files and one tick of the main
+// window over 10,000 tasks. Besides the usual console table, `--results=<file>` writes one
+// "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
+#include "bench/bench_files.h"
+#include "bench/bench_tick.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view resultsOption = "--results=";
+
+// Keeps the medians and the tick's own figures while the console shows everything.
+class ResultsReporter final : public benchmark::ConsoleReporter
+{
+public:
+    explicit ResultsReporter(const std::string &path)
+        : m_out(path)
+    { }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred) {
+                continue;
+            }
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_out << name << ' ' << run.GetAdjustedRealTime() << '\n';
+            }
+            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1) {
+                for (const auto &[counter, value] : run.counters) {
+                    m_out << name << '/' << counter << ' ' << double(value) << '\n';
+                }
+            }
+        }
+        m_out.flush();
+    }
+
+private:
+    std::ofstream m_out;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string resultsPath;
+    std::vector<char *> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument.starts_with(resultsOption)) {
+            resultsPath = argument.substr(resultsOption.size());
+        } else {
+            arguments.push_back(argv[i]);
+        }
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    // Qt gets the program name only; the benchmark's options are not its business.
+    int qtCount = 1;
+    QApplication app(qtCount, argv);
+
+    const denovka::bench::FileBenchmarks files;
+    const denovka::bench::TickBenchmarks tick;
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+        return 1;
+    }
+    if (resultsPath.empty()) {
+        benchmark::RunSpecifiedBenchmarks();
+    } else {
+        ResultsReporter reporter(resultsPath);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

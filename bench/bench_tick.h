@@ -1,0 +1,39 @@
+#pragma once
+
+#include "bench/bench_services.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace denovka {
+class ApplicationWindows;
+}
+
+namespace denovka::bench {
+
+// One tick of the main window (clock, date panel, the alert scan over every task, the settings
+// write at second 59) with the data set loaded. The clock moves one second per tick, so each tick
+// scans exactly one new second, as in a running program. Each tick is timed alone, so the figures
+// are the median and the tail of single ticks, not an average that the rare alert tick would hide in.
+class TickBenchmarks final
+{
+    Q_DISABLE_COPY_MOVE(TickBenchmarks)
+
+public:
+    TickBenchmarks();
+    ~TickBenchmarks();
+
+private:
+    QTemporaryDir m_directory;
+    SteppingClock m_clock;
+    SystemFormats m_formats = SystemFormats::czech();
+    OkPrompter m_prompter;
+    CancellingFilePicker m_filePicker;
+    SilentMediaPlayer m_mediaPlayer;
+    SilentBeeper m_beeper;
+    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper};
+    std::unique_ptr<ApplicationWindows> m_windows;
+};
+
+} // namespace denovka::bench

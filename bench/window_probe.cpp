@@ -1,0 +1,272 @@
+// Measures a windowed program from outside, the same way for Denovka and for the floor:
+//   window_probe [--settle-ms N] [--idle-s N] -- <program> [arguments]
+// starts the program, waits for its first top-level window to be mapped and then for the window's
+// pixels to stop being one flat colour (the first paint), and prints key=value lines:
+// map_ms and paint_ms after exec, the window's size, the peak RSS after start-up has settled for
+// settle-ms, and with idle-s the CPU seconds (user + system) the program used over that idle time.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto giveUpAfter = std::chrono::seconds(30);
+constexpr int pollMs = 1;
+// Smaller mapped windows (tooltips, helpers) are not the program's window.
+constexpr int minimumSide = 64;
+
+struct Options
+{
+    int settleMs = 1500;
+    int idleSeconds = 0;
+    std::vector<char *> command;
+};
+
+std::optional<Options> parseOptions(int argc, char *argv[])
+{
+    Options options;
+    int i = 1;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (i + 1 >= argc) {
+            return std::nullopt;
+        }
+        if (std::strcmp(argv[i], "--settle-ms") == 0) {
+            options.settleMs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--idle-s") == 0) {
+            options.idleSeconds = std::atoi(argv[++i]);
+        } else {
+            return std::nullopt;
+        }
+    }
+    for (++i; i < argc; ++i) {
+        options.command.push_back(argv[i]);
+    }
+    if (options.command.empty()) {
+        return std::nullopt;
+    }
+    options.command.push_back(nullptr);
+    return options;
+}
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A window that vanished between its event and our request is no error worth dying for.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+std::optional<long> windowPid(Display *display, Window window)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    std::optional<long> pid;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining,
+                           &data) == Success &&
+        data && items == 1 && format == 32) {
+        pid = *reinterpret_cast<long *>(data);
+    }
+    if (data) {
+        XFree(data);
+    }
+    return pid;
+}
+
+// True when the window shows more than one colour; before its first paint it shows the flat root.
+bool isPainted(Display *display, Window window, int width, int height)
+{
+    XImage *image = XGetImage(display, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!image) {
+        return false;
+    }
+    const int bytesPerPixel = image->bits_per_pixel / 8;
+    const int compared = std::min(bytesPerPixel, (image->depth + 7) / 8);
+    const char *first = image->data;
+    bool painted = false;
+    for (int y = 0; y < image->height && !painted; ++y) {
+        const char *row = image->data + std::ptrdiff_t(y) * image->bytes_per_line;
+        for (int x = 0; x < image->width; ++x) {
+            if (std::memcmp(row + std::ptrdiff_t(x) * bytesPerPixel, first, std::size_t(compared)) != 0) {
+                painted = true;
+                break;
+            }
+        }
+    }
+    XDestroyImage(image);
+    return painted;
+}
+
+std::string statusField(pid_t pid, const std::string &field)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field + ":")) {
+            std::istringstream words(line.substr(field.size() + 1));
+            std::string value;
+            words >> value;
+            return value;
+        }
+    }
+    return "?";
+}
+
+// User plus system time of all the process's threads, in seconds.
+double cpuSeconds(pid_t pid)
+{
+    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    // The command name may hold spaces; the fields counted below start after its closing parenthesis.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long utime = 0;
+    unsigned long long stime = 0;
+    for (int number = 3; fields >> field; ++number) {
+        if (number == 14) {
+            utime = std::stoull(field);
+        } else if (number == 15) {
+            stime = std::stoull(field);
+            break;
+        }
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+void endChild(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+bool childEnded(pid_t pid)
+{
+    return waitpid(pid, nullptr, WNOHANG) == pid;
+}
+
+int fail(const char *message, pid_t pid)
+{
+    std::fprintf(stderr, "window_probe: %s\n", message);
+    if (pid > 0) {
+        endChild(pid);
+    }
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const std::optional<Options> options = parseOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: window_probe [--settle-ms N] [--idle-s N] -- <program> [arguments]\n");
+        return 2;
+    }
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "window_probe: no X display\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreErrors);
+    const Window root = DefaultRootWindow(display);
+    // A flat root, so that an unpainted window (which shows what lies beneath) is one colour.
+    XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
+    XClearWindow(display, root);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        return fail("cannot fork", 0);
+    }
+    if (pid == 0) {
+        // The program's own output must not mix with ours.
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        execv(options->command[0], options->command.data());
+        std::perror("window_probe: exec");
+        _exit(127);
+    }
+
+    Window window = None;
+    XWindowAttributes attributes{};
+    double mappedMs = 0;
+    double paintedMs = 0;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (paintedMs == 0) {
+        if (Clock::now() - start > giveUpAfter) {
+            return fail("no window was painted in time", pid);
+        }
+        if (childEnded(pid)) {
+            return fail("the program ended before painting a window", 0);
+        }
+        while (window == None && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify || event.xmap.event != root) {
+                continue;
+            }
+            const Window mapped = event.xmap.window;
+            if (windowPid(display, mapped) != pid || !XGetWindowAttributes(display, mapped, &attributes) ||
+                attributes.c_class != InputOutput || attributes.width < minimumSide ||
+                attributes.height < minimumSide) {
+                continue;
+            }
+            window = mapped;
+            mappedMs = millisecondsSince(start);
+        }
+        if (window != None && isPainted(display, window, attributes.width, attributes.height)) {
+            paintedMs = millisecondsSince(start);
+            break;
+        }
+        poll(&connection, 1, pollMs);
+    }
+
+    char *title = nullptr;
+    XFetchName(display, window, &title);
+    std::printf("map_ms=%.1f\npaint_ms=%.1f\nwindow=%dx%d\ntitle=%s\n", mappedMs, paintedMs, attributes.width,
+                attributes.height, title ? title : "");
+    if (title) {
+        XFree(title);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
+    std::printf("rss_kb=%s\n", statusField(pid, "VmHWM").c_str());
+    if (options->idleSeconds > 0) {
+        const double before = cpuSeconds(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(options->idleSeconds));
+        std::printf("idle_cpu_s=%.2f\n", cpuSeconds(pid) - before);
+    }
+    std::fflush(stdout);
+    endChild(pid);
+    XCloseDisplay(display);
+    return 0;
+}

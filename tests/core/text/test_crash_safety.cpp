@@ -1,0 +1,148 @@
+#include "core/records/record_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+
+using namespace denovka;
+
+namespace {
+
+// With this variable set, the binary is the child that saves into the file it names until it is killed.
+constexpr char saveLoopVariable[] = "DENOVKA_CRASH_SAFETY_FILE";
+constexpr char readyLine[] = "saving\n";
+constexpr char savedLine[] = "saved\n";
+
+constexpr int rounds = 200;
+constexpr int taskCount = 5000;
+
+// The two lists differ in every record, so that a file mixing them passes as neither.
+TaskList taskList(char mark)
+{
+    TaskList tasks;
+    tasks.reserve(taskCount);
+    for (int i = 0; i < taskCount; ++i) {
+        tasks.append({
+            QStringLiteral("Úkol %1 číslo %2").arg(QLatin1Char(mark)).arg(i),
+            QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy, seznam %1").arg(QLatin1Char(mark)),
+            QStringLiteral("%1.%2.2030").arg(i % 28 + 1).arg(i % 12 + 1),
+            QStringLiteral("9:05:00"),
+            QStringLiteral("0"),
+        });
+    }
+    return tasks;
+}
+
+// The parent has written list A already, so the child starts with B and goes on alternating.
+// Each completed save is announced, so the parent sees how far the child got.
+[[noreturn]] void saveUntilKilled(const QString &path)
+{
+    const std::array lists{taskList('A'), taskList('B')};
+    std::fputs(readyLine, stdout);
+    std::fflush(stdout);
+    for (std::size_t next = 1;; next = 1 - next) {
+        QString error;
+        if (!saveTaskFile(path, lists[next], &error)) {
+            qFatal("Saving failed: %s", qPrintable(error));
+        }
+        std::fputs(savedLine, stdout);
+        std::fflush(stdout);
+    }
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCrashSafety : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void killedSaveLeavesOldOrNewFile();
+};
+
+void TestCrashSafety::initTestCase()
+{
+    const QString path = qEnvironmentVariable(saveLoopVariable);
+    if (!path.isEmpty()) {
+        saveUntilKilled(path);
+    }
+}
+
+void TestCrashSafety::killedSaveLeavesOldOrNewFile()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString path = directory.filePath(QStringLiteral("denovka.zyu"));
+
+    // The two complete contents as the program writes them; A stays on disk for the first round.
+    std::array<QByteArray, 2> contents;
+    for (const std::size_t list : {std::size_t(1), std::size_t(0)}) {
+        QString error;
+        QVERIFY2(saveTaskFile(path, taskList(list == 0 ? 'A' : 'B'), &error), qPrintable(error));
+        contents[list] = readBytes(path);
+    }
+    // Larger than any write buffer, so that a save takes many writes and a kill can fall between them.
+    QVERIFY(contents[0].size() >= 100 * 1024 && contents[1].size() >= 100 * 1024);
+    QVERIFY(contents[0] != contents[1]);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(saveLoopVariable), path);
+    int roundsWithSaves = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        QByteArray output;
+        while (!output.contains(readyLine)) {
+            QVERIFY2(child.waitForReadyRead(), "The child never started saving");
+            output += child.readAllStandardOutput();
+        }
+        QThread::msleep(QRandomGenerator::global()->bounded(5, 61));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(child.exitCode(), SIGKILL);
+        output += child.readAllStandardOutput();
+        if (output.contains(savedLine)) {
+            ++roundsWithSaves;
+        }
+
+        const QByteArray onDisk = readBytes(path);
+        QVERIFY2(
+            onDisk == contents[0] || onDisk == contents[1],
+            qPrintable(QStringLiteral("Round %1 left %2 bytes that are neither list").arg(round).arg(onDisk.size())));
+    }
+    // Kills that all fell before the first save would prove nothing.
+    QVERIFY(roundsWithSaves > 0);
+
+    // QSaveFile writes into an unnamed file and names it "denovka.zyu.XXXXXX" only for the rename, so
+    // a kill in that moment leaves the named copy behind; nothing else may appear, and at most one a kill.
+    QStringList leftovers = QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QVERIFY(leftovers.removeOne(QStringLiteral("denovka.zyu")));
+    qInfo("%d of %d kills fell after a completed save; left beside the file: %s", roundsWithSaves, rounds,
+          qPrintable(leftovers.join(u' ')));
+    QVERIFY(leftovers.size() <= rounds);
+    for (const QString &name : std::as_const(leftovers)) {
+        QVERIFY2(name.startsWith(QStringLiteral("denovka.zyu.")), qPrintable(name));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCrashSafety)
+#include "test_crash_safety.moc"
