@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -47,11 +48,20 @@ private:
     std::ofstream m_out;
 };
 
+// The offscreen platform warns at every alert that it cannot raise a window; the table matters here.
+void dropWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropWarnings);
     std::string resultsPath;
     std::vector<char *> arguments;
     for (int i = 0; i < argc; ++i) {

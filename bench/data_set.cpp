@@ -124,9 +124,10 @@ PlanList makePlans(const QDate &today, const SystemFormats &formats)
     PlanList plans;
     plans.reserve(planCount);
     for (int i = 0; i < planCount; ++i) {
-        const QDate first = today.addDays(i % 400 - 30);
+        // None has ended yet, so the start-up deletion of old records has nothing to ask about.
+        const QDate first = today.addDays(i % 430 - 30);
         plans.append(RPlan{numbered(planWords, i), sentence(i), formatDate(first, formats),
-                           formatDate(first.addDays(i % 60), formats)});
+                           formatDate(first.addDays(30 + i % 60), formats)});
     }
     return plans;
 }

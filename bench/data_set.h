@@ -16,7 +16,8 @@ constexpr int noteCount = 1'000;
 
 // A year's worth of a heavy user's records: tasks of every type with times spread over the day,
 // anniversaries yearly and one-off, plans around today and notes of a few lines, all with Czech
-// names. The same `today` gives the same records.
+// names. Nothing in it is old or missed, so a start with it asks nothing. The same `today` gives
+// the same records.
 struct DataSet
 {
     TaskList tasks;

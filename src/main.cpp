@@ -56,6 +56,8 @@ int main(int argc, char *argv[])
 
     SystemClock clock;
     const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
+    // Date pickers and spin boxes speak the language the formats come from (Czech on a C system).
+    QLocale::setDefault(QLocale(formats.collationLocale));
     MessageBoxPrompter prompter;
     DialogFilePicker filePicker;
     SystemMediaPlayer mediaPlayer;

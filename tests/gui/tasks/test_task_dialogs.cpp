@@ -356,6 +356,7 @@ void TestTaskDialogs::captionsAndControls()
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
     QVERIFY(clickButton(dialog, "Zavřít"));
+    QVERIFY(!dialog->isVisible());
 }
 
 void TestTaskDialogs::controlsOfEachType_data()

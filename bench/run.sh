@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# Builds Denovka and its benchmarks in Release, measures it in process and as a whole program under
+# Xvfb beside the floor (bench/floor), and prints one table. Takes about three minutes.
+#   DENOVKA_BENCH_BUILD   build directory (default: build/bench)
+#   DENOVKA_BENCH_REPEATS starts of each program for the start-up figures (default: 7)
+#   DENOVKA_BENCH_IDLE    seconds of the idle measurement (default: 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+build=${DENOVKA_BENCH_BUILD:-$repo/build/bench}
+repeats=${DENOVKA_BENCH_REPEATS:-7}
+idle_seconds=${DENOVKA_BENCH_IDLE:-60}
+# Start-up is over this long after the first paint: peak memory is read then, idle time counted from then.
+settle_ms=1500
+idle_settle_ms=5000
+
+log() { echo "bench: $*" >&2; }
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    log "installing ${missing[*]}"
+    local as_root=()
+    [ "$(id -u)" -ne 0 ] && as_root=(sudo)
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+}
+
+scripts/install_packages.sh >&2
+install_missing libbenchmark-dev libx11-dev
+
+log "building in $build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target denovka denovka_bench make_data_set denovka_floor window_probe >&2
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+logs=$build/bench-logs
+mkdir -p "$logs"
+export LANG=C.UTF-8
+
+log "in-process benchmarks (log: $logs/in_process.txt)"
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime "$build/bench/denovka_bench" --benchmark_color=false \
+    --results="$work/in_process.txt" >"$logs/in_process.txt" 2>&1
+
+# One X server for every start; -displayfd picks a free display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$logs/xvfb.txt" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+
+# The data set once; every start gets a copy of it.
+mkdir "$work/data_set"
+"$build/bench/make_data_set" "$work/data_set/denovka"
+
+# A fresh directory per start, as at the first start of an installation: the program, its data
+# files, and a runtime directory of its own, so that no two copies take each other for a running one.
+probe() { # name program-file empty|data probe-options...
+    local name=$1 program=$2 data=$3
+    shift 3
+    local dir
+    dir=$(mktemp -d "$work/$name.XXXXXX")
+    mkdir -m 700 "$dir/runtime"
+    cp "$program" "$dir/"
+    if [ "$(basename "$program")" = denovka ]; then
+        cp data/czech.zyk "$dir/"
+        [ "$data" = data ] && cp "$work"/data_set/denovka.zy? "$dir/"
+    fi
+    if ! XDG_RUNTIME_DIR=$dir/runtime "$build/bench/window_probe" "$@" -- "$dir/$(basename "$program")" \
+        >"$dir/figures" 2>>"$logs/programs.txt"; then
+        log "measuring $name failed: see $logs/programs.txt"
+        exit 1
+    fi
+    cat "$dir/figures" >>"$work/$name.all"
+}
+
+floor=$build/bench/denovka_floor
+denovka=$build/bin/denovka
+: >"$logs/programs.txt"
+
+log "warming up"
+probe warm "$floor" empty --settle-ms 0
+probe warm "$denovka" data --settle-ms 0
+log "start-up, $repeats starts of each"
+for _ in $(seq "$repeats"); do
+    probe floor "$floor" empty --settle-ms "$settle_ms"
+    probe empty "$denovka" empty --settle-ms "$settle_ms"
+    probe data "$denovka" data --settle-ms "$settle_ms"
+done
+
+log "idle CPU over ${idle_seconds} s, both programs at once"
+probe floor_idle "$floor" empty --settle-ms "$idle_settle_ms" --idle-s "$idle_seconds" &
+floor_idle=$!
+probe data_idle "$denovka" data --settle-ms "$idle_settle_ms" --idle-s "$idle_seconds" &
+data_idle=$!
+wait "$floor_idle"
+wait "$data_idle"
+
+# The median of one key's values over all starts of a case.
+median() { # case key
+    sed -n "s/^$2=//p" "$work/$1.all" | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+in_process() { # measure
+    awk -v key="$1" '$1 == key { print $2 }' "$work/in_process.txt"
+}
+
+rows=$work/rows
+: >"$rows"
+# measure, value, unit, limit, floor value or "-": the verdict compares the value (or its ratio
+# to the floor, when there is one) with the limit; an empty limit is a figure without a target.
+row() {
+    echo "$1|$2|$3|$4|$5" >>"$rows"
+}
+
+row "load 10,000 tasks" "$(in_process load_tasks)" ms "" -
+row "load 10,000 anniversaries" "$(in_process load_anniversaries)" ms "" -
+row "load 1,000 plans" "$(in_process load_plans)" ms "" -
+row "load 1,000 notes" "$(in_process load_notes)" ms "" -
+row "save 10,000 tasks (atomic)" "$(in_process save_tasks)" ms 20 -
+row "save 10,000 anniversaries (atomic)" "$(in_process save_anniversaries)" ms "" -
+row "save 1,000 plans (atomic)" "$(in_process save_plans)" ms "" -
+row "save 1,000 notes (atomic)" "$(in_process save_notes)" ms "" -
+row "tick, 10,000 tasks: median" "$(in_process tick/median_ms)" ms 1 -
+row "tick, 10,000 tasks: 99th percentile" "$(in_process tick/p99_ms)" ms "" -
+row "tick, 10,000 tasks: slowest" "$(in_process tick/max_ms)" ms "" -
+row "tick with dial repaint: median" "$(in_process tick_with_repaint/median_ms)" ms "" -
+floor_paint=$(median floor paint_ms)
+floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
+floor_cpu=$(median floor_idle idle_cpu_s)
+row "first paint, floor" "$floor_paint" ms "" -
+row "first paint, empty data directory" "$(median empty paint_ms)" ms 1.5 "$floor_paint"
+row "first paint, data set" "$(median data paint_ms)" ms 3 "$floor_paint"
+row "peak RSS, floor" "$floor_rss" MB "" -
+row "peak RSS, empty data directory" "$(awk -v kb="$(median empty rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 \
+    "$floor_rss"
+row "peak RSS, data set" "$(awk -v kb="$(median data rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 "$floor_rss"
+row "CPU over ${idle_seconds} s idle, floor" "$floor_cpu" s "" -
+row "CPU over ${idle_seconds} s idle, data set" "$(median data_idle idle_cpu_s)" s 2 "$floor_cpu"
+
+echo
+echo "Denovka benchmarks, $(date '+%Y-%m-%d %H:%M'), $(nproc) CPUs; start-up: median of $repeats starts under Xvfb"
+echo
+awk -F'|' '
+    function figure(v) { return v == "" || v == "nan" ? "?" : sprintf(v < 10 ? "%.2f" : "%.1f", v) }
+    BEGIN {
+        format = "| %-38s | %10s | %-16s | %14s | %-7s |\n"
+        printf format, "measure", "value", "target", "ratio to floor", "verdict"
+        printf "|%s|%s|%s|%s|%s|\n", "----------------------------------------", "------------",
+            "------------------", "----------------", "---------"
+    }
+    {
+        value = $2; unit = $3; limit = $4; floor = $5
+        known = value != "" && value != "nan"
+        ratio = "-"; target = "-"; verdict = "-"
+        measured = value
+        if (floor != "-") {
+            known = known && floor > 0
+            measured = known ? value / floor : 0
+            ratio = known ? sprintf("%.2fx", measured) : "?"
+            target = "<= " limit "x floor"
+        } else if (limit != "") {
+            target = "<= " limit " " unit
+        }
+        if (limit != "") {
+            verdict = !known ? "?" : (measured <= limit + 0 ? "ok" : "MISSED")
+        }
+        printf format, $1, figure(value) " " unit, target, ratio, verdict
+    }' "$rows"
+
+# A box opened at start would have been measured instead of the main window: say so.
+for name in empty data; do
+    sizes=$(sed -n 's/^window=//p' "$work/$name.all" | sort -u | tr '\n' ' ')
+    echo "$name: measured window $sizes" >>"$logs/windows.txt"
+done
+if [ "$(sed -n 's/^window=//p' "$work/empty.all" "$work/data.all" | sort -u | wc -l)" -ne 1 ]; then
+    echo
+    echo "warning: Denovka's first window differed between starts (a message box?): $(cat "$logs/windows.txt")"
+fi
