@@ -15,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 
 namespace denovka {
@@ -53,7 +52,7 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     refreshTaskList();
     m_noteBox->setToolTip(QStringLiteral("Do tohoto okna nelze zapisovat, poznámky je možné měnit přes \n"
                                          "hlavní nabídku a její příkaz Poznámkovač -> Upravit aktuální"));
-    m_noSave = false;
+    m_noSave = m_unreadableRecords;
 }
 
 TForm1::~TForm1() = default;
@@ -81,7 +80,7 @@ void TForm1::ini_nacti()
     switch (read.status) {
     case SettingsRead::Status::Read:
     case SettingsRead::Status::Created:
-        m_noSave = false;
+        m_noSave = m_unreadableRecords;
         m_settings = read.lines;
         break;
     case SettingsRead::Status::Damaged:
@@ -109,15 +108,22 @@ void TForm1::zapsat_cas()
     ini_uloz();
 }
 
-void TForm1::reportRecordLoad(const QString &message, const QStringList &warnings, const QString &error)
+void TForm1::reportRecordLoad(const QString &path, const QString &message, const QStringList &warnings,
+                              const QString &error)
 {
     for (const QString &warning : warnings) {
         m_services.prompter.warn(warning);
     }
-    if (message.isEmpty() && error.isEmpty()) {
+    if (!error.isEmpty()) {
+        // A file that could not be read is still in place: nothing may write over it.
+        m_unreadableRecords = true;
+        m_services.prompter.inform(
+            QStringLiteral("Soubor %1 nelze přečíst: %2\nAplikace bude uzavřena.").arg(fileName(path), error));
+    } else if (!message.isEmpty()) {
+        m_services.prompter.inform(message);
+    } else {
         return;
     }
-    m_services.prompter.inform(message.isEmpty() ? error : message);
     m_endRequested = true;
 }
 
@@ -125,21 +131,21 @@ void TForm1::nacist_up()
 {
     auto load = loadTaskFile(m_files.tasks, m_services.formats, m_services.clock.now());
     m_tasks = std::move(load.records);
-    reportRecordLoad(load.message, load.warnings, load.error);
+    reportRecordLoad(m_files.tasks, load.message, load.warnings, load.error);
 }
 
 void TForm1::nacist_vyr()
 {
     auto load = loadAnniversaryFile(m_files.anniversaries, m_services.formats, m_services.clock.now());
     m_anniversaries = std::move(load.records);
-    reportRecordLoad(load.message, load.warnings, load.error);
+    reportRecordLoad(m_files.anniversaries, load.message, load.warnings, load.error);
 }
 
 void TForm1::nacist_plan()
 {
     auto load = loadPlanFile(m_files.plans, m_services.formats, m_services.clock.now());
     m_plans = std::move(load.records);
-    reportRecordLoad(load.message, load.warnings, load.error);
+    reportRecordLoad(m_files.plans, load.message, load.warnings, load.error);
 }
 
 void TForm1::nacist_pozn()
@@ -147,7 +153,7 @@ void TForm1::nacist_pozn()
     auto load = loadNotesFile(m_files.notes, m_services.clock.now());
     m_noteLines = std::move(load.lines);
     m_noteTitles = std::move(load.titles);
-    reportRecordLoad(load.message, {}, load.error);
+    reportRecordLoad(m_files.notes, load.message, {}, load.error);
 }
 
 void TForm1::saveReported(const QString &path, bool saved, const QString &error)
@@ -194,6 +200,9 @@ void TForm1::ulozit_plan()
 
 void TForm1::ulozit_pozn()
 {
+    if (m_unreadableRecords) {
+        return;
+    }
     QString error;
     saveReported(m_files.notes, saveNotesFile(m_files.notes, m_noteLines, &error), error);
 }

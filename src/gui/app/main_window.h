@@ -161,7 +161,8 @@ private:
 
     void runFirstShowPass();
     void applySettingsCheck();
-    void reportRecordLoad(const QString &message, const QStringList &warnings, const QString &error);
+    void reportRecordLoad(const QString &path, const QString &message, const QStringList &warnings,
+                          const QString &error);
     void saveReported(const QString &path, bool saved, const QString &error);
     void saveEverything();
     void showTab(int index);
@@ -183,6 +184,7 @@ private:
     bool m_firstShow = true;
     bool m_endRequested = false;
     bool m_settingsDamaged = false;
+    bool m_unreadableRecords = false;
     bool m_datePanelRefresh = true;
     bool m_firstTick = true;
     QDateTime m_startMoment;

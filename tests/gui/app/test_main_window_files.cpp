@@ -37,7 +37,7 @@ QList<QByteArray> crlfLines(const QByteArray &bytes)
 
 QStringList damagedCopies(const QTemporaryDir &directory)
 {
-    return QDir(directory.path()).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files);
+    return QDir(directory.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files);
 }
 
 void closeWindow(TForm1 &window)
@@ -56,8 +56,7 @@ QList<QByteArray> validSettings(const QString &nameDayFile)
     return {
         "21.12.2026", "23:59:59",     "none",      "grass", "true", "false", "true", "true",    "true",
         "true",       "true",         "true",      "true",  "true", "1",     "0",    "clGreen", "clYellow",
-        "$00739C72",  "clMoneyGreen", "clSkyBlue", "-1",    "-1",   "-1",    "-1",   "-1",      nameDayFile.toUtf8()
-    };
+        "$00739C72",  "clMoneyGreen", "clSkyBlue", "-1",    "-1",   "-1",    "-1",   "-1",      nameDayFile.toUtf8()};
 }
 
 int currentTab(TForm1 &window)
@@ -75,6 +74,7 @@ private slots:
     void firstStartCreatesTheFilesAndClosingWritesEveryKind();
     void closingWritesOnlyOnce();
     void damagedRecordFileIsKeptAsideAndEndsTheProgram();
+    void unreadableRecordFileIsNeverWrittenOver();
     void damagedSettingsFileClosesAndOnlyNotesAreWritten();
     void unparsableLastRunDateClosesAfterSavingEverything();
     void failedWriteIsReportedAndTheListKept();
@@ -96,8 +96,8 @@ void TestMainWindowFiles::firstStartCreatesTheFilesAndClosingWritesEveryKind()
     QCOMPARE(readBytes(env.dataFile(".zyu")), QByteArray());
     QVERIFY(!QFile::exists(env.dataFile(".zyo")));
 
-    window.tasks().append(Upominka { "Zubař", "Objednat se", "23.12.2026", "9:05:00", "0" });
-    window.noteLines() = QStringList { "Nákup", "2", "chléb", "" };
+    window.tasks().append(Upominka{"Zubař", "Objednat se", "23.12.2026", "9:05:00", "0"});
+    window.noteLines() = QStringList{"Nákup", "2", "chléb", ""};
     env.clock.advanceSeconds(3600);
     window.close();
 
@@ -119,7 +119,7 @@ void TestMainWindowFiles::closingWritesOnlyOnce()
     closeWindow(window);
     const QByteArray written = readBytes(env.dataFile(".zyu"));
 
-    window.tasks().append(Upominka { "Pozdě", "", "vzdy", "8:00:00", "1" });
+    window.tasks().append(Upominka{"Pozdě", "", "vzdy", "8:00:00", "1"});
     closeWindow(window);
     QCOMPARE(readBytes(env.dataFile(".zyu")), written);
 }
@@ -134,15 +134,38 @@ void TestMainWindowFiles::damagedRecordFileIsKeptAsideAndEndsTheProgram()
     QVERIFY(window.endRequested());
     QVERIFY(window.tasks().isEmpty());
     const QStringList copies = damagedCopies(env.directory);
-    QCOMPARE(copies, QStringList { "denovka.zyu.damaged-20261222-100000" });
+    QCOMPARE(copies, QStringList{"denovka.zyu.damaged-20261222-100000"});
     QCOMPARE(readBytes(env.directory.filePath(copies[0])), damaged);
     QCOMPARE(env.prompter.texts(),
-             QStringList { "Soubor denovka.zyu byl poškozen. Všechny záznamy budou smazány a aplikace uzavřena.\n"
-                           "Poškozený soubor byl uschován jako denovka.zyu.damaged-20261222-100000." });
+             QStringList{"Soubor denovka.zyu byl poškozen. Všechny záznamy budou smazány a aplikace uzavřena.\n"
+                         "Poškozený soubor byl uschován jako denovka.zyu.damaged-20261222-100000."});
 
     // The rest of the start-up still runs and its write recreates the file.
     window.show();
     QCOMPARE(readBytes(env.dataFile(".zyu")), QByteArray());
+}
+
+void TestMainWindowFiles::unreadableRecordFileIsNeverWrittenOver()
+{
+    test::TestEnvironment env;
+    // Something the loader cannot read stands where the notes are; whoever runs the test.
+    QVERIFY(QDir().mkdir(env.dataFile(".zyo")));
+    const QByteArray tasks("A\r\ntext\r\nvzdy\r\n8:00:00\r\n0\r\n");
+    writeBytes(env.dataFile(".zyu"), tasks);
+
+    TForm1 window(env.services, env.executable());
+    QVERIFY(window.endRequested());
+    QCOMPARE(env.prompter.asked().size(), 1);
+    QVERIFY2(env.prompter.texts()[0].startsWith("Soubor denovka.zyo nelze přečíst: "),
+             qPrintable(env.prompter.texts()[0]));
+    QVERIFY(env.prompter.texts()[0].endsWith("\nAplikace bude uzavřena."));
+    window.show();
+    window.tasks().clear();
+    window.ulozit_up();
+    window.ulozit_pozn();
+    QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
+    QVERIFY(QFileInfo(env.dataFile(".zyo")).isDir());
+    QCOMPARE(env.prompter.asked().size(), 1);
 }
 
 void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
@@ -160,8 +183,8 @@ void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
     window.show();
     QVERIFY(window.noSave());
     QCOMPARE(env.prompter.texts(),
-             QStringList { "Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.\n"
-                           "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000." });
+             QStringList{"Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.\n"
+                         "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."});
     QCOMPARE(readBytes(env.directory.filePath("denovka.ini.damaged-20261222-100000")), damaged);
 
     QTRY_VERIFY(!window.isVisible());
@@ -187,8 +210,8 @@ void TestMainWindowFiles::unparsableLastRunDateClosesAfterSavingEverything()
     window.show();
     QVERIFY(!window.noSave());
     QCOMPARE(env.prompter.texts(),
-             QStringList { "Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.\n"
-                           "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000." });
+             QStringList{"Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.\n"
+                         "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."});
     QCOMPARE(readBytes(env.directory.filePath("denovka.ini.damaged-20261222-100000")), damaged);
 
     QTRY_VERIFY(!window.isVisible());
@@ -203,7 +226,7 @@ void TestMainWindowFiles::failedWriteIsReportedAndTheListKept()
     test::TestEnvironment env;
     TForm1 window(env.services, env.executable());
     window.show();
-    window.tasks().append(Upominka { "A", "", "vzdy", "8:00:00", "0" });
+    window.tasks().append(Upominka{"A", "", "vzdy", "8:00:00", "0"});
     // A directory in the file's place makes every write fail, whoever runs the test.
     QVERIFY(QFile::remove(env.dataFile(".zyu")));
     QVERIFY(QDir().mkdir(env.dataFile(".zyu")));
