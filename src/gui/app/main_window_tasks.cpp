@@ -221,10 +221,11 @@ void TForm1::timer_upozorni()
     for (const QDateTime &second : seconds) {
         const DueMoment moment(second, m_services.formats);
         for (int row = 0; row < m_tasks.size(); ++row) {
-            Upominka &task = m_tasks[row];
-            if (!isTaskDue(task, moment)) {
+            // Read without detaching the list: this runs for every task every second.
+            if (!isTaskDue(std::as_const(m_tasks)[row], moment)) {
                 continue;
             }
+            Upominka &task = m_tasks[row];
             m_alertName->setText(QStringLiteral("Upozornění na akci: ") + task.name);
             m_alertText->setText(task.text);
             // An announced one-off task is done, for the missed-alert check and the deletion alike.
