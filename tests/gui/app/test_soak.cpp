@@ -147,6 +147,10 @@ void TestSoak::everyAlertOnceThroughSimulatedDays()
         const int beepsBefore = env.beeper.beeps();
         env.clock.set(now);
         window.Timer1Timer();
+        // The event loop runs between ticks; here it catches up once a simulated minute.
+        if (now.time().second() == 30) {
+            QCoreApplication::processEvents();
+        }
         const int dueNow = int(dueBySecond.count(nowKey));
         expectedAlerts += dueNow;
         QVERIFY2(env.beeper.beeps() - beepsBefore == dueNow, qPrintable(nowKey));
