@@ -7,12 +7,7 @@
 
 namespace denovka {
 
-SystemMediaPlayer::SystemMediaPlayer()
-    : m_output(std::make_unique<QAudioOutput>())
-    , m_player(std::make_unique<QMediaPlayer>())
-{
-    m_player->setAudioOutput(m_output.get());
-}
+SystemMediaPlayer::SystemMediaPlayer() = default;
 
 SystemMediaPlayer::~SystemMediaPlayer() = default;
 
@@ -21,23 +16,33 @@ bool SystemMediaPlayer::open(const QString &path)
     if (!QFileInfo(path).isFile()) {
         return false;
     }
+    // The media framework costs a noticeable start-up time and memory: it starts with the first sound.
+    if (!m_player) {
+        m_output = std::make_unique<QAudioOutput>();
+        m_player = std::make_unique<QMediaPlayer>();
+        m_player->setAudioOutput(m_output.get());
+    }
     m_player->setSource(QUrl::fromLocalFile(path));
     return m_player->error() == QMediaPlayer::NoError;
 }
 
 void SystemMediaPlayer::play()
 {
-    m_player->play();
+    if (m_player) {
+        m_player->play();
+    }
 }
 
 void SystemMediaPlayer::stop()
 {
-    m_player->stop();
+    if (m_player) {
+        m_player->stop();
+    }
 }
 
 bool SystemMediaPlayer::isPlaying() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 } // namespace denovka

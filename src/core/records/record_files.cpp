@@ -37,6 +37,9 @@ std::optional<int> parseInteger(const QString &text)
 // A line break inside a field would shift every following record by a line.
 QString oneLine(QString text)
 {
+    if (!text.contains(u'\r') && !text.contains(u'\n')) {
+        return text;
+    }
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');

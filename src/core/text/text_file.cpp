@@ -49,9 +49,14 @@ std::optional<QStringList> readLines(const QString &path, QString *error)
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
-    QByteArray bytes;
+    qsizetype size = 0;
     for (const QString &line : lines) {
-        bytes += encodeWindows1250(line);
+        size += line.size() + 2;
+    }
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString &line : lines) {
+        appendWindows1250(bytes, line);
         bytes += "\r\n";
     }
 

@@ -1,6 +1,5 @@
 #include "core/text/windows1250.h"
 
-#include <algorithm>
 #include <array>
 
 namespace denovka {
@@ -42,19 +41,24 @@ QString decodeWindows1250(QByteArrayView bytes)
     return text;
 }
 
-QByteArray encodeWindows1250(QStringView text)
+void appendWindows1250(QByteArray &bytes, QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // The highest character the code page holds is U+2122; everything above it is '?'.
+    static const auto byteOf = [] {
+        std::array<unsigned char, 0x2123> table{};
+        for (std::size_t i = 0; i < upperHalf.size(); ++i) {
+            table[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+        }
+        return table;
+    }();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (unit < 0x80) {
             bytes.append(static_cast<char>(unit));
             continue;
         }
-        const auto found = std::find(upperHalf.begin(), upperHalf.end(), unit);
-        if (found != upperHalf.end()) {
-            bytes.append(static_cast<char>(0x80 + (found - upperHalf.begin())));
+        if (unit < byteOf.size() && byteOf[unit] != 0) {
+            bytes.append(static_cast<char>(byteOf[unit]));
             continue;
         }
         // One '?' per character, also for one written as a surrogate pair.
@@ -63,6 +67,13 @@ QByteArray encodeWindows1250(QStringView text)
         }
         bytes.append('?');
     }
+}
+
+QByteArray encodeWindows1250(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    appendWindows1250(bytes, text);
     return bytes;
 }
 

@@ -9,5 +9,7 @@ namespace denovka {
 QString decodeWindows1250(QByteArrayView bytes);
 // Characters that Windows-1250 cannot hold become '?'.
 QByteArray encodeWindows1250(QStringView text);
+// The same, appended to `bytes`, so that a whole file is encoded into one buffer.
+void appendWindows1250(QByteArray &bytes, QStringView text);
 
 } // namespace denovka

@@ -29,14 +29,22 @@ DialImage::DialImage(QWidget *parent)
 
 void DialImage::setGradientColours(const QColor &start, const QColor &end)
 {
+    if (start == m_gradientStart && end == m_gradientEnd) {
+        return;
+    }
     m_gradientStart = start;
     m_gradientEnd = end;
+    m_dial = QImage();
     update();
 }
 
 void DialImage::setBrushColour(const QColor &colour)
 {
+    if (colour == m_brushColour) {
+        return;
+    }
     m_brushColour = colour;
+    m_dial = QImage();
     update();
 }
 
@@ -50,7 +58,11 @@ void DialImage::setHandColours(const QColor &second, const QColor &minute, const
 
 void DialImage::setTime(const QTime &time)
 {
-    m_ends = denovka::handEnds(ClockGeometry::forDialWidth(width()), time);
+    const HandEnds ends = denovka::handEnds(ClockGeometry::forDialWidth(width()), time);
+    if (ends.second == m_ends.second && ends.minute == m_ends.minute && ends.hour == m_ends.hour) {
+        return;
+    }
+    m_ends = ends;
     update();
 }
 
@@ -84,8 +96,11 @@ QImage DialImage::renderDial() const
 
 void DialImage::paintEvent(QPaintEvent *)
 {
+    if (m_dial.isNull()) {
+        m_dial = renderDial();
+    }
     QPainter painter(this);
-    painter.drawImage(0, 0, renderDial());
+    painter.drawImage(0, 0, m_dial);
     // In this order, so the hour hand lies on top.
     const QPoint centre = ClockGeometry::forDialWidth(width()).centre;
     drawHand(painter, centre, m_ends.second, m_secondColour, 1);

@@ -8,8 +8,9 @@
 
 namespace denovka {
 
-// The analog clock's dial (`Image1`): the rings of the dial background, painted anew on every
-// repaint, and over them the second, minute and hour hands.
+// The analog clock's dial (`Image1`): the rings of the dial background and over them the second,
+// minute and hour hands. The background is painted again only when its colours change, not with
+// every second.
 class DialImage final : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ private:
     QColor m_minuteColour = Qt::black;
     QColor m_hourColour = Qt::black;
     HandEnds m_ends;
+    QImage m_dial; // the background as last painted; null after a colour change
 };
 
 } // namespace denovka

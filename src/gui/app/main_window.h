@@ -7,6 +7,7 @@
 #include "core/tasks/missed_alerts.h"
 #include "gui/app/services.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -84,7 +85,12 @@ public:
     void ulozit_plan();
     void ulozit_pozn();
 
-    TaskList &tasks() { return m_tasks; }
+    // Whoever may change the tasks through here also changes what the alert scan must look at.
+    TaskList &tasks()
+    {
+        m_tasksByTime.clear();
+        return m_tasks;
+    }
     AnniversaryList &anniversaries() { return m_anniversaries; }
     PlanList &plans() { return m_plans; }
     QStringList &noteLines() { return m_noteLines; }
@@ -194,6 +200,9 @@ private:
 
     Companions m_companions;
     AlertScanner m_scanner;
+    // Rows of the tasks by their time text, so that scanning a second looks at that second's tasks only;
+    // emptied whenever the list may change and filled again by the next scan.
+    QHash<QString, QList<int>> m_tasksByTime;
     bool m_scanning = false;
     int m_currentTask = -1;
 

@@ -158,6 +158,8 @@ QListWidget *TForm1::addRecordList(QWidget *client, const QString &name, const Q
     list->setGeometry(QRect(recordListPosition, QSize(recordListWidth, height)));
     list->setToolTip(hint);
     list->setMouseTracking(true);
+    // Thousands of names are laid out without measuring each one.
+    list->setUniformItemSizes(true);
     list->setCursor(Qt::PointingHandCursor);
     list->hide();
     return list;

@@ -29,7 +29,9 @@ void TForm1::po_vytvor_smaz_stare()
             ulozit_up();
         }
     }
+    // A list from which nothing went is not written again.
     for (const OldRecordKind kind : {OldRecordKind::Anniversary, OldRecordKind::Plan}) {
+        bool deleted = false;
         for (const OldRecord &record : old) {
             if (record.kind != kind || !deleteConfirmed(record)) {
                 continue;
@@ -39,10 +41,11 @@ void TForm1::po_vytvor_smaz_stare()
             } else {
                 m_plans.removeAt(record.row);
             }
+            deleted = true;
         }
-        if (kind == OldRecordKind::Anniversary) {
+        if (deleted && kind == OldRecordKind::Anniversary) {
             ulozit_vyr();
-        } else {
+        } else if (deleted) {
             ulozit_plan();
         }
     }

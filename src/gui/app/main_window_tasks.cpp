@@ -87,6 +87,7 @@ void TForm1::buildTaskTab(QWidget *page)
 
 void TForm1::refreshTaskList()
 {
+    m_tasksByTime.clear();
     const QSignalBlocker quiet(m_taskList);
     m_taskList->clear();
     for (const Upominka &task : std::as_const(m_tasks)) {
@@ -218,11 +219,16 @@ void TForm1::timer_upozorni()
         ulozit_up();
         zapsat_cas();
     }
+    if (m_tasksByTime.isEmpty()) {
+        for (int row = 0; row < m_tasks.size(); ++row) {
+            m_tasksByTime[m_tasks.at(row).time].append(row);
+        }
+    }
     for (const QDateTime &second : seconds) {
         const DueMoment moment(second, m_services.formats);
-        for (int row = 0; row < m_tasks.size(); ++row) {
-            // Read without detaching the list: this runs for every task every second.
-            if (!isTaskDue(std::as_const(m_tasks)[row], moment)) {
+        const QList<int> rows = m_tasksByTime.value(moment.timeText);
+        for (const int row : rows) {
+            if (!isTaskDue(m_tasks.at(row), moment)) {
                 continue;
             }
             Upominka &task = m_tasks[row];

@@ -76,6 +76,7 @@ private slots:
     void tasksOfOneSecondAreAnnouncedInListOrder();
     void alertBringsAHiddenWindowBackOnTheTaskTab();
     void everySecondIsScannedExactlyOnce();
+    void changedTaskIsScannedAtItsNewTime();
     void vanishedSoundGivesTheBeep();
     void okButtonStopsTheSoundAndIdlesThePanel();
 };
@@ -278,6 +279,17 @@ void TestTaskTab::everySecondIsScannedExactlyOnce()
     QCOMPARE(program.alerts(), 47);
     program.tickAt(QTime(8, 0, 47));
     QCOMPARE(program.alerts(), 48);
+}
+
+void TestTaskTab::changedTaskIsScannedAtItsNewTime()
+{
+    Program program({{"A", "", "vzdy", "7:00:00", "0"}}, QDateTime(QDate(2026, 12, 22), QTime(6, 59, 58)));
+    program.tickAt(QTime(6, 59, 58));
+    program.window().tasks()[0].time = QStringLiteral("7:00:01");
+    program.tickAt(QTime(7, 0, 0));
+    QCOMPARE(program.alerts(), 0);
+    program.tickAt(QTime(7, 0, 1));
+    QCOMPARE(program.alerts(), 1);
 }
 
 void TestTaskTab::vanishedSoundGivesTheBeep()
