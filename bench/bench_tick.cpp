@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace denovka::bench {
@@ -16,7 +18,10 @@ namespace denovka::bench {
 namespace {
 
 // Half an hour of the clock: thirty settings writes at second 59 and the alerts of thirty whole minutes.
-constexpr benchmark::IterationCount ticks = 1800;
+constexpr benchmark::IterationCount warmTicks = 1800;
+constexpr benchmark::IterationCount coldTicks = 600;
+// Twice this machine's last-level cache, so that writing it leaves none of the program's data cached.
+constexpr std::size_t evictionBytes = 32 * 1024 * 1024;
 
 double percentile(std::vector<double> values, double fraction)
 {
@@ -24,14 +29,16 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::size_t(fraction * double(values.size() - 1))];
 }
 
-template<class Tick>
-void registerTick(const char *name, SteppingClock &clock, Tick tick)
+// `prepare` runs before each tick, outside the tick's time.
+template<class Prepare, class Tick>
+void registerTick(const char *name, benchmark::IterationCount ticks, SteppingClock &clock, Prepare prepare, Tick tick)
 {
     benchmark::RegisterBenchmark(name,
-                                 [&clock, tick](benchmark::State &state) {
+                                 [ticks, &clock, prepare, tick](benchmark::State &state) {
                                      std::vector<double> milliseconds;
                                      milliseconds.reserve(std::size_t(ticks));
                                      for (auto _ : state) {
+                                         prepare();
                                          clock.step();
                                          const auto start = std::chrono::steady_clock::now();
                                          tick();
@@ -68,9 +75,20 @@ TickBenchmarks::TickBenchmarks()
     QApplication::processEvents();
     window.Timer1Timer();
 
-    registerTick("tick", m_clock, [&window] { window.Timer1Timer(); });
+    const auto nothing = [] {};
+    const auto tick = [&window] { window.Timer1Timer(); };
+    registerTick("tick", warmTicks, m_clock, nothing, tick);
+    // A running program sleeps a second between ticks, and other programs take the caches meanwhile.
+    auto eviction = std::make_shared<std::vector<char>>(evictionBytes);
+    registerTick(
+        "tick_cold", coldTicks, m_clock,
+        [eviction] {
+            std::memset(eviction->data(), eviction->front() + 1, eviction->size());
+            benchmark::ClobberMemory();
+        },
+        tick);
     QWidget *dial = window.findChild<QWidget *>(QStringLiteral("Image1"));
-    registerTick("tick_with_repaint", m_clock, [&window, dial] {
+    registerTick("tick_with_repaint", warmTicks, m_clock, nothing, [&window, dial] {
         window.Timer1Timer();
         dial->repaint();
     });

@@ -74,10 +74,12 @@ QString taskWhen(int i, const QDate &today, const SystemFormats &formats)
     return QString::number(1000 + month * 100 + dayInMonth(i / 12, month));
 }
 
-// Mostly whole minutes, as people set them, every seventh with seconds; every minute of the day is used.
+// Mostly whole minutes, as people set them, every seventh with seconds. The tasks of each type (i % 10)
+// fill a thousand different minutes, so a minute holds about seven tasks of different types and
+// its alerts are as many as a real list would give, not seven "every day" tasks at once.
 QString taskTime(int i, const SystemFormats &formats)
 {
-    const int minute = (i * 617) % (24 * 60);
+    const int minute = (i / 10 * 617 + i % 10 * 144) % (24 * 60);
     const int second = i % 7 == 0 ? (i * 13) % 60 : 0;
     return formatTime(QTime(minute / 60, minute % 60, second), formats);
 }

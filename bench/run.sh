@@ -139,6 +139,7 @@ row "save 1,000 notes (atomic)" "$(in_process save_notes)" ms "" -
 row "tick, 10,000 tasks: median" "$(in_process tick/median_ms)" ms 1 -
 row "tick, 10,000 tasks: 99th percentile" "$(in_process tick/p99_ms)" ms "" -
 row "tick, 10,000 tasks: slowest" "$(in_process tick/max_ms)" ms "" -
+row "tick, caches cold (as after 1 s): median" "$(in_process tick_cold/median_ms)" ms 1 -
 row "tick with dial repaint: median" "$(in_process tick_with_repaint/median_ms)" ms "" -
 floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
@@ -157,11 +158,11 @@ echo
 echo "Denovka benchmarks, $(date '+%Y-%m-%d %H:%M'), $(nproc) CPUs; start-up: median of $repeats starts under Xvfb"
 echo
 awk -F'|' '
-    function figure(v) { return v == "" || v == "nan" ? "?" : sprintf(v < 10 ? "%.2f" : "%.1f", v) }
+    function figure(v) { return v == "" || v == "nan" ? "?" : sprintf(v < 1 ? "%.3f" : v < 10 ? "%.2f" : "%.1f", v) }
     BEGIN {
-        format = "| %-38s | %10s | %-16s | %14s | %-7s |\n"
+        format = "| %-40s | %10s | %-16s | %14s | %-7s |\n"
         printf format, "measure", "value", "target", "ratio to floor", "verdict"
-        printf "|%s|%s|%s|%s|%s|\n", "----------------------------------------", "------------",
+        printf "|%s|%s|%s|%s|%s|\n", "------------------------------------------", "------------",
             "------------------", "----------------", "---------"
     }
     {
@@ -183,12 +184,13 @@ awk -F'|' '
         printf format, $1, figure(value) " " unit, target, ratio, verdict
     }' "$rows"
 
-# A box opened at start would have been measured instead of the main window: say so.
-for name in empty data; do
-    sizes=$(sed -n 's/^window=//p' "$work/$name.all" | sort -u | tr '\n' ' ')
-    echo "$name: measured window $sizes" >>"$logs/windows.txt"
+# Every start's figures stay beside the in-process log for a closer look.
+for name in floor empty data floor_idle data_idle; do
+    cp "$work/$name.all" "$logs/$name.txt"
 done
+# A box opened at start would have been measured instead of the main window: say so.
 if [ "$(sed -n 's/^window=//p' "$work/empty.all" "$work/data.all" | sort -u | wc -l)" -ne 1 ]; then
     echo
-    echo "warning: Denovka's first window differed between starts (a message box?): $(cat "$logs/windows.txt")"
+    echo "warning: Denovka's first window was not the same at every start (a message box?): see $logs/empty.txt" \
+        "and $logs/data.txt"
 fi

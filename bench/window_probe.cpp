@@ -1,13 +1,15 @@
 // Measures a windowed program from outside, the same way for Denovka and for the floor:
 //   window_probe [--settle-ms N] [--idle-s N] -- <program> [arguments]
 // starts the program, waits for its first top-level window to be mapped and then for the window's
-// pixels to stop being one flat colour (the first paint), and prints key=value lines:
-// map_ms and paint_ms after exec, the window's size, the peak RSS after start-up has settled for
-// settle-ms, and with idle-s the CPU seconds (user + system) the program used over that idle time.
+// pixels to stop being one flat colour (the first paint), and prints key=value lines: map_ms and
+// paint_ms after exec, the CPU time used until the paint, the window's size and title, the peak RSS
+// once start-up has settled for settle-ms, and with idle-s the CPU seconds (user + system) the
+// program used over that idle time.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -134,25 +137,16 @@ std::string statusField(pid_t pid, const std::string &field)
     return "?";
 }
 
-// User plus system time of all the process's threads, in seconds.
+// User plus system time of all the process's threads, in seconds. The process's CPU clock counts
+// nanoseconds, where /proc/<pid>/stat counts in 10 ms ticks: too coarse for a program that idles.
 double cpuSeconds(pid_t pid)
 {
-    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    // The command name may hold spaces; the fields counted below start after its closing parenthesis.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    unsigned long long utime = 0;
-    unsigned long long stime = 0;
-    for (int number = 3; fields >> field; ++number) {
-        if (number == 14) {
-            utime = std::stoull(field);
-        } else if (number == 15) {
-            stime = std::stoull(field);
-            break;
-        }
+    clockid_t clock = 0;
+    timespec time{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0) {
+        return std::nan("");
     }
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
 void endChild(pid_t pid)
@@ -221,8 +215,9 @@ int main(int argc, char *argv[])
     XWindowAttributes attributes{};
     double mappedMs = 0;
     double paintedMs = 0;
+    double paintCpu = 0;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    while (paintedMs == 0) {
+    for (;;) {
         if (Clock::now() - start > giveUpAfter) {
             return fail("no window was painted in time", pid);
         }
@@ -246,6 +241,7 @@ int main(int argc, char *argv[])
         }
         if (window != None && isPainted(display, window, attributes.width, attributes.height)) {
             paintedMs = millisecondsSince(start);
+            paintCpu = cpuSeconds(pid);
             break;
         }
         poll(&connection, 1, pollMs);
@@ -253,8 +249,8 @@ int main(int argc, char *argv[])
 
     char *title = nullptr;
     XFetchName(display, window, &title);
-    std::printf("map_ms=%.1f\npaint_ms=%.1f\nwindow=%dx%d\ntitle=%s\n", mappedMs, paintedMs, attributes.width,
-                attributes.height, title ? title : "");
+    std::printf("map_ms=%.1f\npaint_ms=%.1f\npaint_cpu_ms=%.1f\nwindow=%dx%d\ntitle=%s\n", mappedMs, paintedMs,
+                paintCpu * 1000, attributes.width, attributes.height, title ? title : "");
     if (title) {
         XFree(title);
     }
@@ -263,7 +259,7 @@ int main(int argc, char *argv[])
     if (options->idleSeconds > 0) {
         const double before = cpuSeconds(pid);
         std::this_thread::sleep_for(std::chrono::seconds(options->idleSeconds));
-        std::printf("idle_cpu_s=%.2f\n", cpuSeconds(pid) - before);
+        std::printf("idle_cpu_s=%.4f\n", cpuSeconds(pid) - before);
     }
     std::fflush(stdout);
     endChild(pid);
