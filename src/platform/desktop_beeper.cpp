@@ -6,14 +6,7 @@
 
 namespace denovka {
 
-DesktopBeeper::DesktopBeeper()
-{
-    if (ca_context_create(&m_context) != CA_SUCCESS) {
-        m_context = nullptr;
-        return;
-    }
-    ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Denovka", nullptr);
-}
+DesktopBeeper::DesktopBeeper() = default;
 
 DesktopBeeper::~DesktopBeeper()
 {
@@ -24,6 +17,15 @@ DesktopBeeper::~DesktopBeeper()
 
 void DesktopBeeper::beep()
 {
+    // The sound service is reached with the first beep, not at start.
+    if (!m_context && !m_contextFailed) {
+        if (ca_context_create(&m_context) == CA_SUCCESS) {
+            ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, "Denovka", nullptr);
+        } else {
+            m_context = nullptr;
+            m_contextFailed = true;
+        }
+    }
     if (m_context &&
         ca_context_play(m_context, 0, CA_PROP_EVENT_ID, "dialog-information", CA_PROP_EVENT_DESCRIPTION,
                         "Upozornění na akci", nullptr) == CA_SUCCESS) {

@@ -20,6 +20,7 @@ public:
 
 private:
     ca_context *m_context = nullptr;
+    bool m_contextFailed = false;
 };
 
 } // namespace denovka

@@ -24,6 +24,7 @@ DialImage::DialImage(QWidget *parent)
 {
     setObjectName(QStringLiteral("Image1"));
     setFixedSize(dialWidth, dialWidth);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setTime(QTime(0, 0));
 }
 
@@ -45,6 +46,8 @@ void DialImage::setBrushColour(const QColor &colour)
     }
     m_brushColour = colour;
     m_dial = QImage();
+    // A dial filled with an opaque brush hides everything behind it, which then need not be repainted.
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid() && colour.alpha() == 255);
     update();
 }
 
