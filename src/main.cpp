@@ -1,11 +1,10 @@
 #include "gui/app/application_windows.h"
-#include "platform/desktop_beeper.h"
 #include "platform/dialog_file_picker.h"
+#include "platform/loaded_sound.h"
 #include "platform/locale_formats.h"
 #include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
-#include "platform/system_media_player.h"
 
 #include <QApplication>
 #include <QFont>
@@ -60,8 +59,9 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(formats.collationLocale));
     MessageBoxPrompter prompter;
     DialogFilePicker filePicker;
-    SystemMediaPlayer mediaPlayer;
-    DesktopBeeper beeper;
+    SoundModule sound;
+    LoadedMediaPlayer mediaPlayer(sound);
+    LoadedBeeper beeper(sound);
     Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper};
 
     ApplicationWindows windows(services, QCoreApplication::applicationFilePath());

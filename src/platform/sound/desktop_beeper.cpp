@@ -1,4 +1,4 @@
-#include "platform/desktop_beeper.h"
+#include "platform/sound/desktop_beeper.h"
 
 #include <QApplication>
 

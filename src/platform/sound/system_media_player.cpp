@@ -1,4 +1,4 @@
-#include "platform/system_media_player.h"
+#include "platform/sound/system_media_player.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
