@@ -2,10 +2,17 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstring>
+#include <optional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace denovka {
@@ -15,7 +22,7 @@ namespace {
 const QByteArray showRequest = QByteArrayLiteral("show\n");
 const QByteArray okAnswer = QByteArrayLiteral("ok\n");
 // A request longer than this without a line end is not ours.
-constexpr qint64 maxRequestLength = 64;
+constexpr qsizetype maxRequestLength = 64;
 constexpr int retryPauseMs = 10;
 
 // The user's runtime directory is private to the user, so neither the lock nor the socket can be
@@ -29,14 +36,16 @@ QString basePath(const QString &name)
     return dir + u'/' + name + u'-' + QString::number(getuid());
 }
 
-QString lockPath(const QString &name)
+std::optional<sockaddr_un> socketAddress(const QString &name)
 {
-    return basePath(name) + QLatin1String(".lock");
-}
-
-QString serverPath(const QString &name)
-{
-    return basePath(name) + QLatin1String(".socket");
+    const QByteArray path = QFile::encodeName(basePath(name) + QStringLiteral(".socket"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof(address.sun_path))) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    return address;
 }
 
 } // namespace
@@ -46,14 +55,23 @@ SingleInstance::SingleInstance(const QString &name, QObject *parent)
     , m_name(name)
 { }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    m_serverNotifier.reset();
+    if (m_server >= 0) {
+        ::close(m_server);
+        if (const auto address = socketAddress(m_name)) {
+            ::unlink(address->sun_path);
+        }
+    }
+}
 
 bool SingleInstance::acquire()
 {
     if (m_lock && m_lock->isLocked()) {
         return true;
     }
-    m_lock = std::make_unique<QLockFile>(lockPath(m_name));
+    m_lock = std::make_unique<QLockFile>(basePath(m_name) + QStringLiteral(".lock"));
     // Only a dead owner makes the lock stale: a copy that runs for weeks keeps it.
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
@@ -64,64 +82,114 @@ bool SingleInstance::acquire()
         qWarning("SingleInstance: cannot create the lock file %s", qPrintable(m_lock->fileName()));
         return true;
     }
-
-    const QString path = serverPath(m_name);
-    // Holding the lock, any socket left there belongs to a copy that crashed.
-    QLocalServer::removeServer(path);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (!socket->canReadLine()) {
-                    if (socket->bytesAvailable() > maxRequestLength) {
-                        socket->abort();
-                    }
-                    return;
-                }
-                if (socket->readLine(maxRequestLength) != showRequest) {
-                    socket->abort();
-                    return;
-                }
-                // Answer before emitting: the slot may open a modal box, and the later start must not wait for it.
-                socket->write(okAnswer);
-                socket->flush();
-                emit secondStartRequested();
-            });
-        }
-    });
-    if (!m_server->listen(path)) {
-        qWarning("SingleInstance: cannot listen on %s: %s", qPrintable(path), qPrintable(m_server->errorString()));
-    }
+    listen();
     return true;
+}
+
+void SingleInstance::listen()
+{
+    const std::optional<sockaddr_un> address = socketAddress(m_name);
+    const int server = address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
+    if (server < 0) {
+        qWarning("SingleInstance: no socket for later starts");
+        return;
+    }
+    // Holding the lock, any socket left there belongs to a copy that crashed.
+    ::unlink(address->sun_path);
+    // Created for the user alone, before anyone could connect.
+    const mode_t previousMask = ::umask(0077);
+    const bool bound = ::bind(server, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) == 0;
+    ::umask(previousMask);
+    if (!bound || ::listen(server, 4) != 0) {
+        qWarning("SingleInstance: cannot listen on %s: %s", address->sun_path, std::strerror(errno));
+        ::close(server);
+        return;
+    }
+    m_server = server;
+    m_serverNotifier = std::make_unique<QSocketNotifier>(server, QSocketNotifier::Read);
+    connect(m_serverNotifier.get(), &QSocketNotifier::activated, this, &SingleInstance::acceptRequests);
+}
+
+void SingleInstance::acceptRequests()
+{
+    for (;;) {
+        const int client = ::accept4(m_server, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (client < 0) {
+            return;
+        }
+        auto *notifier = new QSocketNotifier(client, QSocketNotifier::Read, this);
+        auto request = std::make_shared<QByteArray>();
+        connect(notifier, &QSocketNotifier::activated, this,
+                [this, client, notifier, request] { readRequest(client, notifier, request.get()); });
+    }
+}
+
+void SingleInstance::readRequest(int client, QSocketNotifier *notifier, QByteArray *request)
+{
+    char buffer[maxRequestLength];
+    const ssize_t count = ::read(client, buffer, sizeof(buffer));
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return;
+    }
+    if (count > 0) {
+        request->append(buffer, count);
+        if (!request->contains('\n') && request->size() <= maxRequestLength) {
+            return;
+        }
+    }
+    const bool shown = *request == showRequest;
+    if (shown) {
+        // Answer before emitting: the slot opens a modal box, and the later start must not wait for it.
+        [[maybe_unused]] const ssize_t written = ::write(client, okAnswer.constData(), okAnswer.size());
+    }
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(client);
+    if (shown) {
+        emit secondStartRequested();
+    }
 }
 
 bool SingleInstance::notifyRunningCopy(int timeoutMs)
 {
     const QDeadlineTimer deadline(qMax(0, timeoutMs));
-    const QString path = serverPath(m_name);
-    QLocalSocket socket;
-    // The running copy takes the lock a moment before it listens, so a refused connection is retried.
-    while (!deadline.hasExpired()) {
-        socket.connectToServer(path);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            break;
-        }
-        socket.abort();
-        QThread::msleep(qMin<qint64>(retryPauseMs, deadline.remainingTime()));
-    }
-    if (socket.state() != QLocalSocket::ConnectedState) {
+    const std::optional<sockaddr_un> address = socketAddress(m_name);
+    if (!address) {
         return false;
     }
-    socket.write(showRequest);
-    socket.flush();
-    while (!socket.canReadLine()) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            return false;
+    // The running copy takes the lock a moment before it listens, so a refused connection is retried.
+    int socket = -1;
+    while (socket < 0) {
+        socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) != 0) {
+            ::close(socket);
+            socket = -1;
+        }
+        if (socket < 0) {
+            if (deadline.hasExpired()) {
+                return false;
+            }
+            QThread::msleep(qMin<qint64>(retryPauseMs, deadline.remainingTime()));
         }
     }
-    return socket.readLine(maxRequestLength) == okAnswer;
+    bool answered = ::write(socket, showRequest.constData(), showRequest.size()) == showRequest.size();
+    QByteArray answer;
+    while (answered && !answer.contains('\n') && answer.size() <= maxRequestLength) {
+        pollfd readable{socket, POLLIN, 0};
+        if (::poll(&readable, 1, int(deadline.remainingTime())) <= 0) {
+            answered = false;
+            break;
+        }
+        char buffer[maxRequestLength];
+        const ssize_t count = ::read(socket, buffer, sizeof(buffer));
+        if (count <= 0) {
+            answered = false;
+            break;
+        }
+        answer.append(buffer, count);
+    }
+    ::close(socket);
+    return answered && answer == okAnswer;
 }
 
 } // namespace denovka

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 
 #include <memory>
 
+class QSocketNotifier;
+
 namespace denovka {
 
-// One running copy per user: a lock file decides who runs, a local socket restricted to the
-// user carries a later start's request to the running copy.
+// One running copy per user: a lock file decides who runs, a Unix socket that only the user may
+// reach carries a later start's request to the running copy.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -27,9 +28,14 @@ signals:
     void secondStartRequested();
 
 private:
+    void listen();
+    void acceptRequests();
+    void readRequest(int client, QSocketNotifier *notifier, QByteArray *request);
+
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_server = -1;
+    std::unique_ptr<QSocketNotifier> m_serverNotifier;
 };
 
 } // namespace denovka
