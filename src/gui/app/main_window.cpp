@@ -175,7 +175,9 @@ void TForm1::ulozit_up()
     }
     showTab(TaskTab);
     QString error;
-    saveReported(m_files.tasks, saveTaskFile(m_files.tasks, m_tasks, &error), error);
+    const bool saved = saveTaskFile(m_files.tasks, m_tasks, &error);
+    m_tasksUnsaved = m_tasksUnsaved && !saved;
+    saveReported(m_files.tasks, saved, error);
 }
 
 void TForm1::ulozit_vyr()
@@ -246,7 +248,11 @@ void TForm1::runFirstShowPass()
     // The first tick scans from the start moment on, so nothing falls between this pass and the timer.
     m_scanner.resumeAfter(m_startMoment.addSecs(-1));
     m_timer.start(firstTickDelayMs);
-    ulozit_up();
+    // A list that the pass left as it was loaded is not written again: at start that is most of the
+    // start-up time with thousands of tasks.
+    if (m_tasksUnsaved || !QFileInfo::exists(m_files.tasks)) {
+        ulozit_up();
+    }
     zapsat_cas();
 }
 

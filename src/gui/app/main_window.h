@@ -191,6 +191,7 @@ private:
     bool m_endRequested = false;
     bool m_settingsDamaged = false;
     bool m_unreadableRecords = false;
+    bool m_tasksUnsaved = false; // changed in memory by the start-up pass, not yet written
     bool m_datePanelRefresh = true;
     bool m_firstTick = true;
     QDateTime m_startMoment;

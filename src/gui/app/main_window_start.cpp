@@ -56,6 +56,7 @@ bool TForm1::reportMissedAlerts(const Moment &last, const Moment &now)
 {
     const MissedAlertCheck check = checkMissedAlerts(m_tasks, last, now, m_services.formats);
     markMissedAlertsDone(m_tasks, check);
+    m_tasksUnsaved = m_tasksUnsaved || !check.doneRows.isEmpty();
     for (const MissedAlertNotice &notice : check.notices) {
         m_companions.missedAlert->zobraz_zpet_upoz(notice);
         m_companions.missedAlert->exec();
