@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -52,7 +53,28 @@ void checkReading(const QString &path, const QByteArray &input, qsizetype lineCo
     }
 }
 
+// The repaired settings as the program saves them read back unchanged (a CR inside a value is
+// written as a space) and pass the check without a message.
+void checkSavedRepair(const QString &path, const SettingsArray &repaired, const SettingsCheckContext &context)
+{
+    QString error;
+    fuzz::require(writeSettingsFile(path, repaired, &error), "the repaired settings cannot be saved");
+    SettingsRead read = readSettingsFile(path, fuzz::fixedNow(), SystemFormats::czech(), fixtureDirectory());
+    fuzz::require(read.status == SettingsRead::Status::Read, "the saved settings do not read");
+    for (int i = 0; i < settingsLineCount; ++i) {
+        fuzz::require(read.lines[i] == QString(repaired[i]).replace(u'\r', u' '), "a saved line reads back changed");
+    }
+    fuzz::require(checkSettings(read.lines, context).messages.isEmpty(), "the saved settings do not pass the check");
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // Qt warns about every path holding a NUL; the check takes such a path for a missing file, as it should.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    return 0;
+}
 
 // The first 27 lines of the input are the settings, the rest the user skins file. The check
 // repairs what it reports, so checking the repaired lines again must find nothing new.
@@ -86,6 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                   "the closing message does not say the program closes");
 
     checkReading(path, input, lines->size());
+    if (!first.fatal()) {
+        checkSavedRepair(path, repaired, context);
+    }
     fuzz::clearScratch();
     return 0;
 }

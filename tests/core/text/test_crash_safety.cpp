@@ -9,7 +9,6 @@
 #include <QThread>
 
 #include <array>
-#include <csignal>
 #include <cstdio>
 
 using namespace denovka;
@@ -18,7 +17,6 @@ namespace {
 
 // With this variable set, the binary is the child that saves into the file it names until it is killed.
 constexpr char saveLoopVariable[] = "DENOVKA_CRASH_SAFETY_FILE";
-constexpr char readyLine[] = "saving\n";
 constexpr char savedLine[] = "saved\n";
 
 constexpr int rounds = 200;
@@ -46,8 +44,6 @@ TaskList taskList(char mark)
 [[noreturn]] void saveUntilKilled(const QString &path)
 {
     const std::array lists{taskList('A'), taskList('B')};
-    std::fputs(readyLine, stdout);
-    std::fflush(stdout);
     for (std::size_t next = 1;; next = 1 - next) {
         QString error;
         if (!saveTaskFile(path, lists[next], &error)) {
@@ -89,58 +85,57 @@ void TestCrashSafety::killedSaveLeavesOldOrNewFile()
     QVERIFY(directory.isValid());
     const QString path = directory.filePath(QStringLiteral("denovka.zyu"));
 
-    // The two complete contents as the program writes them; A stays on disk for the first round.
-    std::array<QByteArray, 2> contents;
-    for (const std::size_t list : {std::size_t(1), std::size_t(0)}) {
-        QString error;
-        QVERIFY2(saveTaskFile(path, taskList(list == 0 ? 'A' : 'B'), &error), qPrintable(error));
-        contents[list] = readBytes(path);
-    }
-    // Larger than any write buffer, so that a save takes many writes and a kill can fall between them.
-    QVERIFY(contents[0].size() >= 100 * 1024 && contents[1].size() >= 100 * 1024);
-    QVERIFY(contents[0] != contents[1]);
+    // The two complete contents as the program writes them; A, saved last, is on disk for the first round.
+    QString error;
+    QVERIFY2(saveTaskFile(path, taskList('B'), &error), qPrintable(error));
+    const QByteArray listB = readBytes(path);
+    QVERIFY2(saveTaskFile(path, taskList('A'), &error), qPrintable(error));
+    const QByteArray listA = readBytes(path);
+    // Far larger than a write buffer, so that a save takes long enough for many kills to fall in the middle of one.
+    QVERIFY(listA.size() >= 100 * 1024 && listB.size() >= 100 * 1024);
+    QVERIFY(listA != listB);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(saveLoopVariable), path);
-    int roundsWithSaves = 0;
+    qsizetype saves = 0;
     for (int round = 0; round < rounds; ++round) {
         QProcess child;
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        // The random moment is counted from the end of the first save, so that however fast this machine
+        // saves, the kill falls into a later save with a complete file of either list on disk.
         QByteArray output;
-        while (!output.contains(readyLine)) {
-            QVERIFY2(child.waitForReadyRead(), "The child never started saving");
+        while (!output.contains(savedLine)) {
+            QVERIFY2(child.waitForReadyRead(), "The child never completed a save");
             output += child.readAllStandardOutput();
         }
         QThread::msleep(QRandomGenerator::global()->bounded(5, 61));
+        QVERIFY2(!child.waitForFinished(0), "The child stopped before it was killed");
         child.kill();
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(child.exitCode(), SIGKILL);
         output += child.readAllStandardOutput();
-        if (output.contains(savedLine)) {
-            ++roundsWithSaves;
-        }
+        saves += output.count(savedLine);
 
         const QByteArray onDisk = readBytes(path);
         QVERIFY2(
-            onDisk == contents[0] || onDisk == contents[1],
+            onDisk == listA || onDisk == listB,
             qPrintable(QStringLiteral("Round %1 left %2 bytes that are neither list").arg(round).arg(onDisk.size())));
     }
-    // Kills that all fell before the first save would prove nothing.
-    QVERIFY(roundsWithSaves > 0);
 
-    // QSaveFile writes into an unnamed file and names it "denovka.zyu.XXXXXX" only for the rename, so
-    // a kill in that moment leaves the named copy behind; nothing else may appear, and at most one a kill.
+    // QSaveFile writes into an unnamed file and gives it a name "denovka.zyu.XXXXXX" only to rename it, so a
+    // kill in that moment leaves a complete copy behind; nothing else may appear, and at most one a kill.
     QStringList leftovers = QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QVERIFY(leftovers.removeOne(QStringLiteral("denovka.zyu")));
-    qInfo("%d of %d kills fell after a completed save; left beside the file: %s", roundsWithSaves, rounds,
+    qInfo("%lld saves completed in %d rounds; left beside the file: %s", qlonglong(saves), rounds,
           qPrintable(leftovers.join(u' ')));
     QVERIFY(leftovers.size() <= rounds);
     for (const QString &name : std::as_const(leftovers)) {
         QVERIFY2(name.startsWith(QStringLiteral("denovka.zyu.")), qPrintable(name));
+        const QByteArray copy = readBytes(directory.filePath(name));
+        QVERIFY2(copy == listA || copy == listB, qPrintable(name));
     }
 }
 
