@@ -187,7 +187,9 @@ void TForm1::ulozit_vyr()
     }
     showTab(AnniversaryTab);
     QString error;
-    saveReported(m_files.anniversaries, saveAnniversaryFile(m_files.anniversaries, m_anniversaries, &error), error);
+    const bool saved = saveAnniversaryFile(m_files.anniversaries, m_anniversaries, &error);
+    m_anniversariesUnsaved = m_anniversariesUnsaved && !saved;
+    saveReported(m_files.anniversaries, saved, error);
 }
 
 void TForm1::ulozit_plan()
@@ -197,7 +199,9 @@ void TForm1::ulozit_plan()
     }
     showTab(PlanTab);
     QString error;
-    saveReported(m_files.plans, savePlanFile(m_files.plans, m_plans, &error), error);
+    const bool saved = savePlanFile(m_files.plans, m_plans, &error);
+    m_plansUnsaved = m_plansUnsaved && !saved;
+    saveReported(m_files.plans, saved, error);
 }
 
 void TForm1::ulozit_pozn()
@@ -206,7 +210,9 @@ void TForm1::ulozit_pozn()
         return;
     }
     QString error;
-    saveReported(m_files.notes, saveNotesFile(m_files.notes, m_noteLines, &error), error);
+    const bool saved = saveNotesFile(m_files.notes, m_noteLines, &error);
+    m_notesUnsaved = m_notesUnsaved && !saved;
+    saveReported(m_files.notes, saved, error);
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -91,9 +91,22 @@ public:
         m_tasksByTime.clear();
         return m_tasks;
     }
-    AnniversaryList &anniversaries() { return m_anniversaries; }
-    PlanList &plans() { return m_plans; }
-    QStringList &noteLines() { return m_noteLines; }
+    // Other windows change these lists through here; an alert then knows which files it must write.
+    AnniversaryList &anniversaries()
+    {
+        m_anniversariesUnsaved = true;
+        return m_anniversaries;
+    }
+    PlanList &plans()
+    {
+        m_plansUnsaved = true;
+        return m_plans;
+    }
+    QStringList &noteLines()
+    {
+        m_notesUnsaved = true;
+        return m_noteLines;
+    }
     const QStringList &noteTitles() const { return m_noteTitles; }
 
     bool noSave() const { return m_noSave; }
@@ -192,6 +205,9 @@ private:
     bool m_settingsDamaged = false;
     bool m_unreadableRecords = false;
     bool m_tasksUnsaved = false; // changed in memory by the start-up pass, not yet written
+    bool m_anniversariesUnsaved = false;
+    bool m_plansUnsaved = false;
+    bool m_notesUnsaved = false;
     bool m_datePanelRefresh = true;
     bool m_firstTick = true;
     QDateTime m_startMoment;

@@ -246,10 +246,18 @@ void TForm1::timer_upozorni()
 
 void TForm1::upozorneni()
 {
+    // The alert changed the tasks; the other files are written when something changed them and
+    // was not yet written (each is written at its change, so normally there is nothing left).
     ulozit_up();
-    ulozit_vyr();
-    ulozit_plan();
-    ulozit_pozn();
+    if (m_anniversariesUnsaved) {
+        ulozit_vyr();
+    }
+    if (m_plansUnsaved) {
+        ulozit_plan();
+    }
+    if (m_notesUnsaved) {
+        ulozit_pozn();
+    }
     zapsat_cas();
     showNormal();
     raise();

@@ -77,6 +77,7 @@ private slots:
     void alertBringsAHiddenWindowBackOnTheTaskTab();
     void everySecondIsScannedExactlyOnce();
     void changedTaskIsScannedAtItsNewTime();
+    void alertWritesTheFilesThatChanged();
     void vanishedSoundGivesTheBeep();
     void okButtonStopsTheSoundAndIdlesThePanel();
 };
@@ -290,6 +291,26 @@ void TestTaskTab::changedTaskIsScannedAtItsNewTime()
     QCOMPARE(program.alerts(), 0);
     program.tickAt(QTime(7, 0, 1));
     QCOMPARE(program.alerts(), 1);
+}
+
+void TestTaskTab::alertWritesTheFilesThatChanged()
+{
+    Program program({{"A", "", "vzdy", "7:00:00", "0"}, {"B", "", "vzdy", "7:00:01", "0"}},
+                    QDateTime(QDate(2026, 12, 22), QTime(6, 59, 59)));
+    // LF line ends would become CR LF on any rewrite.
+    const QByteArray plans("Plán\nText\n1.1.2027\n2.1.2027\n");
+    {
+        QFile file(program.env.dataFile(".zyp"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(plans);
+    }
+    program.tickAt(QTime(7, 0, 0));
+    QCOMPARE(readBytes(program.env.dataFile(".zyp")), plans);
+    QVERIFY(readBytes(program.env.dataFile(".zyu")).contains("A\r\n"));
+
+    program.window().plans().append({"Nový", "", "3.1.2027", "4.1.2027"});
+    program.tickAt(QTime(7, 0, 1));
+    QCOMPARE(readBytes(program.env.dataFile(".zyp")), QByteArray("Nov\xfd\r\n\r\n3.1.2027\r\n4.1.2027\r\n"));
 }
 
 void TestTaskTab::vanishedSoundGivesTheBeep()
