@@ -91,6 +91,7 @@ public:
         m_tasksByTime.clear();
         return m_tasks;
     }
+    const TaskList &tasks() const { return m_tasks; }
     // Other windows change these lists through here; an alert then knows which files it must write.
     AnniversaryList &anniversaries()
     {
