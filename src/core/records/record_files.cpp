@@ -91,6 +91,8 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
     if (!lines) {
         return load;
     }
+    // Grown once to its size: with thousands of records, growing step by step would hold two arrays at once.
+    load.records.reserve((lines->size() + qsizetype(FieldCount) - 1) / qsizetype(FieldCount));
     for (qsizetype position = 0; position < lines->size(); position += qsizetype(FieldCount)) {
         Record record;
         for (std::size_t field = 0; field < FieldCount; ++field) {
@@ -104,7 +106,7 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
             load.message = setDamagedRecordFileAside(path, now);
             return load;
         }
-        load.records.append(record);
+        load.records.append(std::move(record));
     }
     return load;
 }

@@ -32,17 +32,24 @@ std::optional<QStringList> readLines(const QString &path, QString *error)
         return std::nullopt;
     }
 
-    // LF is the same byte in Windows-1250 and in UTF-16, so splitting after decoding is safe.
-    QStringList lines = decodeWindows1250(bytes).split(u'\n');
-    // What follows the last LF is a line only when it holds something, and it has no line end to trim.
-    const QString last = lines.takeLast();
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
+    // Each line is decoded on its own, so a large file is never held decoded twice.
+    QStringList lines;
+    lines.reserve(bytes.count('\n') + 1);
+    const QByteArrayView all(bytes);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf('\n', start);
+        const bool ended = end >= 0;
+        if (!ended) {
+            end = all.size();
         }
-    }
-    if (!last.isEmpty()) {
-        lines.append(last);
+        qsizetype length = end - start;
+        // Only a CR before the LF belongs to the line end.
+        if (ended && length > 0 && all[end - 1] == '\r') {
+            --length;
+        }
+        lines.append(decodeWindows1250(all.sliced(start, length)));
+        start = end + 1;
     }
     return lines;
 }
