@@ -3,6 +3,7 @@
 #include "core/text/text_file.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -93,11 +94,17 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
     }
     // Grown once to its size: with thousands of records, growing step by step would hold two arrays at once.
     load.records.reserve((lines->size() + qsizetype(FieldCount) - 1) / qsizetype(FieldCount));
+    // Dates, times and codes repeat across thousands of records: equal ones share one text.
+    QSet<QString> sharedTexts;
     for (qsizetype position = 0; position < lines->size(); position += qsizetype(FieldCount)) {
         Record record;
         for (std::size_t field = 0; field < FieldCount; ++field) {
             // A line missing at the end of the file reads as empty.
-            record.*fields[field] = lines->value(position + qsizetype(field));
+            QString value = lines->value(position + qsizetype(field));
+            if (field >= 2) {
+                value = *sharedTexts.insert(value);
+            }
+            record.*fields[field] = std::move(value);
         }
         if (!check(record, load.warnings)) {
             // Records read before the damaged one go too: the file is kept whole beside the original.
