@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when any is missing.
+# Installs the Debian packages that building, running and testing need, when any is missing;
+# packages given as arguments are added to them.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     libcanberra-dev sound-theme-freedesktop
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    "$@"
 )
 
 missing=()
