@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace denovka {
 
 namespace {
@@ -11,10 +13,32 @@ namespace {
 // The transparent colour of the off-screen dial picture.
 constexpr QRgb silver = qRgb(192, 192, 192);
 
+constexpr int secondHandWidth = 1;
+constexpr int minuteHandWidth = 2;
+constexpr int hourHandWidth = 3;
+
 void drawHand(QPainter &painter, QPoint centre, QPoint end, const QColor &colour, int width)
 {
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(centre, end);
+}
+
+// Every pixel a hand of this width from the centre to the end can touch, with its round cap.
+QRect handArea(QPoint centre, QPoint end, int width)
+{
+    const int margin = width / 2 + 2;
+    return QRect(centre, end).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -24,8 +48,8 @@ DialImage::DialImage(QWidget *parent)
 {
     setObjectName(QStringLiteral("Image1"));
     setFixedSize(dialWidth, dialWidth);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setTime(QTime(0, 0));
+    refreshDial();
 }
 
 void DialImage::setGradientColours(const QColor &start, const QColor &end)
@@ -35,8 +59,7 @@ void DialImage::setGradientColours(const QColor &start, const QColor &end)
     }
     m_gradientStart = start;
     m_gradientEnd = end;
-    m_dial = QImage();
-    update();
+    refreshDial();
 }
 
 void DialImage::setBrushColour(const QColor &colour)
@@ -45,10 +68,7 @@ void DialImage::setBrushColour(const QColor &colour)
         return;
     }
     m_brushColour = colour;
-    m_dial = QImage();
-    // A dial filled with an opaque brush hides everything behind it, which then need not be repainted.
-    setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid() && colour.alpha() == 255);
-    update();
+    refreshDial();
 }
 
 void DialImage::setHandColours(const QColor &second, const QColor &minute, const QColor &hour)
@@ -62,11 +82,17 @@ void DialImage::setHandColours(const QColor &second, const QColor &minute, const
 void DialImage::setTime(const QTime &time)
 {
     const HandEnds ends = denovka::handEnds(ClockGeometry::forDialWidth(width()), time);
-    if (ends.second == m_ends.second && ends.minute == m_ends.minute && ends.hour == m_ends.hour) {
-        return;
-    }
+    // Only where a hand was or now is: the numerals and the centre over the dial stay unpainted.
+    const QPoint centre = ClockGeometry::forDialWidth(width()).centre;
+    const auto moved = [&](QPoint before, QPoint after, int handWidth) {
+        if (before != after) {
+            update(handArea(centre, before, handWidth).united(handArea(centre, after, handWidth)));
+        }
+    };
+    moved(m_ends.second, ends.second, secondHandWidth);
+    moved(m_ends.minute, ends.minute, minuteHandWidth);
+    moved(m_ends.hour, ends.hour, hourHandWidth);
     m_ends = ends;
-    update();
 }
 
 QImage DialImage::renderDial() const
@@ -97,18 +123,24 @@ QImage DialImage::renderDial() const
     return dial;
 }
 
+void DialImage::refreshDial()
+{
+    m_dial = renderDial();
+    // A dial without see-through pixels hides what lies behind it, which then need not be
+    // repainted with every second.
+    setAttribute(Qt::WA_OpaquePaintEvent, isOpaque(m_dial));
+    update();
+}
+
 void DialImage::paintEvent(QPaintEvent *)
 {
-    if (m_dial.isNull()) {
-        m_dial = renderDial();
-    }
     QPainter painter(this);
     painter.drawImage(0, 0, m_dial);
     // In this order, so the hour hand lies on top.
     const QPoint centre = ClockGeometry::forDialWidth(width()).centre;
-    drawHand(painter, centre, m_ends.second, m_secondColour, 1);
-    drawHand(painter, centre, m_ends.minute, m_minuteColour, 2);
-    drawHand(painter, centre, m_ends.hour, m_hourColour, 3);
+    drawHand(painter, centre, m_ends.second, m_secondColour, secondHandWidth);
+    drawHand(painter, centre, m_ends.minute, m_minuteColour, minuteHandWidth);
+    drawHand(painter, centre, m_ends.hour, m_hourColour, hourHandWidth);
 }
 
 } // namespace denovka

@@ -9,8 +9,8 @@
 namespace denovka {
 
 // The analog clock's dial (`Image1`): the rings of the dial background and over them the second,
-// minute and hour hands. The background is painted again only when its colours change, not with
-// every second.
+// minute and hour hands. The background picture is made again only when its colours change; each
+// second repaints only where the hands moved.
 class DialImage final : public QWidget
 {
     Q_OBJECT
@@ -36,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void refreshDial();
+
     QColor m_gradientStart = Qt::white;
     QColor m_gradientEnd = Qt::white;
     QColor m_brushColour = Qt::white;
@@ -43,7 +45,7 @@ private:
     QColor m_minuteColour = Qt::black;
     QColor m_hourColour = Qt::black;
     HandEnds m_ends;
-    QImage m_dial; // the background as last painted; null after a colour change
+    QImage m_dial; // the background, painted again when a colour changes
 };
 
 } // namespace denovka

@@ -176,7 +176,7 @@ void TForm1::ulozit_up()
     showTab(TaskTab);
     QString error;
     const bool saved = saveTaskFile(m_files.tasks, m_tasks, &error);
-    m_tasksUnsaved = m_tasksUnsaved && !saved;
+    m_tasksUnsaved = !saved;
     saveReported(m_files.tasks, saved, error);
 }
 
@@ -188,7 +188,7 @@ void TForm1::ulozit_vyr()
     showTab(AnniversaryTab);
     QString error;
     const bool saved = saveAnniversaryFile(m_files.anniversaries, m_anniversaries, &error);
-    m_anniversariesUnsaved = m_anniversariesUnsaved && !saved;
+    m_anniversariesUnsaved = !saved;
     saveReported(m_files.anniversaries, saved, error);
 }
 
@@ -200,7 +200,7 @@ void TForm1::ulozit_plan()
     showTab(PlanTab);
     QString error;
     const bool saved = savePlanFile(m_files.plans, m_plans, &error);
-    m_plansUnsaved = m_plansUnsaved && !saved;
+    m_plansUnsaved = !saved;
     saveReported(m_files.plans, saved, error);
 }
 
@@ -211,7 +211,7 @@ void TForm1::ulozit_pozn()
     }
     QString error;
     const bool saved = saveNotesFile(m_files.notes, m_noteLines, &error);
-    m_notesUnsaved = m_notesUnsaved && !saved;
+    m_notesUnsaved = !saved;
     saveReported(m_files.notes, saved, error);
 }
 

@@ -89,6 +89,7 @@ public:
     TaskList &tasks()
     {
         m_tasksByTime.clear();
+        m_tasksUnsaved = true;
         return m_tasks;
     }
     const TaskList &tasks() const { return m_tasks; }
@@ -205,7 +206,8 @@ private:
     bool m_endRequested = false;
     bool m_settingsDamaged = false;
     bool m_unreadableRecords = false;
-    bool m_tasksUnsaved = false; // changed in memory by the start-up pass, not yet written
+    // Changed in memory and not yet written (or the last write failed).
+    bool m_tasksUnsaved = false;
     bool m_anniversariesUnsaved = false;
     bool m_plansUnsaved = false;
     bool m_notesUnsaved = false;

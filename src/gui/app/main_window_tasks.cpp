@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -237,6 +238,7 @@ void TForm1::timer_upozorni()
             // An announced one-off task is done, for the missed-alert check and the deletion alike.
             if (!decodeRepeatCode(task.when)) {
                 task.retro_check = QStringLiteral("1");
+                m_tasksUnsaved = true;
             }
             upozorneni();
         }
@@ -246,9 +248,12 @@ void TForm1::timer_upozorni()
 
 void TForm1::upozorneni()
 {
-    // The alert changed the tasks; the other files are written when something changed them and
-    // was not yet written (each is written at its change, so normally there is nothing left).
-    ulozit_up();
+    // Each file is written when something changed it that is not yet on disk: a one-off alert's
+    // mark, a failed earlier write. Each change is written when made, so an alert of a repeating
+    // task normally leaves the files as they are rather than writing the same bytes again.
+    if (m_tasksUnsaved || !QFileInfo::exists(m_files.tasks)) {
+        ulozit_up();
+    }
     if (m_anniversariesUnsaved) {
         ulozit_vyr();
     }

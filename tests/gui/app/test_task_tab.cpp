@@ -295,22 +295,42 @@ void TestTaskTab::changedTaskIsScannedAtItsNewTime()
 
 void TestTaskTab::alertWritesTheFilesThatChanged()
 {
-    Program program({{"A", "", "vzdy", "7:00:00", "0"}, {"B", "", "vzdy", "7:00:01", "0"}},
+    Program program({{"A", "", "vzdy", "7:00:00", "0"},
+                     {"B", "", "vzdy", "7:00:01", "0"},
+                     {"C", "", "22.12.2026", "7:00:02", "0"},
+                     {"D", "", "vzdy", "7:00:04", "0"}},
                     QDateTime(QDate(2026, 12, 22), QTime(6, 59, 59)));
     // LF line ends would become CR LF on any rewrite.
-    const QByteArray plans("Plán\nText\n1.1.2027\n2.1.2027\n");
-    {
-        QFile file(program.env.dataFile(".zyp"));
+    const auto writeBytes = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(plans);
-    }
+        file.write(bytes);
+    };
+    const QByteArray plans("Plán\nText\n1.1.2027\n2.1.2027\n");
+    const QByteArray tasks(
+        "A\n\nvzdy\n7:00:00\n0\nB\n\nvzdy\n7:00:01\n0\nC\n\n22.12.2026\n7:00:02\n0\nD\n\nvzdy\n7:00:04\n0\n");
+    writeBytes(program.env.dataFile(".zyp"), plans);
+    writeBytes(program.env.dataFile(".zyu"), tasks);
+    // A repeating task's alert changes no record: the files stay as they are.
     program.tickAt(QTime(7, 0, 0));
     QCOMPARE(readBytes(program.env.dataFile(".zyp")), plans);
-    QVERIFY(readBytes(program.env.dataFile(".zyu")).contains("A\r\n"));
+    QCOMPARE(readBytes(program.env.dataFile(".zyu")), tasks);
 
     program.window().plans().append({"Nový", "", "3.1.2027", "4.1.2027"});
     program.tickAt(QTime(7, 0, 1));
     QCOMPARE(readBytes(program.env.dataFile(".zyp")), QByteArray("Nov\xfd\r\n\r\n3.1.2027\r\n4.1.2027\r\n"));
+    QCOMPARE(readBytes(program.env.dataFile(".zyu")), tasks);
+
+    // A one-off task's alert marks it done, on disk at once.
+    program.tickAt(QTime(7, 0, 2));
+    QVERIFY(readBytes(program.env.dataFile(".zyu")).contains("C\r\n\r\n22.12.2026\r\n7:00:02\r\n1\r\n"));
+
+    // A task file that went missing is written again by the next alert.
+    QVERIFY(QFile::remove(program.env.dataFile(".zyu")));
+    program.tickAt(QTime(7, 0, 3));
+    QVERIFY(!QFile::exists(program.env.dataFile(".zyu")));
+    program.tickAt(QTime(7, 0, 4));
+    QVERIFY(readBytes(program.env.dataFile(".zyu")).startsWith("A\r\n"));
 }
 
 void TestTaskTab::vanishedSoundGivesTheBeep()

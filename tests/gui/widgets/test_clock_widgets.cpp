@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QTest>
 
 #include <cstdlib>
@@ -71,6 +72,8 @@ private slots:
     void dialRunsFromStartAtTheRimToEndInTheMiddle();
     void handsEndInTheirColoursHourOnTop();
     void newTimeMovesTheHands();
+    void movedHandsLeaveNoTraceOnScreen_data();
+    void movedHandsLeaveNoTraceOnScreen();
 
     void panelIsFlat_data();
     void panelIsFlat();
@@ -176,6 +179,47 @@ void TestClockWidgets::newTimeMovesTheHands()
     QCOMPARE(colourAt(image, QPoint(103, 76)), QColor(Qt::white));
 }
 
+void TestClockWidgets::movedHandsLeaveNoTraceOnScreen_data()
+{
+    QTest::addColumn<QColor>("rings");
+    QTest::addColumn<QColor>("brush");
+
+    QTest::newRow("opaque dial") << QColor(Qt::white) << QColor(Qt::white);
+    QTest::newRow("see-through dial") << silver << QColor();
+}
+
+// Each second repaints only where the hands were and are: what the screen shows must still be
+// exactly a full painting of the window, through a change of the minute and of the hour.
+void TestClockWidgets::movedHandsLeaveNoTraceOnScreen()
+{
+    QFETCH(QColor, rings);
+    QFETCH(QColor, brush);
+    QWidget window;
+    window.setFixedSize(141, 141);
+    auto *backdrop = new GradientPanel(&window);
+    backdrop->setGeometry(window.rect());
+    backdrop->setColours(QColor(0, 90, 160), QColor(200, 220, 0));
+    auto *dial = new DialImage(&window);
+    dial->move(10, 10);
+    dial->setGradientColours(rings, rings);
+    dial->setBrushColour(brush);
+    dial->setHandColours(QColor(0, 160, 0), QColor(0, 0, 200), QColor(220, 0, 0));
+    auto *centre = new ShapeCircle(&window);
+    centre->setGeometry(QRect(dial->geometry().topLeft() + QPoint(56, 56), QSize(9, 9)));
+    centre->setBrushColour(Qt::black);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (QTime time(12, 58, 50); time != QTime(13, 1, 10); time = time.addSecs(1)) {
+        dial->setTime(time);
+        QCoreApplication::processEvents();
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == painted, qPrintable(time.toString()));
+    }
+}
+
 void TestClockWidgets::panelIsFlat_data()
 {
     QTest::addColumn<QColor>("main");
@@ -261,14 +305,14 @@ void TestClockWidgets::systemColoursComeFromThePalette_data()
     QTest::addColumn<Colour>("colour");
     QTest::addColumn<int>("role");
 
-    QTest::newRow("clBtnFace") << Colour {0xFF00000F} << int(QPalette::Button);
-    QTest::newRow("clWindow") << Colour {0xFF000005} << int(QPalette::Base);
-    QTest::newRow("clWindowText") << Colour {0xFF000008} << int(QPalette::Text);
-    QTest::newRow("clHighlight") << Colour {0xFF00000D} << int(QPalette::Highlight);
-    QTest::newRow("clHighlightText") << Colour {0xFF00000E} << int(QPalette::HighlightedText);
-    QTest::newRow("clInfoBk") << Colour {0xFF000018} << int(QPalette::ToolTipBase);
-    QTest::newRow("clDefault") << Colour {Colour::defaultValue} << int(QPalette::Window);
-    QTest::newRow("no such system colour") << Colour {0xFF000040} << int(QPalette::Window);
+    QTest::newRow("clBtnFace") << Colour{0xFF00000F} << int(QPalette::Button);
+    QTest::newRow("clWindow") << Colour{0xFF000005} << int(QPalette::Base);
+    QTest::newRow("clWindowText") << Colour{0xFF000008} << int(QPalette::Text);
+    QTest::newRow("clHighlight") << Colour{0xFF00000D} << int(QPalette::Highlight);
+    QTest::newRow("clHighlightText") << Colour{0xFF00000E} << int(QPalette::HighlightedText);
+    QTest::newRow("clInfoBk") << Colour{0xFF000018} << int(QPalette::ToolTipBase);
+    QTest::newRow("clDefault") << Colour{Colour::defaultValue} << int(QPalette::Window);
+    QTest::newRow("no such system colour") << Colour{0xFF000040} << int(QPalette::Window);
 }
 
 void TestClockWidgets::systemColoursComeFromThePalette()
@@ -281,10 +325,10 @@ void TestClockWidgets::systemColoursComeFromThePalette()
 void TestClockWidgets::rgbColoursConvertBothWays()
 {
     // $00BBGGRR: red in the lowest byte.
-    QCOMPARE(toQColor(Colour {0x00C56A31}), QColor(0x31, 0x6A, 0xC5));
-    QCOMPARE(fromQColor(QColor(0x31, 0x6A, 0xC5)), Colour {0x00C56A31});
-    QVERIFY(!toQColor(Colour {Colour::noneValue}).isValid());
-    QCOMPARE(fromQColor(QColor()), Colour {Colour::noneValue});
+    QCOMPARE(toQColor(Colour{0x00C56A31}), QColor(0x31, 0x6A, 0xC5));
+    QCOMPARE(fromQColor(QColor(0x31, 0x6A, 0xC5)), Colour{0x00C56A31});
+    QVERIFY(!toQColor(Colour{Colour::noneValue}).isValid());
+    QCOMPARE(fromQColor(QColor()), Colour{Colour::noneValue});
 }
 
 QTEST_MAIN(TestClockWidgets)
