@@ -6,16 +6,19 @@
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
+#include "gui/widgets/record_list.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <future>
+#include <tuple>
 
 namespace denovka {
 
@@ -38,17 +41,27 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     setWindowTitle(QStringLiteral("Denovka"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The record files are read while the window is built, on other cores where the machine has
+    // them; what the reading found is taken and reported below, in the usual order.
+    const QDateTime now = m_services.clock.now();
+    const SystemFormats &formats = m_services.formats;
+    auto tasks = std::async(std::launch::async, [&] { return loadTaskFile(m_files.tasks, formats, now); });
+    auto others = std::async(std::launch::async, [&] {
+        return std::tuple(loadPlanFile(m_files.plans, formats, now),
+                          loadAnniversaryFile(m_files.anniversaries, formats, now), loadNotesFile(m_files.notes, now));
+    });
     buildLayout();
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    m_clockState = m_services.clock.now().time();
+    m_clockState = now.time();
 
     m_noSave = true;
-    nacist_up();
-    nacist_plan();
-    nacist_vyr();
-    nacist_pozn();
+    takeTasks(tasks.get());
+    auto [plans, anniversaries, notes] = others.get();
+    takePlans(std::move(plans));
+    takeAnniversaries(std::move(anniversaries));
+    takeNotes(std::move(notes));
     refreshTaskList();
     m_noteBox->setToolTip(QStringLiteral("Do tohoto okna nelze zapisovat, poznámky je možné měnit přes \n"
                                          "hlavní nabídku a její příkaz Poznámkovač -> Upravit aktuální"));
@@ -129,28 +142,45 @@ void TForm1::reportRecordLoad(const QString &path, const QString &message, const
 
 void TForm1::nacist_up()
 {
-    auto load = loadTaskFile(m_files.tasks, m_services.formats, m_services.clock.now());
-    m_tasks = std::move(load.records);
-    reportRecordLoad(m_files.tasks, load.message, load.warnings, load.error);
+    takeTasks(loadTaskFile(m_files.tasks, m_services.formats, m_services.clock.now()));
 }
 
 void TForm1::nacist_vyr()
 {
-    auto load = loadAnniversaryFile(m_files.anniversaries, m_services.formats, m_services.clock.now());
-    m_anniversaries = std::move(load.records);
-    reportRecordLoad(m_files.anniversaries, load.message, load.warnings, load.error);
+    takeAnniversaries(loadAnniversaryFile(m_files.anniversaries, m_services.formats, m_services.clock.now()));
 }
 
 void TForm1::nacist_plan()
 {
-    auto load = loadPlanFile(m_files.plans, m_services.formats, m_services.clock.now());
-    m_plans = std::move(load.records);
-    reportRecordLoad(m_files.plans, load.message, load.warnings, load.error);
+    takePlans(loadPlanFile(m_files.plans, m_services.formats, m_services.clock.now()));
 }
 
 void TForm1::nacist_pozn()
 {
-    auto load = loadNotesFile(m_files.notes, m_services.clock.now());
+    takeNotes(loadNotesFile(m_files.notes, m_services.clock.now()));
+}
+
+void TForm1::takeTasks(RecordLoad<Upominka> load)
+{
+    m_tasks = std::move(load.records);
+    m_tasksByTime.clear();
+    reportRecordLoad(m_files.tasks, load.message, load.warnings, load.error);
+}
+
+void TForm1::takeAnniversaries(RecordLoad<RVyroci> load)
+{
+    m_anniversaries = std::move(load.records);
+    reportRecordLoad(m_files.anniversaries, load.message, load.warnings, load.error);
+}
+
+void TForm1::takePlans(RecordLoad<RPlan> load)
+{
+    m_plans = std::move(load.records);
+    reportRecordLoad(m_files.plans, load.message, load.warnings, load.error);
+}
+
+void TForm1::takeNotes(NotesLoad load)
+{
     m_noteLines = std::move(load.lines);
     m_noteTitles = std::move(load.titles);
     reportRecordLoad(m_files.notes, load.message, {}, load.error);

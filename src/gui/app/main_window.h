@@ -2,6 +2,7 @@
 
 #include "core/app/data_files.h"
 #include "core/app/settings.h"
+#include "core/records/record_files.h"
 #include "core/records/records.h"
 #include "core/tasks/alert_scanner.h"
 #include "core/tasks/missed_alerts.h"
@@ -18,7 +19,6 @@ class QDialog;
 class QActionGroup;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
@@ -30,6 +30,7 @@ namespace denovka {
 class DialImage;
 class EllipticGradient;
 class GradientPanel;
+class RecordList;
 class ShapeCircle;
 class TAboutBox;
 class TForm2;
@@ -160,7 +161,7 @@ private:
     void buildClockPanels(QWidget *client);
     void buildDatePanel(QWidget *client);
     void buildTabs(QWidget *client);
-    QListWidget *addRecordList(QWidget *client, const QString &name, const QString &hint, int height);
+    RecordList *addRecordList(QWidget *client, const QString &name, const QString &hint, int height);
     // Menus (main_window_menu.cpp).
     void buildMenu(QWidget *client);
     void buildContextMenus();
@@ -182,6 +183,10 @@ private:
 
     void runFirstShowPass();
     void applySettingsCheck();
+    void takeTasks(RecordLoad<Upominka> load);
+    void takeAnniversaries(RecordLoad<RVyroci> load);
+    void takePlans(RecordLoad<RPlan> load);
+    void takeNotes(NotesLoad load);
     void reportRecordLoad(const QString &path, const QString &message, const QStringList &warnings,
                           const QString &error);
     void saveReported(const QString &path, bool saved, const QString &error);
@@ -248,10 +253,10 @@ private:
     QWidget *m_datePanel = nullptr;
     QLabel *m_dateLabel = nullptr;
     QTabWidget *m_pageControl = nullptr;
-    QListWidget *m_anniversaryList = nullptr;
-    QListWidget *m_taskList = nullptr;
-    QListWidget *m_planList = nullptr;
-    QListWidget *m_noteList = nullptr;
+    RecordList *m_anniversaryList = nullptr;
+    RecordList *m_taskList = nullptr;
+    RecordList *m_planList = nullptr;
+    RecordList *m_noteList = nullptr;
     QLabel *m_taskListCaption = nullptr;
     QLabel *m_noteListCaption = nullptr;
     QLabel *m_anniversaryPanelCaption = nullptr;

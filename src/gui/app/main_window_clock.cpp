@@ -55,6 +55,10 @@ void TForm1::Timer1Timer()
 
 void TForm1::centreDigitalLabel(QLabel *label)
 {
+    // Measuring loads the label's font: not for a digital clock nobody sees.
+    if (m_digitalPanel->isHidden()) {
+        return;
+    }
     label->adjustSize();
     label->move((ringWidth - label->width()) / 2 + ringLeft, label->y());
 }
@@ -103,6 +107,7 @@ void TForm1::selectClockStyle(ClockStyle style)
             label->setPalette(palette);
         }
         m_digitalPanel->show();
+        centreDigitalLabel(m_digitalDate);
         m_digitalRing->setVisible(style == DigitalWithDial);
         m_digitalDisc->setVisible(style == DigitalWithDial);
         m_analogPanel->hide();

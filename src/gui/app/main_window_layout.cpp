@@ -2,11 +2,11 @@
 #include "gui/app/main_window.h"
 #include "gui/widgets/elliptic_gradient.h"
 #include "gui/widgets/gradient_panel.h"
+#include "gui/widgets/record_list.h"
 #include "gui/widgets/shape_circle.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -127,8 +127,6 @@ void TForm1::buildClockPanels(QWidget *client)
     m_digitalDate =
         addLabel(m_digitalPanel, QStringLiteral("Label36"), QStringLiteral("22.22.2222"), QRect(0, 112, 0, 30));
     m_digitalDate->setFont(courierFont(25));
-    centreDigitalLabel(m_digitalTime);
-    centreDigitalLabel(m_digitalDate);
 }
 
 void TForm1::buildDatePanel(QWidget *client)
@@ -151,15 +149,13 @@ void TForm1::buildDatePanel(QWidget *client)
     m_dateLabel->installEventFilter(this);
 }
 
-QListWidget *TForm1::addRecordList(QWidget *client, const QString &name, const QString &hint, int height)
+RecordList *TForm1::addRecordList(QWidget *client, const QString &name, const QString &hint, int height)
 {
-    auto *list = new QListWidget(client);
+    auto *list = new RecordList(client);
     list->setObjectName(name);
     list->setGeometry(QRect(recordListPosition, QSize(recordListWidth, height)));
     list->setToolTip(hint);
     list->setMouseTracking(true);
-    // Thousands of names are laid out without measuring each one.
-    list->setUniformItemSizes(true);
     list->setCursor(Qt::PointingHandCursor);
     list->hide();
     return list;
@@ -237,7 +233,7 @@ void TForm1::buildTabs(QWidget *client)
     m_noteList = addRecordList(client, QStringLiteral("lvpozn"), QString(), 209);
 
     // The lists lie over the tab area; only the tab change ties each to its page.
-    const std::array<QListWidget *, 4> lists{m_anniversaryList, m_taskList, m_planList, m_noteList};
+    const std::array<RecordList *, 4> lists{m_anniversaryList, m_taskList, m_planList, m_noteList};
     connect(m_pageControl, &QTabWidget::currentChanged, this, [lists](int index) {
         for (int i = 0; i < int(lists.size()); ++i) {
             lists[i]->setVisible(i == index);

@@ -1,9 +1,9 @@
 #include "gui/app/main_window.h"
 #include "gui/widgets/gradient_panel.h"
+#include "gui/widgets/record_list.h"
 
 #include <QActionGroup>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -169,7 +169,7 @@ void TForm1::buildContextMenus()
 {
     struct ContextMenu
     {
-        QListWidget *list;
+        RecordList *list;
         const char *name;
         std::array<std::pair<const char *, const char *>, 3> entries; // own name, caption
         std::array<const char *, 3> commands; // the main-menu items they run
@@ -215,9 +215,9 @@ void TForm1::buildContextMenus()
                 }
             });
         }
-        QListWidget *list = context.list;
+        RecordList *list = context.list;
         connect(menu, &QMenu::aboutToShow, list, [list, entries] {
-            const bool selected = !list->selectedItems().isEmpty();
+            const bool selected = list->selectedRow() >= 0;
             entries[1]->setEnabled(selected);
             entries[2]->setEnabled(selected);
         });
@@ -277,7 +277,7 @@ void TForm1::Skrtkolnek1Click()
         placeClockPanels(menuHeight);
         m_pageControl->move(m_pageControl->x(), menuHeight);
         compact->setChecked(false);
-        if (!m_taskList->selectedItems().isEmpty()) {
+        if (m_taskList->selectedRow() >= 0) {
             action("upravit1")->setEnabled(true);
             action("vymazat1")->setEnabled(true);
         }

@@ -4,13 +4,13 @@
 #include "gui/app/main_window.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/new_task_dialog.h"
+#include "gui/widgets/record_list.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -79,7 +79,7 @@ void TForm1::buildTaskTab(QWidget *page)
     }
     connect(m_alertOk, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 
-    connect(m_taskList, &QListWidget::itemSelectionChanged, this, &TForm1::lvZaznamyClick);
+    connect(m_taskList, &RecordList::selectionChanged, this, &TForm1::lvZaznamyClick);
     m_taskList->installEventFilter(this);
     connect(action("Novzznam1"), &QAction::triggered, this, &TForm1::Novzznam1Click);
     connect(action("upravit1"), &QAction::triggered, this, &TForm1::upravit1Click);
@@ -89,11 +89,12 @@ void TForm1::buildTaskTab(QWidget *page)
 void TForm1::refreshTaskList()
 {
     m_tasksByTime.clear();
-    const QSignalBlocker quiet(m_taskList);
-    m_taskList->clear();
+    QStringList names;
+    names.reserve(m_tasks.size());
     for (const Upominka &task : std::as_const(m_tasks)) {
-        m_taskList->addItem(task.name);
+        names.append(task.name);
     }
+    m_taskList->setNames(names);
     lvZaznamyClick();
 }
 
@@ -119,12 +120,12 @@ void TForm1::clearTaskDetails()
 
 void TForm1::lvZaznamyClick()
 {
-    const QList<QListWidgetItem *> selected = m_taskList->selectedItems();
-    if (selected.isEmpty()) {
+    const int selected = m_taskList->selectedRow();
+    if (selected < 0) {
         clearTaskDetails();
         return;
     }
-    m_currentTask = m_taskList->row(selected.first());
+    m_currentTask = selected;
     const Upominka &task = m_tasks.at(m_currentTask);
     m_taskName->setText(task.name);
     m_taskName->adjustSize();

@@ -50,7 +50,6 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
     QFont font(QStringLiteral("Times New Roman"), 10);
     font.setBold(bold);
     label->setFont(font);
-    label->adjustSize();
     label->move(at);
     return label;
 }
@@ -104,6 +103,11 @@ bool TForm3::pictureShown() const
 void TForm3::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Measured only when shown: the fonts of a window that may never open stay unloaded at start.
+    for (QLabel *label : std::as_const(m_captions)) {
+        label->adjustSize();
+    }
+    m_cut->adjustSize();
     m_heading->adjustSize();
     for (int i = 0; i < m_values.size(); ++i) {
         m_values[i]->adjustSize();

@@ -1,11 +1,11 @@
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/fakes/test_services.h"
+#include "gui/widgets/record_list.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -168,11 +168,11 @@ void TestMainWindow::compactModeSizesAndTaskCommands()
     test::TestEnvironment env;
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
-    window.tasks().append(Upominka {"A", "", "vzdy", "8:00:00", "0"});
+    window.tasks().append(Upominka{"A", "", "vzdy", "8:00:00", "0"});
     window.show();
-    auto *tasks = window.findChild<QListWidget *>("lvZaznamy");
-    tasks->addItem(QStringLiteral("A"));
-    tasks->setCurrentRow(0);
+    auto *tasks = window.findChild<RecordList *>("lvZaznamy");
+    tasks->setNames({QStringLiteral("A")});
+    tasks->selectRow(0);
     action(window, "upravit1")->setEnabled(true);
     action(window, "vymazat1")->setEnabled(true);
 
@@ -240,7 +240,7 @@ void TestMainWindow::listsFollowTheirTabs()
     TForm1 &window = windows.mainWindow();
     window.show();
     auto *tabs = window.findChild<QTabWidget *>("PageControl1");
-    const QStringList lists {"lvVyroci", "lvZaznamy", "lvPlan", "lvpozn"};
+    const QStringList lists{"lvVyroci", "lvZaznamy", "lvPlan", "lvpozn"};
     for (int tab : {2, 1, 3, 0}) {
         tabs->setCurrentIndex(tab);
         for (int i = 0; i < lists.size(); ++i) {
@@ -285,22 +285,22 @@ void TestMainWindow::settingsRepairsReachTheMenuAndClock()
     QFETCH(QString, style);
 
     test::TestEnvironment env;
-    QList<QByteArray> lines {"21.12.2026", "23:59:59",     "none",
-                             "grass",      "true",         "false",
-                             "true",       "true",         "true",
-                             "true",       "true",         "true",
-                             "true",       "true",         "1",
-                             "0",          "clGreen",      "clYellow",
-                             "$00739C72",  "clMoneyGreen", "clSkyBlue",
-                             "-1",         "-1",           "-1",
-                             "-1",         "-1",           QFile::encodeName(env.directory.filePath("czech.zyk"))};
+    QList<QByteArray> lines{"21.12.2026", "23:59:59",     "none",
+                            "grass",      "true",         "false",
+                            "true",       "true",         "true",
+                            "true",       "true",         "true",
+                            "true",       "true",         "1",
+                            "0",          "clGreen",      "clYellow",
+                            "$00739C72",  "clMoneyGreen", "clSkyBlue",
+                            "-1",         "-1",           "-1",
+                            "-1",         "-1",           QFile::encodeName(env.directory.filePath("czech.zyk"))};
     lines[line - 1] = value.toLatin1();
     writeBytes(env.dataFile(".ini"), lines.join("\r\n") + "\r\n");
 
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
     window.show();
-    QCOMPARE(env.prompter.texts(), message.isEmpty() ? QStringList() : QStringList {"Soubor denovka.ini" + message});
+    QCOMPARE(env.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{"Soubor denovka.ini" + message});
     QCOMPARE(action(window, "traybar")->isChecked(), tray);
     QCOMPARE(action(window, "minimalizovat")->isChecked(), minimise);
     QVERIFY(action(window, style.toLatin1().constData())->isChecked());
@@ -412,10 +412,10 @@ void TestMainWindow::missingNameDayFileAsksForAnother()
 
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
-    QCOMPARE(env.prompter.texts(), QStringList {"Soubor s kalendářem nebyl nalezen, prosím zvolte ho."});
+    QCOMPARE(env.prompter.texts(), QStringList{"Soubor s kalendářem nebyl nalezen, prosím zvolte ho."});
     QCOMPARE(env.prompter.asked()[0].icon, QMessageBox::Critical);
     QCOMPARE(env.filePicker.asked(),
-             QStringList {"Nahrát jazykovou mutaci|" + env.directory.path() + "/|Soubory s jazykem kalendáře (*.zyk)"});
+             QStringList{"Nahrát jazykovou mutaci|" + env.directory.path() + "/|Soubory s jazykem kalendáře (*.zyk)"});
     QCOMPARE(window.getpole_lb3(SettingsLine::name_day_file), chosen);
     QCOMPARE(settingsLine(env, 27), chosen);
 }

@@ -1,11 +1,11 @@
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
 #include "gui/fakes/test_services.h"
+#include "gui/widgets/record_list.h"
 
 #include <QAction>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -44,7 +44,7 @@ struct Program
     }
     QAction *action(const char *name) const { return widget<QAction>(name); }
     QString label(const char *name) const { return widget<QLabel>(name)->text(); }
-    void select(int row) const { widget<QListWidget>("lvZaznamy")->setCurrentRow(row); }
+    void select(int row) const { widget<RecordList>("lvZaznamy")->selectRow(row); }
     void tickAt(const QTime &time)
     {
         env.clock.set(QDateTime(env.clock.now().date(), time));
@@ -187,7 +187,7 @@ void TestTaskTab::leavingTheListClearsThePanel()
     QCoreApplication::sendEvent(program.widget("lvZaznamy"), &leave);
     QVERIFY(!program.action("upravit1")->isEnabled());
     QVERIFY(!program.widget("text")->isVisibleTo(program.widget("groupbox1")));
-    QVERIFY(program.widget<QListWidget>("lvZaznamy")->selectedItems().isEmpty());
+    QVERIFY(program.widget<RecordList>("lvZaznamy")->selectedRow() < 0);
 }
 
 void TestTaskTab::deleteAsksFirst()
@@ -204,7 +204,7 @@ void TestTaskTab::deleteAsksFirst()
     program.env.prompter.answer(QMessageBox::Yes);
     program.action("vymazat1")->trigger();
     QVERIFY(program.window().tasks().isEmpty());
-    QCOMPARE(program.widget<QListWidget>("lvZaznamy")->count(), 0);
+    QCOMPARE(program.widget<RecordList>("lvZaznamy")->count(), 0);
     QCOMPARE(readBytes(program.env.dataFile(".zyu")), QByteArray());
     QVERIFY(!program.action("vymazat1")->isEnabled());
 }

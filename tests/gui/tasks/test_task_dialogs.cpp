@@ -2,6 +2,7 @@
 #include "gui/fakes/test_services.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/new_task_dialog.h"
+#include "gui/widgets/record_list.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -160,9 +160,9 @@ QByteArray readBytes(const QString &path)
 QStringList listEntries(const TForm1 &window)
 {
     QStringList entries;
-    const auto *list = window.findChild<QListWidget *>(QStringLiteral("lvZaznamy"));
+    const auto *list = window.findChild<RecordList *>(QStringLiteral("lvZaznamy"));
     for (int row = 0; row < list->count(); ++row) {
-        entries.append(list->item(row)->text());
+        entries.append(list->name(row));
     }
     return entries;
 }
@@ -620,7 +620,7 @@ void TestTaskDialogs::newTaskCommandWritesTheTaskFile()
     // The list is sorted, on its tab, with nothing selected.
     QCOMPARE(listEntries(harness.mainWindow()), QStringList({"Čaj", "Zalévání"}));
     QCOMPARE(harness.mainWindow().findChild<QTabWidget *>()->currentIndex(), int(TForm1::TaskTab));
-    QVERIFY(harness.mainWindow().findChild<QListWidget *>(QStringLiteral("lvZaznamy"))->selectedItems().isEmpty());
+    QVERIFY(harness.mainWindow().findChild<RecordList *>(QStringLiteral("lvZaznamy"))->selectedRow() < 0);
 }
 
 void TestTaskDialogs::secondOpeningKeepsThePreviousEntry()
@@ -729,7 +729,7 @@ void TestTaskDialogs::editCommandOverwritesTheRow()
     Harness harness;
     harness.seed({Upominka{"Alfa", "a", "vzdy", "8:00:00", "0"}, Upominka{"Beta", "b", "3", "9:00:00", "0"}});
     TForm1 &window = harness.mainWindow();
-    window.findChild<QListWidget *>(QStringLiteral("lvZaznamy"))->setCurrentRow(0);
+    window.findChild<RecordList *>(QStringLiteral("lvZaznamy"))->selectRow(0);
     bool driven = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
@@ -747,7 +747,7 @@ void TestTaskDialogs::editCommandOverwritesTheRow()
     QCOMPARE(fields(window.tasks().at(0)), QStringList({"Beta", "b", "3", "9:00:00", "0"}));
     QCOMPARE(fields(window.tasks().at(1)), QStringList({"Omega", "o", "22", "20:15:00", "1"}));
     QCOMPARE(listEntries(window), QStringList({"Beta", "Omega"}));
-    QVERIFY(window.findChild<QListWidget *>(QStringLiteral("lvZaznamy"))->selectedItems().isEmpty());
+    QVERIFY(window.findChild<RecordList *>(QStringLiteral("lvZaznamy"))->selectedRow() < 0);
     QCOMPARE(readBytes(harness.env.dataFile(".zyu")),
              QByteArray("Beta\r\nb\r\n3\r\n9:00:00\r\n0\r\nOmega\r\no\r\n22\r\n20:15:00\r\n1\r\n"));
 }

@@ -1,0 +1,46 @@
+#include "gui/widgets/record_list.h"
+
+#include <QItemSelectionModel>
+#include <QStringListModel>
+
+namespace denovka {
+
+RecordList::RecordList(QWidget *parent)
+    : QListView(parent)
+    , m_names(new QStringListModel(this))
+{
+    setModel(m_names);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Thousands of names are laid out without measuring each one.
+    setUniformItemSizes(true);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &RecordList::selectionChanged);
+}
+
+void RecordList::setNames(const QStringList &names)
+{
+    m_names->setStringList(names);
+}
+
+int RecordList::count() const
+{
+    return m_names->rowCount();
+}
+
+QString RecordList::name(int row) const
+{
+    return m_names->index(row).data().toString();
+}
+
+int RecordList::selectedRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void RecordList::selectRow(int row)
+{
+    setCurrentIndex(m_names->index(row));
+}
+
+} // namespace denovka
