@@ -7,9 +7,12 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -64,25 +67,50 @@ SingleInstance::~SingleInstance()
             ::unlink(address->sun_path);
         }
     }
+    // Removed while still locked; a copy starting now finds the file gone and locks a new one.
+    if (m_lock >= 0) {
+        ::unlink(m_lockPath.constData());
+        ::close(m_lock);
+    }
 }
 
 bool SingleInstance::acquire()
 {
-    if (m_lock && m_lock->isLocked()) {
+    if (m_lock >= 0) {
         return true;
     }
-    m_lock = std::make_unique<QLockFile>(basePath(m_name) + QStringLiteral(".lock"));
-    // Only a dead owner makes the lock stale: a copy that runs for weeks keeps it.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        if (m_lock->error() == QLockFile::LockFailedError) {
-            return false;
+    m_lockPath = QFile::encodeName(basePath(m_name) + QStringLiteral(".lock"));
+    // A copy that just ended may remove the file between our opening and locking it: then the lock
+    // is on a file nobody else will see, and the file now under the name is locked instead.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int lock = ::open(m_lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock < 0) {
+            break;
         }
-        // Without a usable lock file there is no telling whether another copy runs; running beats refusing to start.
-        qWarning("SingleInstance: cannot create the lock file %s", qPrintable(m_lock->fileName()));
-        return true;
+        if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(lock);
+            if (held) {
+                return false;
+            }
+            break;
+        }
+        struct stat locked
+        {
+        };
+        struct stat named
+        {
+        };
+        if (::fstat(lock, &locked) == 0 && ::stat(m_lockPath.constData(), &named) == 0 &&
+            locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+            m_lock = lock;
+            listen();
+            return true;
+        }
+        ::close(lock);
     }
-    listen();
+    // Without a usable lock file there is no telling whether another copy runs; running beats refusing to start.
+    qWarning("SingleInstance: cannot lock %s: %s", m_lockPath.constData(), std::strerror(errno));
     return true;
 }
 

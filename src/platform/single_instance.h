@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 
 #include <memory>
@@ -9,8 +8,9 @@ class QSocketNotifier;
 
 namespace denovka {
 
-// One running copy per user: a lock file decides who runs, a Unix socket that only the user may
-// reach carries a later start's request to the running copy.
+// One running copy per user: a lock on a file decides who runs (the system drops it when its
+// holder ends, even by a crash), a Unix socket that only the user may reach carries a later
+// start's request to the running copy.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -33,7 +33,8 @@ private:
     void readRequest(int client, QSocketNotifier *notifier, QByteArray *request);
 
     QString m_name;
-    std::unique_ptr<QLockFile> m_lock;
+    QByteArray m_lockPath;
+    int m_lock = -1;
     int m_server = -1;
     std::unique_ptr<QSocketNotifier> m_serverNotifier;
 };

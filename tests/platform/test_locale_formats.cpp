@@ -102,7 +102,7 @@ void TestLocaleFormats::shortDateHasFourDigitYear()
         return;
     }
     const QDate today(2024, 6, 15);
-    for (const QDate date : { QDate(2006, 12, 24), QDate(2024, 2, 29), QDate(1999, 1, 5) }) {
+    for (const QDate date : {QDate(2006, 12, 24), QDate(2024, 2, 29), QDate(1999, 1, 5)}) {
         const QString text = denovka::formatDate(date, formats);
         QVERIFY2(text.contains(QString::number(date.year())), qPrintable(text));
         QCOMPARE(denovka::parseDate(text, formats, today), date);
@@ -138,7 +138,7 @@ void TestLocaleFormats::longTimeHasNoTimeZone()
         return;
     }
     const SystemFormats formats = systemFormatsFromLocale(locale);
-    for (const QTime time : { QTime(0, 0, 0), QTime(9, 5, 7), QTime(12, 0, 0), QTime(12, 30, 0), QTime(23, 59, 59) }) {
+    for (const QTime time : {QTime(0, 0, 0), QTime(9, 5, 7), QTime(12, 0, 0), QTime(12, 30, 0), QTime(23, 59, 59)}) {
         const QString text = denovka::formatTime(time, formats);
         QCOMPARE(denovka::parseTime(text, formats), time);
     }

@@ -63,7 +63,7 @@ std::unique_ptr<QProcess> TestSingleInstance::startFirst(const QString &name)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir->path());
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral(SINGLE_INSTANCE_PROBE), { QStringLiteral("first"), name, QString::number(30000) });
+    process->start(QStringLiteral(SINGLE_INSTANCE_PROBE), {QStringLiteral("first"), name, QString::number(30000)});
     return process;
 }
 
@@ -80,7 +80,7 @@ QByteArray TestSingleInstance::runSecond(const QString &name, int *exitCode)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir->path());
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(SINGLE_INSTANCE_PROBE), { QStringLiteral("second"), name });
+    process.start(QStringLiteral(SINGLE_INSTANCE_PROBE), {QStringLiteral("second"), name});
     if (!process.waitForFinished(waitMs)) {
         process.kill();
         process.waitForFinished(waitMs);

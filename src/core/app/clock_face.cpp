@@ -27,13 +27,13 @@ int scaledLength(int width, int length)
 ClockGeometry ClockGeometry::forDialWidth(int width)
 {
     // Both coordinates of the centre come from the width: the dial is square.
-    return ClockGeometry {QPoint(width / 2, width / 2), scaledLength(width, 55), scaledLength(width, 52),
-                          scaledLength(width, 46)};
+    return ClockGeometry{QPoint(width / 2, width / 2), scaledLength(width, 55), scaledLength(width, 52),
+                         scaledLength(width, 46)};
 }
 
 HandAngles handAngles(const QTime &time)
 {
-    return HandAngles {time.second() * 6, time.minute() * 6 + time.second() / 10, time.hour() * 30 + time.minute() / 2};
+    return HandAngles{time.second() * 6, time.minute() * 6 + time.second() / 10, time.hour() * 30 + time.minute() / 2};
 }
 
 QPoint handEnd(const ClockGeometry &geometry, int angleDegrees, int length)
@@ -46,9 +46,9 @@ QPoint handEnd(const ClockGeometry &geometry, int angleDegrees, int length)
 HandEnds handEnds(const ClockGeometry &geometry, const QTime &time)
 {
     const HandAngles angles = handAngles(time);
-    return HandEnds {handEnd(geometry, angles.second, geometry.secondHand),
-                     handEnd(geometry, angles.minute, geometry.minuteHand),
-                     handEnd(geometry, angles.hour, geometry.hourHand)};
+    return HandEnds{handEnd(geometry, angles.second, geometry.secondHand),
+                    handEnd(geometry, angles.minute, geometry.minuteHand),
+                    handEnd(geometry, angles.hour, geometry.hourHand)};
 }
 
 std::array<Colour, 256> dialPalette(Colour start, Colour end)
@@ -76,7 +76,7 @@ QList<DialEllipse> dialEllipses(int width, int height)
     // cannot come out a bit short in floating point and truncate to the number below.
     const int yStep = 2 * height / width;
     for (int i = 2; i < count; i += 2) {
-        ellipses.append(DialEllipse {x, y, width - x, height - y, i * 255 / count});
+        ellipses.append(DialEllipse{x, y, width - x, height - y, i * 255 / count});
         x += 2;
         y += yStep;
     }

@@ -134,7 +134,7 @@ private:
 
     void checkWindowColouring()
     {
-        static const std::array<QStringView, 7> texts {
+        static const std::array<QStringView, 7> texts{
             u" Obarvení okna kalendáře bude aktivováno!",         u" Obarvení okna jmen bude aktivováno!",
             u" Obarvení okna výročí a upomínek bude aktivováno!", u" Obarvení okna nápovědy bude aktivováno!",
             u" Obarvení okna úprav zvuků bude aktivováno!",       u" Obarvení okna autorunu bude aktivováno!",
@@ -190,7 +190,7 @@ private:
     // A slot names a user skin by its number; each skin takes 25 lines, its name second.
     void checkUserSkinSlots()
     {
-        static const std::array<QStringView, 5> texts {
+        static const std::array<QStringView, 5> texts{
             u" První uživatelský skin není nastaven!", u" Druhý uživatelský skin není nastaven!",
             u" Třetí uživatelský skin není nastaven!", u" Čtvrtý uživatelský skin není nastaven!",
             u" Pátý uživatelský skin není nastaven!",

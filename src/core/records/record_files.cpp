@@ -83,7 +83,7 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
     RecordLoad<Record> load;
     if (!QFileInfo::exists(path)) {
         QString error;
-        if (!writeLines(path, {}, &error)) {
+        if (!createEmptyFile(path, &error)) {
             load.error = error;
         }
         return load;

@@ -18,60 +18,60 @@ constexpr quint32 systemColour(quint32 number)
     return 0xFF000000 | number;
 }
 
-constexpr std::array<NamedColour, 52> namedColours { {
-    { u"clBlack", 0x00000000 },
-    { u"clMaroon", 0x00000080 },
-    { u"clGreen", 0x00008000 },
-    { u"clOlive", 0x00008080 },
-    { u"clNavy", 0x00800000 },
-    { u"clPurple", 0x00800080 },
-    { u"clTeal", 0x00808000 },
-    { u"clGray", 0x00808080 },
-    { u"clSilver", 0x00C0C0C0 },
-    { u"clRed", 0x000000FF },
-    { u"clLime", 0x0000FF00 },
-    { u"clYellow", 0x0000FFFF },
-    { u"clBlue", 0x00FF0000 },
-    { u"clFuchsia", 0x00FF00FF },
-    { u"clAqua", 0x00FFFF00 },
-    { u"clWhite", 0x00FFFFFF },
-    { u"clMoneyGreen", 0x00C0DCC0 },
-    { u"clSkyBlue", 0x00F0CAA6 },
-    { u"clCream", 0x00F0FBFF },
-    { u"clMedGray", 0x00A4A0A0 },
-    { u"clScrollBar", systemColour(0) },
-    { u"clBackground", systemColour(1) },
-    { u"clActiveCaption", systemColour(2) },
-    { u"clInactiveCaption", systemColour(3) },
-    { u"clMenu", systemColour(4) },
-    { u"clWindow", systemColour(5) },
-    { u"clWindowFrame", systemColour(6) },
-    { u"clMenuText", systemColour(7) },
-    { u"clWindowText", systemColour(8) },
-    { u"clCaptionText", systemColour(9) },
-    { u"clActiveBorder", systemColour(10) },
-    { u"clInactiveBorder", systemColour(11) },
-    { u"clAppWorkSpace", systemColour(12) },
-    { u"clHighlight", systemColour(13) },
-    { u"clHighlightText", systemColour(14) },
-    { u"clBtnFace", systemColour(15) },
-    { u"clBtnShadow", systemColour(16) },
-    { u"clGrayText", systemColour(17) },
-    { u"clBtnText", systemColour(18) },
-    { u"clInactiveCaptionText", systemColour(19) },
-    { u"clBtnHighlight", systemColour(20) },
-    { u"cl3DDkShadow", systemColour(21) },
-    { u"cl3DLight", systemColour(22) },
-    { u"clInfoText", systemColour(23) },
-    { u"clInfoBk", systemColour(24) },
-    { u"clHotLight", systemColour(26) },
-    { u"clGradientActiveCaption", systemColour(27) },
-    { u"clGradientInactiveCaption", systemColour(28) },
-    { u"clMenuHighlight", systemColour(29) },
-    { u"clMenuBar", systemColour(30) },
-    { u"clNone", Colour::noneValue },
-    { u"clDefault", Colour::defaultValue },
-} };
+constexpr std::array<NamedColour, 52> namedColours{{
+    {u"clBlack", 0x00000000},
+    {u"clMaroon", 0x00000080},
+    {u"clGreen", 0x00008000},
+    {u"clOlive", 0x00008080},
+    {u"clNavy", 0x00800000},
+    {u"clPurple", 0x00800080},
+    {u"clTeal", 0x00808000},
+    {u"clGray", 0x00808080},
+    {u"clSilver", 0x00C0C0C0},
+    {u"clRed", 0x000000FF},
+    {u"clLime", 0x0000FF00},
+    {u"clYellow", 0x0000FFFF},
+    {u"clBlue", 0x00FF0000},
+    {u"clFuchsia", 0x00FF00FF},
+    {u"clAqua", 0x00FFFF00},
+    {u"clWhite", 0x00FFFFFF},
+    {u"clMoneyGreen", 0x00C0DCC0},
+    {u"clSkyBlue", 0x00F0CAA6},
+    {u"clCream", 0x00F0FBFF},
+    {u"clMedGray", 0x00A4A0A0},
+    {u"clScrollBar", systemColour(0)},
+    {u"clBackground", systemColour(1)},
+    {u"clActiveCaption", systemColour(2)},
+    {u"clInactiveCaption", systemColour(3)},
+    {u"clMenu", systemColour(4)},
+    {u"clWindow", systemColour(5)},
+    {u"clWindowFrame", systemColour(6)},
+    {u"clMenuText", systemColour(7)},
+    {u"clWindowText", systemColour(8)},
+    {u"clCaptionText", systemColour(9)},
+    {u"clActiveBorder", systemColour(10)},
+    {u"clInactiveBorder", systemColour(11)},
+    {u"clAppWorkSpace", systemColour(12)},
+    {u"clHighlight", systemColour(13)},
+    {u"clHighlightText", systemColour(14)},
+    {u"clBtnFace", systemColour(15)},
+    {u"clBtnShadow", systemColour(16)},
+    {u"clGrayText", systemColour(17)},
+    {u"clBtnText", systemColour(18)},
+    {u"clInactiveCaptionText", systemColour(19)},
+    {u"clBtnHighlight", systemColour(20)},
+    {u"cl3DDkShadow", systemColour(21)},
+    {u"cl3DLight", systemColour(22)},
+    {u"clInfoText", systemColour(23)},
+    {u"clInfoBk", systemColour(24)},
+    {u"clHotLight", systemColour(26)},
+    {u"clGradientActiveCaption", systemColour(27)},
+    {u"clGradientInactiveCaption", systemColour(28)},
+    {u"clMenuHighlight", systemColour(29)},
+    {u"clMenuBar", systemColour(30)},
+    {u"clNone", Colour::noneValue},
+    {u"clDefault", Colour::defaultValue},
+}};
 
 constexpr char16_t asciiLower(char16_t c)
 {
@@ -120,7 +120,7 @@ std::optional<Colour> fromHex(QStringView digits)
         }
         value = value << 4 | quint32(digit);
     }
-    return Colour { value };
+    return Colour{value};
 }
 
 // A negative number stands for its 32-bit pattern ("-16777201" is $FF00000F), so both the
@@ -144,7 +144,7 @@ std::optional<Colour> fromDecimal(QStringView text)
             return std::nullopt;
         }
     }
-    return Colour { quint32(negative ? -magnitude : magnitude) };
+    return Colour{quint32(negative ? -magnitude : magnitude)};
 }
 
 } // namespace
@@ -153,7 +153,7 @@ std::optional<Colour> colourFromText(QStringView text)
 {
     for (const NamedColour &named : namedColours) {
         if (sameName(text, named.name)) {
-            return Colour { named.value };
+            return Colour{named.value};
         }
     }
     if (text.startsWith(u'$')) {

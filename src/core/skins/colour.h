@@ -17,7 +17,7 @@ struct Colour
 
     static constexpr Colour fromRgb(int red, int green, int blue)
     {
-        return Colour { quint32(red & 0xFF) | quint32(green & 0xFF) << 8 | quint32(blue & 0xFF) << 16 };
+        return Colour{quint32(red & 0xFF) | quint32(green & 0xFF) << 8 | quint32(blue & 0xFF) << 16};
     }
     constexpr bool isSystemColour() const { return (value & 0xFF000000) == 0xFF000000; }
     constexpr int systemColourNumber() const { return int(value & 0xFF); }

@@ -68,7 +68,7 @@ QString codeText(const QString &when, const QStringList &weekdayTexts)
 std::optional<WhenChoice> decodeRepeatCode(const QString &when)
 {
     if (when == everyDayCode) {
-        return WhenChoice {.type = TaskType::EveryDay};
+        return WhenChoice{.type = TaskType::EveryDay};
     }
     const std::optional<int> value = plainNumber(when);
     if (!value) {
@@ -76,21 +76,21 @@ std::optional<WhenChoice> decodeRepeatCode(const QString &when)
     }
     const int v = *value;
     if (v <= 8) {
-        return WhenChoice {.type = TaskType::Weekday, .weekday = v};
+        return WhenChoice{.type = TaskType::Weekday, .weekday = v};
     }
     if (v > 10 && v < 42) {
-        return WhenChoice {.type = TaskType::Monthly, .day = v - 10};
+        return WhenChoice{.type = TaskType::Monthly, .day = v - 10};
     }
     if (v > 1000 && v < 2232) {
         const int month = (v - 1000) / 100;
         const int day = v % 100;
         if (month >= 1 && isDayOfMonth(day)) {
-            return WhenChoice {.type = TaskType::Yearly, .day = day, .month = month};
+            return WhenChoice{.type = TaskType::Yearly, .day = day, .month = month};
         }
         return std::nullopt;
     }
     if (v > 100 && v < 332 && isDayOfMonth(v % 100)) {
-        return WhenChoice {.type = TaskType::Quarterly, .day = v % 100, .quarter = v / 100};
+        return WhenChoice{.type = TaskType::Quarterly, .day = v % 100, .quarter = v / 100};
     }
     return std::nullopt;
 }
@@ -109,7 +109,7 @@ std::optional<WhenChoice> decodeWhen(const QString &when, const SystemFormats &f
         return code;
     }
     if (const std::optional<QDate> date = parseDate(when, formats, today)) {
-        return WhenChoice {.type = TaskType::OneOff, .date = *date};
+        return WhenChoice{.type = TaskType::OneOff, .date = *date};
     }
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ enum class TaskType { OneOff = 0, EveryDay = 1, Weekday = 2, Monthly = 3, Quarte
 struct WhenChoice
 {
     TaskType type = TaskType::OneOff;
-    QDate date {}; // OneOff
+    QDate date{}; // OneOff
     int weekday = 0; // Weekday: the weekday list's item, 0 Monday .. 6 Sunday, 7 Monday to Friday, 8 weekend
     int day = 1; // Monthly, Quarterly, Yearly: day of the month, 1..31
     int quarter = 1; // Quarterly: 1 for January, April, July, October .. 3 for March, June, ...; list item + 1

@@ -90,6 +90,17 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
     return true;
 }
 
+bool createEmptyFile(const QString &path, QString *error)
+{
+    // An empty file holds nothing to lose: no temporary copy, no wait for the disk.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.exists()) {
+        return true;
+    }
+    setError(error, file.errorString());
+    return false;
+}
+
 std::optional<QString> keepDamagedCopy(const QString &path, const QDateTime &now, QString *error)
 {
     const QString base = path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));

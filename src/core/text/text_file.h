@@ -16,6 +16,9 @@ std::optional<QStringList> readLines(const QString &path, QString *error = nullp
 // old file is untouched and error holds the system's error text.
 [[nodiscard]] bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// Creates an empty file where none is; a file already there is left as it is.
+[[nodiscard]] bool createEmptyFile(const QString &path, QString *error = nullptr);
+
 // Moves a damaged file aside as "<file>.damaged-<yyyyMMdd-HHmmss>" so that nothing is lost.
 // Returns the new path, or nothing (with error) when the move failed.
 std::optional<QString> keepDamagedCopy(const QString &path, const QDateTime &now, QString *error = nullptr);

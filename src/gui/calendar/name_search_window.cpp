@@ -26,8 +26,8 @@ void TForm_jmena::nacist_kalendar()
     }
     const QString dataDirectory = m_mainWindow.dataFiles().dataDirectory;
     if (!QFileInfo(m_mainWindow.getpole_lb3(SettingsLine::name_day_file)).isFile()) {
-        m_services.prompter.ask(Prompt {QStringLiteral("Soubor s kalendářem nebyl nalezen, prosím zvolte ho."),
-                                        QStringLiteral("Denovka"), QMessageBox::Critical});
+        m_services.prompter.ask(Prompt{QStringLiteral("Soubor s kalendářem nebyl nalezen, prosím zvolte ho."),
+                                       QStringLiteral("Denovka"), QMessageBox::Critical});
         m_mainWindow.setPole_lb3(SettingsLine::name_day_file, dataDirectory + defaultNameDayFileName);
         const QString chosen = m_services.filePicker.openFile(QStringLiteral("Nahrát jazykovou mutaci"), dataDirectory,
                                                               QStringLiteral("Soubory s jazykem kalendáře (*.zyk)"));

@@ -17,7 +17,7 @@ struct PaletteColour
 
 // The Windows system colours 0-30 by number, each as the palette colour that plays its part.
 // Number 25 has no name on Windows; it and numbers past the table take the window colour.
-constexpr std::array<PaletteColour, 31> systemColours {{
+constexpr std::array<PaletteColour, 31> systemColours{{
     {QPalette::Active, QPalette::Button}, // clScrollBar
     {QPalette::Active, QPalette::Dark}, // clBackground
     {QPalette::Active, QPalette::Highlight}, // clActiveCaption
@@ -72,7 +72,7 @@ QColor toQColor(Colour colour)
 Colour fromQColor(const QColor &colour)
 {
     if (!colour.isValid()) {
-        return Colour {Colour::noneValue};
+        return Colour{Colour::noneValue};
     }
     return Colour::fromRgb(colour.red(), colour.green(), colour.blue());
 }

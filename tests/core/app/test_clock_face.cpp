@@ -150,14 +150,14 @@ void TestClockFace::dialEllipsesShrinkFromTheRim_data()
     QTest::addColumn<DialEllipse>("second");
     QTest::addColumn<DialEllipse>("last");
 
-    QTest::newRow("the dial image") << 121 << 121 << 41 << DialEllipse {-26, -26, 147, 147, 6}
-                                    << DialEllipse {-24, -24, 145, 145, 12} << DialEllipse {54, 54, 67, 67, 251};
+    QTest::newRow("the dial image") << 121 << 121 << 41 << DialEllipse{-26, -26, 147, 147, 6}
+                                    << DialEllipse{-24, -24, 145, 145, 12} << DialEllipse{54, 54, 67, 67, 251};
     // Twice as high: the top moves by Trunc(2 × 2) each ring, the count and colours follow the width.
-    QTest::newRow("twice as high") << 121 << 242 << 41 << DialEllipse {-26, -51, 147, 293, 6}
-                                   << DialEllipse {-24, -47, 145, 289, 12} << DialEllipse {54, 109, 67, 133, 251};
+    QTest::newRow("twice as high") << 121 << 242 << 41 << DialEllipse{-26, -51, 147, 293, 6}
+                                   << DialEllipse{-24, -47, 145, 289, 12} << DialEllipse{54, 109, 67, 133, 251};
     // n = Round(√2 × 10) - 2 = 12: five rings, step 21.25.
-    QTest::newRow("small") << 20 << 20 << 5 << DialEllipse {-5, -5, 25, 25, 42} << DialEllipse {-3, -3, 23, 23, 85}
-                           << DialEllipse {3, 3, 17, 17, 212};
+    QTest::newRow("small") << 20 << 20 << 5 << DialEllipse{-5, -5, 25, 25, 42} << DialEllipse{-3, -3, 23, 23, 85}
+                           << DialEllipse{3, 3, 17, 17, 212};
 }
 
 void TestClockFace::dialEllipsesShrinkFromTheRim()

@@ -210,7 +210,7 @@ private slots:
 
         const SettingsCheck check = checkSettings(m_lines, m_context);
         QCOMPARE(m_lines, expected);
-        QCOMPARE(check.messages, message.isEmpty() ? QStringList() : QStringList { "Soubor denovka.ini" + message });
+        QCOMPARE(check.messages, message.isEmpty() ? QStringList() : QStringList{"Soubor denovka.ini" + message});
         QCOMPARE(check.fatal(), line <= 2 && !message.isEmpty());
     }
 
@@ -260,8 +260,8 @@ private slots:
         const SettingsCheck check = checkSettings(m_lines, m_context);
         QVERIFY(check.fatal());
         QCOMPARE(check.messages,
-                 QStringList({ "Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.",
-                               "Soubor denovka.ini je poškozen. Některá nastavení mohou být změněna!" }));
+                 QStringList({"Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.",
+                              "Soubor denovka.ini je poškozen. Některá nastavení mohou být změněna!"}));
         QCOMPARE(m_lines[SettingsLine::clock_style], "0");
     }
 
@@ -344,9 +344,8 @@ private slots:
         m_lines[SettingsLine::calendar_active_week_colour] = "$00AE0000";
 
         const SettingsCheck check = checkSettings(m_lines, m_context);
-        const std::array<std::optional<Colour>, 5> expected { Colour { 0x00008000 }, std::nullopt,
-                                                              Colour { 0x00739C72 }, Colour { 0x00C0DCC0 },
-                                                              Colour { 0x00AE0000 } };
+        const std::array<std::optional<Colour>, 5> expected{Colour{0x00008000}, std::nullopt, Colour{0x00739C72},
+                                                            Colour{0x00C0DCC0}, Colour{0x00AE0000}};
         QCOMPARE(check.calendarColours, expected);
     }
 

@@ -49,8 +49,8 @@ void TestCzechNameDays::everyDayButTheFreeOnesHasAName()
         }
     }
     QCOMPARE(withoutName,
-             (QStringList {QStringLiteral("1.1"), QStringLiteral("1.5"), QStringLiteral("8.5"), QStringLiteral("6.7"),
-                           QStringLiteral("28.10"), QStringLiteral("2.11"), QStringLiteral("25.12")}));
+             (QStringList{QStringLiteral("1.1"), QStringLiteral("1.5"), QStringLiteral("8.5"), QStringLiteral("6.7"),
+                          QStringLiteral("28.10"), QStringLiteral("2.11"), QStringLiteral("25.12")}));
 }
 
 void TestCzechNameDays::findsHolidays_data()

@@ -47,7 +47,7 @@ QStringList flat(const QList<Holiday> &holidays)
 }
 
 // Line A and line B of each pair, in file order.
-const QList<std::pair<QString, QString>> fixturePairs {
+const QList<std::pair<QString, QString>> fixturePairs{
     {u"Čeština"_s, QString()},
     {u"Anna"_s, u"26.7"_s},
     {u"Čeněk"_s, u"19.7"_s},
@@ -130,41 +130,41 @@ void TestNameDays::readsPairs_data()
         << QByteArray("\xC8"
                       "e\x9Atina\r\n\r\nAnna\r\n26.7\r\n\r\n[Statni]\r\nSv\xE1tek pr\xE1"
                       "ce\r\n1.5\r\n")
-        << QStringLiteral("Čeština") << QStringList {QStringLiteral("Anna"), QStringLiteral("26.7")}
-        << QStringList {QString(), QStringLiteral("[Statni]"), QStringLiteral("Svátek práce"), QStringLiteral("1.5")};
+        << QStringLiteral("Čeština") << QStringList{QStringLiteral("Anna"), QStringLiteral("26.7")}
+        << QStringList{QString(), QStringLiteral("[Statni]"), QStringLiteral("Svátek práce"), QStringLiteral("1.5")};
     QTest::newRow("line B of the first pair is ignored")
         << QByteArray("Jazyk\r\n1.1\r\nAnna\r\n26.7\r\n") << QStringLiteral("Jazyk")
-        << QStringList {QStringLiteral("Anna"), QStringLiteral("26.7")} << QStringList();
+        << QStringList{QStringLiteral("Anna"), QStringLiteral("26.7")} << QStringList();
     QTest::newRow("no marker: every later pair is a name")
         << QByteArray("Jazyk\r\n\r\nAnna\r\n26.7\r\nNov\xFD rok\r\n1.1\r\n") << QStringLiteral("Jazyk")
-        << QStringList {QStringLiteral("Anna"), QStringLiteral("26.7"), QStringLiteral("Nový rok"),
-                        QStringLiteral("1.1")}
+        << QStringList{QStringLiteral("Anna"), QStringLiteral("26.7"), QStringLiteral("Nový rok"),
+                       QStringLiteral("1.1")}
         << QStringList();
     QTest::newRow("odd last line among names")
         << QByteArray("Jazyk\r\n\r\nAnna\r\n26.7\r\nEva\r\n") << QStringLiteral("Jazyk")
-        << QStringList {QStringLiteral("Anna"), QStringLiteral("26.7"), QStringLiteral("Eva"), QString()}
+        << QStringList{QStringLiteral("Anna"), QStringLiteral("26.7"), QStringLiteral("Eva"), QString()}
         << QStringList();
     QTest::newRow("odd last line among holidays")
         << QByteArray("Jazyk\r\n\r\n\r\n[Statni]\r\nNov\xFD rok\r\n") << QStringLiteral("Jazyk") << QStringList()
-        << QStringList {QString(), QStringLiteral("[Statni]"), QStringLiteral("Nový rok"), QString()};
+        << QStringList{QString(), QStringLiteral("[Statni]"), QStringLiteral("Nový rok"), QString()};
     QTest::newRow("empty name with a day")
         << QByteArray("Jazyk\r\n\r\n\r\n3.3\r\nAnna\r\n26.7\r\n") << QStringLiteral("Jazyk")
-        << QStringList {QString(), QStringLiteral("3.3"), QStringLiteral("Anna"), QStringLiteral("26.7")}
+        << QStringList{QString(), QStringLiteral("3.3"), QStringLiteral("Anna"), QStringLiteral("26.7")}
         << QStringList();
     QTest::newRow("empty pair is a name, not the marker")
         << QByteArray("Jazyk\r\n\r\n\r\n\r\nAnna\r\n26.7\r\n") << QStringLiteral("Jazyk")
-        << QStringList {QString(), QString(), QStringLiteral("Anna"), QStringLiteral("26.7")} << QStringList();
+        << QStringList{QString(), QString(), QStringLiteral("Anna"), QStringLiteral("26.7")} << QStringList();
     QTest::newRow("marker text in line B of a named pair is a name")
         << QByteArray("Jazyk\r\n\r\nAnna\r\n[Statni]\r\n") << QStringLiteral("Jazyk")
-        << QStringList {QStringLiteral("Anna"), QStringLiteral("[Statni]")} << QStringList();
+        << QStringList{QStringLiteral("Anna"), QStringLiteral("[Statni]")} << QStringList();
     QTest::newRow("a second marker is a holiday")
         << QByteArray("Jazyk\r\n\r\n\r\n[Statni]\r\n\r\n[Statni]\r\n") << QStringLiteral("Jazyk") << QStringList()
-        << QStringList {QString(), QStringLiteral("[Statni]"), QString(), QStringLiteral("[Statni]")};
+        << QStringList{QString(), QStringLiteral("[Statni]"), QString(), QStringLiteral("[Statni]")};
     QTest::newRow("marker as the first pair")
         << QByteArray("\r\n[Statni]\r\nAnna\r\n26.7\r\n") << QString() << QStringList()
-        << QStringList {QString(), QStringLiteral("[Statni]"), QStringLiteral("Anna"), QStringLiteral("26.7")};
+        << QStringList{QString(), QStringLiteral("[Statni]"), QStringLiteral("Anna"), QStringLiteral("26.7")};
     QTest::newRow("LF line ends") << QByteArray("Jazyk\n\nAnna\n26.7\n") << QStringLiteral("Jazyk")
-                                  << QStringList {QStringLiteral("Anna"), QStringLiteral("26.7")} << QStringList();
+                                  << QStringList{QStringLiteral("Anna"), QStringLiteral("26.7")} << QStringList();
     QTest::newRow("empty file") << QByteArray() << QString() << QStringList() << QStringList();
 }
 

@@ -37,17 +37,17 @@ QString fileName(RecordKind kind)
 
 QStringList fieldsOf(const Upominka &task)
 {
-    return { task.name, task.text, task.when, task.time, task.retro_check };
+    return {task.name, task.text, task.when, task.time, task.retro_check};
 }
 
 QStringList fieldsOf(const RVyroci &anniversary)
 {
-    return { anniversary.name, anniversary.text, anniversary.date, anniversary.days_ahead, anniversary.usage };
+    return {anniversary.name, anniversary.text, anniversary.date, anniversary.days_ahead, anniversary.usage};
 }
 
 QStringList fieldsOf(const RPlan &plan)
 {
-    return { plan.name, plan.text, plan.first_day, plan.last_day };
+    return {plan.name, plan.text, plan.first_day, plan.last_day};
 }
 
 template<class Record>
@@ -75,7 +75,7 @@ struct Outcome
 template<class Record>
 Outcome outcomeOf(const RecordLoad<Record> &load)
 {
-    return { fieldsOf(load.records), int(load.records.size()), load.damaged, load.message, load.warnings, load.error };
+    return {fieldsOf(load.records), int(load.records.size()), load.damaged, load.message, load.warnings, load.error};
 }
 
 Outcome load(RecordKind kind, const QString &path)
@@ -92,16 +92,16 @@ Outcome load(RecordKind kind, const QString &path)
         break;
     }
     const NotesLoad notes = loadNotesFile(path, now);
-    return { notes.lines, int(notes.titles.size()), notes.damaged, notes.message, {}, notes.error };
+    return {notes.lines, int(notes.titles.size()), notes.damaged, notes.message, {}, notes.error};
 }
 
-const TaskList sampleTasks {
-    { u"Zubař"_s, u"Příliš žluťoučký kůň úpěl ďábelské ódy"_s, u"vzdy"_s, u"9:05:00"_s, u"0"_s },
-    { u"Auto"_s, u"STK a přezutí"_s, u"24.12.2026"_s, u"12:30:00"_s, u"1"_s },
+const TaskList sampleTasks{
+    {u"Zubař"_s, u"Příliš žluťoučký kůň úpěl ďábelské ódy"_s, u"vzdy"_s, u"9:05:00"_s, u"0"_s},
+    {u"Auto"_s, u"STK a přezutí"_s, u"24.12.2026"_s, u"12:30:00"_s, u"1"_s},
 };
-const AnniversaryList sampleAnniversaries { { u"Šárka"_s, u"Narozeniny – dort"_s, u"24.12"_s, u"7"_s, u"0"_s } };
-const PlanList samplePlans { { u"Dovolená"_s, u"ŽLUŤOUČKÝ KŮŇ ĎÁBELSKÉ ÓDY"_s, u"1.7.2026"_s, u"14.7.2026"_s } };
-const QStringList sampleNotes { u"Nákup"_s, u"3"_s, u"Čočka"_s, u"Řepa"_s, QString() };
+const AnniversaryList sampleAnniversaries{{u"Šárka"_s, u"Narozeniny – dort"_s, u"24.12"_s, u"7"_s, u"0"_s}};
+const PlanList samplePlans{{u"Dovolená"_s, u"ŽLUŤOUČKÝ KŮŇ ĎÁBELSKÉ ÓDY"_s, u"1.7.2026"_s, u"14.7.2026"_s}};
+const QStringList sampleNotes{u"Nákup"_s, u"3"_s, u"Čočka"_s, u"Řepa"_s, QString()};
 
 QStringList sampleFields(RecordKind kind)
 {
@@ -323,8 +323,8 @@ void TestRecordFiles::tasksLoadInFileOrder()
     const RecordLoad<Upominka> load = loadTaskFile(path, SystemFormats::czech(), now);
 
     QCOMPARE(fieldsOf(load.records),
-             QStringList({ u"Zubař"_s, u"Plomba"_s, u"24.12.2026"_s, u"12:30:00"_s, u"0"_s, u"Auto"_s, u"STK"_s,
-                           u"11"_s, u"8:00:00"_s, u"1"_s }));
+             QStringList({u"Zubař"_s, u"Plomba"_s, u"24.12.2026"_s, u"12:30:00"_s, u"0"_s, u"Auto"_s, u"STK"_s, u"11"_s,
+                          u"8:00:00"_s, u"1"_s}));
 }
 
 void TestRecordFiles::planWithLastDayBeforeFirstIsRepaired()
@@ -340,8 +340,8 @@ void TestRecordFiles::planWithLastDayBeforeFirstIsRepaired()
              QStringList(u"V plánu Chata jsou špatně nastavena data (první datum je pozdější než první). První datum "
                          u"bude uvedeno i jako poslední."_s));
     QCOMPARE(fieldsOf(load.records),
-             QStringList({ u"Chata"_s, u"výlet"_s, u"20.7.2026"_s, u"20.7.2026"_s, u"Hory"_s, QString(), u"1.8.2026"_s,
-                           u"9.8.2026"_s }));
+             QStringList({u"Chata"_s, u"výlet"_s, u"20.7.2026"_s, u"20.7.2026"_s, u"Hory"_s, QString(), u"1.8.2026"_s,
+                          u"9.8.2026"_s}));
     QCOMPARE(readBytes(path), bytes);
 
     QString error;
@@ -359,8 +359,8 @@ void TestRecordFiles::notesKeepLinesAndTitlesInFileOrder()
 
     const NotesLoad load = loadNotesFile(path, now);
 
-    QCOMPARE(load.titles, QStringList({ u"Zelenina"_s, u"Auto"_s }));
-    QCOMPARE(load.lines, QStringList({ u"Zelenina"_s, u"3"_s, u"Čočka"_s, u"Řepa"_s, QString(), u"Auto"_s, u"1"_s }));
+    QCOMPARE(load.titles, QStringList({u"Zelenina"_s, u"Auto"_s}));
+    QCOMPARE(load.lines, QStringList({u"Zelenina"_s, u"3"_s, u"Čočka"_s, u"Řepa"_s, QString(), u"Auto"_s, u"1"_s}));
 }
 
 void TestRecordFiles::missingFile_data()
@@ -503,12 +503,12 @@ void TestRecordFiles::lineBreaksInsideFieldsBecomeSpaces()
 
     QString error;
     const QString tasks = pathOf(RecordKind::Tasks);
-    QVERIFY(saveTaskFile(tasks, { { u"A"_s, field, u"vzdy"_s, u"9:05:00"_s, u"0"_s } }, &error));
+    QVERIFY(saveTaskFile(tasks, {{u"A"_s, field, u"vzdy"_s, u"9:05:00"_s, u"0"_s}}, &error));
     QCOMPARE(readBytes(tasks), "A\r\n" + line + "\r\nvzdy\r\n9:05:00\r\n0\r\n");
     QCOMPARE(loadTaskFile(tasks, SystemFormats::czech(), now).records.size(), qsizetype(1));
 
     const QString notes = pathOf(RecordKind::Notes);
-    QVERIFY(saveNotesFile(notes, { u"A"_s, u"2"_s, field, QString() }, &error));
+    QVERIFY(saveNotesFile(notes, {u"A"_s, u"2"_s, field, QString()}, &error));
     QCOMPARE(readBytes(notes), "A\r\n2\r\n" + line + "\r\n\r\n");
 }
 

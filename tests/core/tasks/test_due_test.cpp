@@ -18,7 +18,7 @@ SystemFormats formats(const QString &shortDate, const QString &longTime)
 
 Upominka task(const QString &when, const QString &time)
 {
-    return Upominka {QStringLiteral("Úkol"), QStringLiteral("Text"), when, time, QStringLiteral("0")};
+    return Upominka{QStringLiteral("Úkol"), QStringLiteral("Text"), when, time, QStringLiteral("0")};
 }
 
 // A fixed week: Monday 10 June 2024 .. Sunday 16 June 2024.
@@ -176,7 +176,7 @@ void TestDueTest::daysOfTwoYears_data()
         }
         return days;
     }();
-    QTest::newRow("1229: 29 February") << "1229" << QList<QDate> {QDate(2024, 2, 29)};
+    QTest::newRow("1229: 29 February") << "1229" << QList<QDate>{QDate(2024, 2, 29)};
     QTest::newRow("1230: 30 February") << "1230" << QList<QDate>();
     QTest::newRow("1431: 31 April") << "1431" << QList<QDate>();
     QTest::newRow("1105: 5 January") << "1105" << inBothYears({{1, 5}});
@@ -186,10 +186,10 @@ void TestDueTest::daysOfTwoYears_data()
     QTest::newRow("215: quarter 2, day 15") << "215" << inBothYears({{2, 15}, {5, 15}, {8, 15}, {11, 15}});
     QTest::newRow("331: quarter 3, day 31") << "331" << inBothYears({{3, 31}, {12, 31}});
     QTest::newRow("229: quarter 2, day 29")
-        << "229" << QList<QDate> {QDate(2023, 5, 29), QDate(2023, 8, 29), QDate(2023, 11, 29), QDate(2024, 2, 29),
-                                  QDate(2024, 5, 29), QDate(2024, 8, 29), QDate(2024, 11, 29)};
-    QTest::newRow("one-off") << "24.12.2024" << QList<QDate> {QDate(2024, 12, 24)};
-    QTest::newRow("one-off of 29 February") << "29.2.2024" << QList<QDate> {QDate(2024, 2, 29)};
+        << "229" << QList<QDate>{QDate(2023, 5, 29), QDate(2023, 8, 29), QDate(2023, 11, 29), QDate(2024, 2, 29),
+                                 QDate(2024, 5, 29), QDate(2024, 8, 29), QDate(2024, 11, 29)};
+    QTest::newRow("one-off") << "24.12.2024" << QList<QDate>{QDate(2024, 12, 24)};
+    QTest::newRow("one-off of 29 February") << "29.2.2024" << QList<QDate>{QDate(2024, 2, 29)};
     QTest::newRow("damaged") << "132" << QList<QDate>();
 }
 

@@ -36,38 +36,38 @@ const QDate today(2024, 6, 15);
 
 WhenChoice everyDay()
 {
-    return WhenChoice {.type = TaskType::EveryDay};
+    return WhenChoice{.type = TaskType::EveryDay};
 }
 
 WhenChoice weekday(int item)
 {
-    return WhenChoice {.type = TaskType::Weekday, .weekday = item};
+    return WhenChoice{.type = TaskType::Weekday, .weekday = item};
 }
 
 WhenChoice monthly(int day)
 {
-    return WhenChoice {.type = TaskType::Monthly, .day = day};
+    return WhenChoice{.type = TaskType::Monthly, .day = day};
 }
 
 WhenChoice quarterly(int quarter, int day)
 {
-    return WhenChoice {.type = TaskType::Quarterly, .day = day, .quarter = quarter};
+    return WhenChoice{.type = TaskType::Quarterly, .day = day, .quarter = quarter};
 }
 
 WhenChoice yearly(int month, int day)
 {
-    return WhenChoice {.type = TaskType::Yearly, .day = day, .month = month};
+    return WhenChoice{.type = TaskType::Yearly, .day = day, .month = month};
 }
 
 WhenChoice oneOff(const QDate &date)
 {
-    return WhenChoice {.type = TaskType::OneOff, .date = date};
+    return WhenChoice{.type = TaskType::OneOff, .date = date};
 }
 
 // Every choice the dialogs can make for a repeating task.
 QList<WhenChoice> allRepeatChoices()
 {
-    QList<WhenChoice> choices {everyDay()};
+    QList<WhenChoice> choices{everyDay()};
     for (int item = 0; item <= 8; ++item) {
         choices.append(weekday(item));
     }
@@ -294,8 +294,8 @@ void TestRepeatCode::decodeWhen()
 
 void TestRepeatCode::roundTripOfEveryCode()
 {
-    const QList<SystemFormats> allFormats {formats(QStringLiteral("d.M.yyyy")), formats(QStringLiteral("dd.MM.yyyy")),
-                                           formats(QStringLiteral("M/d/yyyy")), formats(QStringLiteral("yyyy-MM-dd"))};
+    const QList<SystemFormats> allFormats{formats(QStringLiteral("d.M.yyyy")), formats(QStringLiteral("dd.MM.yyyy")),
+                                          formats(QStringLiteral("M/d/yyyy")), formats(QStringLiteral("yyyy-MM-dd"))};
     for (const SystemFormats &f : allFormats) {
         QList<WhenChoice> choices = allRepeatChoices();
         choices.append(oneOff(QDate(2024, 2, 29)));

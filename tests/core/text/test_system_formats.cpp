@@ -328,7 +328,7 @@ void TestSystemFormats::dateRoundTrip_data()
     QTest::addColumn<QDate>("first");
     QTest::addColumn<QDate>("last");
 
-    for (const char *shortDate : { "d.M.yyyy", "dd.MM.yyyy", "M/d/yyyy", "MM/dd/yyyy", "yyyy-MM-dd", "d. M. yyyy" }) {
+    for (const char *shortDate : {"d.M.yyyy", "dd.MM.yyyy", "M/d/yyyy", "MM/dd/yyyy", "yyyy-MM-dd", "d. M. yyyy"}) {
         QTest::newRow(shortDate) << QString(shortDate) << QDate(1900, 1, 1) << QDate(2100, 12, 31);
     }
     // A two-digit year holds only the century around today.

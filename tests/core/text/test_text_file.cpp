@@ -51,6 +51,7 @@ private slots:
     void writeReplacesLongerFile();
     void writeIntoReadOnlyDirectoryFails();
     void writeIntoMissingDirectoryFails();
+    void emptyFileIsCreatedOnlyWhereNoneIs();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void damagedCopyKeepsBytes();
@@ -74,18 +75,18 @@ void TestTextFile::readsLines_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
 
-    const QStringList twoLines { QStringLiteral("první"), QStringLiteral("druhý") };
+    const QStringList twoLines{QStringLiteral("první"), QStringLiteral("druhý")};
     QTest::newRow("CR LF") << QByteArray("prvn\xED\r\ndruh\xFD\r\n") << twoLines;
     QTest::newRow("LF only") << QByteArray("prvn\xED\ndruh\xFD\n") << twoLines;
     QTest::newRow("mixed") << QByteArray("prvn\xED\r\ndruh\xFD\n") << twoLines;
     QTest::newRow("no final line end") << QByteArray("prvn\xED\r\ndruh\xFD") << twoLines;
     QTest::newRow("empty file") << QByteArray() << QStringList();
-    QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList { QString() };
+    QTest::newRow("one empty line") << QByteArray("\r\n") << QStringList{QString()};
     QTest::newRow("empty lines inside and at the end")
-        << QByteArray("a\r\n\r\nb\r\n\r\n") << QStringList { "a", "", "b", "" };
-    QTest::newRow("CR not before LF stays") << QByteArray("a\rb\r\n\r") << QStringList { "a\rb", "\r" };
+        << QByteArray("a\r\n\r\nb\r\n\r\n") << QStringList{"a", "", "b", ""};
+    QTest::newRow("CR not before LF stays") << QByteArray("a\rb\r\n\r") << QStringList{"a\rb", "\r"};
     QTest::newRow("Czech letters") << QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \x84\xDAp\xECl\x93 \x96")
-                                   << QStringList { QStringLiteral("Žluťoučký kůň „Úpěl“ –") };
+                                   << QStringList{QStringLiteral("Žluťoučký kůň „Úpěl“ –")};
 }
 
 void TestTextFile::readsLines()
@@ -109,8 +110,7 @@ void TestTextFile::readingMissingFileFails()
 
 void TestTextFile::writesWindows1250WithCrLf()
 {
-    const QStringList lines { QStringLiteral("Příliš žluťoučký kůň"), QString(),
-                              QStringLiteral("„úpěl“ – ďábelské ódy") };
+    const QStringList lines{QStringLiteral("Příliš žluťoučký kůň"), QString(), QStringLiteral("„úpěl“ – ďábelské ódy")};
     QString error;
     QVERIFY(writeLines(path("file.txt"), lines, &error));
     QVERIFY(error.isEmpty());
@@ -126,7 +126,7 @@ void TestTextFile::writesWindows1250WithCrLf()
 void TestTextFile::writeReplacesLongerFile()
 {
     writeBytes(path("file.txt"), "a much longer old content\r\nwith two lines\r\n");
-    QVERIFY(writeLines(path("file.txt"), { "new" }));
+    QVERIFY(writeLines(path("file.txt"), {"new"}));
     QCOMPARE(readBytes(path("file.txt")), QByteArray("new\r\n"));
     QVERIFY(writeLines(path("file.txt"), {}));
     QCOMPARE(readBytes(path("file.txt")), QByteArray());
@@ -149,18 +149,33 @@ void TestTextFile::writeIntoReadOnlyDirectoryFails()
     }
 
     QString error;
-    QVERIFY(!writeLines(file, { "new" }, &error));
+    QVERIFY(!writeLines(file, {"new"}, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(readBytes(file), oldContent);
-    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList { "file.txt" });
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
 }
 
 void TestTextFile::writeIntoMissingDirectoryFails()
 {
     QString error;
-    QVERIFY(!writeLines(path("missing/file.txt"), { "new" }, &error));
+    QVERIFY(!writeLines(path("missing/file.txt"), {"new"}, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(path("missing")));
+}
+
+void TestTextFile::emptyFileIsCreatedOnlyWhereNoneIs()
+{
+    QVERIFY(createEmptyFile(path("new.txt")));
+    QVERIFY(QFile::exists(path("new.txt")));
+    QCOMPARE(readBytes(path("new.txt")), QByteArray());
+
+    writeBytes(path("old.txt"), oldContent);
+    QVERIFY(createEmptyFile(path("old.txt")));
+    QCOMPARE(readBytes(path("old.txt")), oldContent);
+
+    QString error;
+    QVERIFY(!createEmptyFile(path("missing/file.txt"), &error));
+    QVERIFY(!error.isEmpty());
 }
 
 void TestTextFile::failedWriteKeepsOldFile_data()
@@ -180,7 +195,7 @@ void TestTextFile::failedWriteKeepsOldFile()
     const QString file = path("file.txt");
     writeBytes(file, oldContent);
 
-    rlimit saved {};
+    rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     rlimit small = saved;
     small.rlim_cur = 4096;
@@ -196,7 +211,7 @@ void TestTextFile::failedWriteKeepsOldFile()
     QVERIFY(!written);
     QVERIFY2(error.contains(systemText(EFBIG)), qPrintable(error));
     QCOMPARE(readBytes(file), oldContent);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList { "file.txt" });
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
 }
 
 void TestTextFile::damagedCopyKeepsBytes()
