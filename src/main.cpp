@@ -1,4 +1,5 @@
 #include "gui/app/application_windows.h"
+#include "gui/widgets/windows_font.h"
 #include "platform/dialog_file_picker.h"
 #include "platform/loaded_sound.h"
 #include "platform/locale_formats.h"
@@ -7,7 +8,6 @@
 #include "platform/system_clock.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -15,13 +15,6 @@
 using namespace denovka;
 
 namespace {
-
-// The windows name these fonts; give every machine the same faces for them.
-void substituteFonts()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-}
 
 // The standard buttons of message boxes speak Czech ("&Ano", "&Ne", "Zrušit").
 void loadCzechButtonTexts(QApplication &app, QTranslator &translator)
@@ -50,8 +43,7 @@ int main(int argc, char *argv[])
 
     QTranslator translator;
     loadCzechButtonTexts(app, translator);
-    substituteFonts();
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QApplication::setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
 
     SystemClock clock;
     const SystemFormats formats = systemFormatsFromLocale(QLocale::system());

@@ -125,15 +125,27 @@ QImage DialImage::renderDial() const
 
 void DialImage::refreshDial()
 {
+    // Before its first painting the dial is made by that painting, however often the colours change.
+    if (!m_dial.isNull()) {
+        takeDial();
+    }
+    update();
+}
+
+void DialImage::takeDial()
+{
     m_dial = renderDial();
     // A dial without see-through pixels hides what lies behind it, which then need not be
     // repainted with every second.
     setAttribute(Qt::WA_OpaquePaintEvent, isOpaque(m_dial));
-    update();
 }
 
 void DialImage::paintEvent(QPaintEvent *)
 {
+    // The first painting paints everything behind the dial anyway.
+    if (m_dial.isNull()) {
+        takeDial();
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, m_dial);
     // In this order, so the hour hand lies on top.

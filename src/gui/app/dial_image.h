@@ -37,6 +37,7 @@ protected:
 
 private:
     void refreshDial();
+    void takeDial();
 
     QColor m_gradientStart = Qt::white;
     QColor m_gradientEnd = Qt::white;
@@ -45,7 +46,7 @@ private:
     QColor m_minuteColour = Qt::black;
     QColor m_hourColour = Qt::black;
     HandEnds m_ends;
-    QImage m_dial; // the background, painted again when a colour changes
+    QImage m_dial; // the background, made again when a colour changes; null until first painted
 };
 
 } // namespace denovka

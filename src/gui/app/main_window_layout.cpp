@@ -4,6 +4,7 @@
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/shape_circle.h"
+#include "gui/widgets/windows_font.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,14 +34,12 @@ constexpr int recordListWidth = 143;
 
 QFont timesFont(int pointSize, bool bold = false)
 {
-    QFont font(QStringLiteral("Times New Roman"), pointSize);
-    font.setBold(bold);
-    return font;
+    return windowsFont(QStringLiteral("Times New Roman"), pointSize, bold);
 }
 
 QFont courierFont(int pixelHeight)
 {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font(installedFamily(QStringLiteral("Courier New")));
     font.setPixelSize(pixelHeight);
     font.setBold(true);
     return font;

@@ -5,6 +5,7 @@
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/new_task_dialog.h"
 #include "gui/widgets/record_list.h"
+#include "gui/widgets/windows_font.h"
 
 #include <QAction>
 #include <QEvent>
@@ -25,9 +26,7 @@ QLabel *addPanelLabel(QWidget *parent, const QString &name, const QString &text,
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    QFont font(QStringLiteral("Times New Roman"), 9);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(windowsFont(QStringLiteral("Times New Roman"), 9, bold));
     label->adjustSize();
     label->move(at);
     return label;
@@ -55,7 +54,7 @@ void TForm1::buildTaskTab(QWidget *page)
 {
     auto *details = page->findChild<QWidget *>(QStringLiteral("groupbox1"));
     m_taskName = addPanelLabel(details, QStringLiteral("nazev"), QString(), QPoint(10, 20), true);
-    m_taskName->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    m_taskName->setFont(windowsFont(QStringLiteral("Times New Roman"), 12, true));
     const QStringList captions{QStringLiteral("Text:"), QStringLiteral("Datum:"), QStringLiteral("Čas:"),
                                QStringLiteral("Zobrazovat zpětně:")};
     const QStringList values{QStringLiteral("text"), QStringLiteral("datum"), QStringLiteral("cas"),

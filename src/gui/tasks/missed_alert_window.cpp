@@ -1,5 +1,7 @@
 #include "gui/tasks/missed_alert_window.h"
 
+#include "gui/widgets/windows_font.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -47,9 +49,7 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    QFont font(QStringLiteral("Times New Roman"), 10);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(windowsFont(QStringLiteral("Times New Roman"), 10, bold));
     label->move(at);
     return label;
 }
@@ -66,7 +66,7 @@ TForm3::TForm3(QWidget *parent)
     auto *frame = new QGroupBox(QStringLiteral("  Zpětné upozornění na zmeškanou akci  "), this);
     frame->setGeometry(8, 6, 404, 150);
     m_heading = addLabel(frame, QStringLiteral("Label1"), QString(), QPoint(12, 24), true);
-    m_heading->setFont(QFont(QStringLiteral("Times New Roman"), 12, QFont::Bold));
+    m_heading->setFont(windowsFont(QStringLiteral("Times New Roman"), 12, true));
     const QStringList captions{QStringLiteral("Text poznámky:"), QStringLiteral("Datum poznámky:"),
                                QStringLiteral("Čas poznámky:")};
     for (int i = 0; i < captions.size(); ++i) {

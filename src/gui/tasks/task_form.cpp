@@ -1,5 +1,7 @@
 #include "gui/tasks/task_form.h"
 
+#include "gui/widgets/windows_font.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -69,7 +71,7 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
 
     auto *heading = new QLabel(texts.heading);
     heading->setObjectName(QStringLiteral("heading"));
-    heading->setFont(QFont(QStringLiteral("Times New Roman"), 13, QFont::Bold));
+    heading->setFont(windowsFont(QStringLiteral("Times New Roman"), 13, true));
     grid->addWidget(heading, row++, 0, 1, 2);
 
     addCaption(grid, row, texts.nameCaption, QStringLiteral("nameCaption"));

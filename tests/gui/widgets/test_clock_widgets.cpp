@@ -74,6 +74,7 @@ private slots:
     void newTimeMovesTheHands();
     void movedHandsLeaveNoTraceOnScreen_data();
     void movedHandsLeaveNoTraceOnScreen();
+    void dialColoursChangeOnScreen();
 
     void panelIsFlat_data();
     void panelIsFlat();
@@ -190,34 +191,72 @@ void TestClockWidgets::movedHandsLeaveNoTraceOnScreen_data()
 
 // Each second repaints only where the hands were and are: what the screen shows must still be
 // exactly a full painting of the window, through a change of the minute and of the hour.
+namespace {
+
+// A dial over a two-colour backdrop with the centre dot above it, as the main window has them.
+struct DialOnBackdrop
+{
+    QWidget window;
+    DialImage *dial = nullptr;
+
+    DialOnBackdrop()
+    {
+        window.setFixedSize(141, 141);
+        auto *backdrop = new GradientPanel(&window);
+        backdrop->setGeometry(window.rect());
+        backdrop->setColours(QColor(0, 90, 160), QColor(200, 220, 0));
+        dial = new DialImage(&window);
+        dial->move(10, 10);
+        dial->setHandColours(QColor(0, 160, 0), QColor(0, 0, 200), QColor(220, 0, 0));
+        auto *centre = new ShapeCircle(&window);
+        centre->setGeometry(QRect(dial->geometry().topLeft() + QPoint(56, 56), QSize(9, 9)));
+        centre->setBrushColour(Qt::black);
+    }
+
+    // What the screen shows is exactly a full painting of the window.
+    bool screenIsWhole()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return shown == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+} // namespace
+
+// Each second repaints only where the hands were and are: the screen must still show exactly a
+// full painting of the window, through a change of the minute and of the hour.
 void TestClockWidgets::movedHandsLeaveNoTraceOnScreen()
 {
     QFETCH(QColor, rings);
     QFETCH(QColor, brush);
-    QWidget window;
-    window.setFixedSize(141, 141);
-    auto *backdrop = new GradientPanel(&window);
-    backdrop->setGeometry(window.rect());
-    backdrop->setColours(QColor(0, 90, 160), QColor(200, 220, 0));
-    auto *dial = new DialImage(&window);
-    dial->move(10, 10);
-    dial->setGradientColours(rings, rings);
-    dial->setBrushColour(brush);
-    dial->setHandColours(QColor(0, 160, 0), QColor(0, 0, 200), QColor(220, 0, 0));
-    auto *centre = new ShapeCircle(&window);
-    centre->setGeometry(QRect(dial->geometry().topLeft() + QPoint(56, 56), QSize(9, 9)));
-    centre->setBrushColour(Qt::black);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DialOnBackdrop clock;
+    clock.dial->setGradientColours(rings, rings);
+    clock.dial->setBrushColour(brush);
+    clock.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
 
     for (QTime time(12, 58, 50); time != QTime(13, 1, 10); time = time.addSecs(1)) {
-        dial->setTime(time);
-        QCoreApplication::processEvents();
-        const QImage shown =
-            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(shown == painted, qPrintable(time.toString()));
+        clock.dial->setTime(time);
+        QVERIFY2(clock.screenIsWhole(), qPrintable(time.toString()));
     }
+}
+
+// A dial that turns see-through shows what lies behind it at once, and hides it again.
+void TestClockWidgets::dialColoursChangeOnScreen()
+{
+    DialOnBackdrop clock;
+    clock.dial->setTime(QTime(10, 10, 30));
+    clock.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
+    QVERIFY(clock.screenIsWhole());
+    clock.dial->setGradientColours(silver, silver);
+    clock.dial->setBrushColour(QColor());
+    QVERIFY(clock.screenIsWhole());
+    clock.dial->setGradientColours(Qt::white, Qt::white);
+    QVERIFY(clock.screenIsWhole());
 }
 
 void TestClockWidgets::panelIsFlat_data()
