@@ -1,6 +1,7 @@
 #include "core/records/record_files.h"
 
 #include "core/text/text_file.h"
+#include "core/text/windows1250.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -88,23 +89,33 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
         }
         return load;
     }
-    const std::optional<QStringList> lines = readLines(path, &load.error);
-    if (!lines) {
+    const std::optional<QByteArray> bytes = readFileBytes(path, &load.error);
+    if (!bytes) {
         return load;
     }
+    // Records are made straight from the file's bytes: its lines are never all held as texts at once.
+    LineSplitter lines(*bytes);
+    const qsizetype lineCount = lines.count();
     // Grown once to its size: with thousands of records, growing step by step would hold two arrays at once.
-    load.records.reserve((lines->size() + qsizetype(FieldCount) - 1) / qsizetype(FieldCount));
-    // Dates, times and codes repeat across thousands of records: equal ones share one text.
+    load.records.reserve((lineCount + qsizetype(FieldCount) - 1) / qsizetype(FieldCount));
+    // Dates, times and codes repeat across thousands of records: equal ones share one text, made once.
     QSet<QString> sharedTexts;
-    for (qsizetype position = 0; position < lines->size(); position += qsizetype(FieldCount)) {
+    QString decoded;
+    for (qsizetype position = 0; position < lineCount; position += qsizetype(FieldCount)) {
         Record record;
         for (std::size_t field = 0; field < FieldCount; ++field) {
             // A line missing at the end of the file reads as empty.
-            QString value = lines->value(position + qsizetype(field));
-            if (field >= 2) {
-                value = *sharedTexts.insert(value);
+            const QByteArrayView line = lines.next();
+            if (field < 2) {
+                record.*fields[field] = decodeWindows1250(line);
+                continue;
             }
-            record.*fields[field] = std::move(value);
+            decodeWindows1250(line, decoded);
+            auto shared = sharedTexts.constFind(decoded);
+            if (shared == sharedTexts.cend()) {
+                shared = sharedTexts.insert(decoded);
+            }
+            record.*fields[field] = *shared;
         }
         if (!check(record, load.warnings)) {
             // Records read before the damaged one go too: the file is kept whole beside the original.

@@ -19,37 +19,64 @@ void setError(QString *error, const QString &text)
 
 } // namespace
 
-std::optional<QStringList> readLines(const QString &path, QString *error)
+std::optional<QByteArray> readFileBytes(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         setError(error, file.errorString());
         return std::nullopt;
     }
+    return bytes;
+}
 
+LineSplitter::LineSplitter(QByteArrayView bytes)
+    : m_bytes(bytes)
+{ }
+
+qsizetype LineSplitter::count() const
+{
+    const qsizetype ends = m_bytes.count('\n');
+    return m_bytes.endsWith('\n') || m_bytes.isEmpty() ? ends : ends + 1;
+}
+
+QByteArrayView LineSplitter::next()
+{
+    if (m_start >= m_bytes.size()) {
+        return {};
+    }
+    qsizetype end = m_bytes.indexOf('\n', m_start);
+    const bool ended = end >= 0;
+    if (!ended) {
+        end = m_bytes.size();
+    }
+    qsizetype length = end - m_start;
+    // Only a CR before the LF belongs to the line end.
+    if (ended && length > 0 && m_bytes[end - 1] == '\r') {
+        --length;
+    }
+    const QByteArrayView line = m_bytes.sliced(m_start, length);
+    m_start = end + 1;
+    return line;
+}
+
+std::optional<QStringList> readLines(const QString &path, QString *error)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
     // Each line is decoded on its own, so a large file is never held decoded twice.
+    LineSplitter splitter(*bytes);
+    const qsizetype count = splitter.count();
     QStringList lines;
-    lines.reserve(bytes.count('\n') + 1);
-    const QByteArrayView all(bytes);
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = all.indexOf('\n', start);
-        const bool ended = end >= 0;
-        if (!ended) {
-            end = all.size();
-        }
-        qsizetype length = end - start;
-        // Only a CR before the LF belongs to the line end.
-        if (ended && length > 0 && all[end - 1] == '\r') {
-            --length;
-        }
-        lines.append(decodeWindows1250(all.sliced(start, length)));
-        start = end + 1;
+    lines.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        lines.append(decodeWindows1250(splitter.next()));
     }
     return lines;
 }

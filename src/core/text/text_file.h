@@ -12,6 +12,25 @@ namespace denovka {
 // final line end does not start another line. Fails with the system's error text.
 std::optional<QStringList> readLines(const QString &path, QString *error = nullptr);
 
+// The whole file as it is on disk. Fails with the system's error text.
+std::optional<QByteArray> readFileBytes(const QString &path, QString *error = nullptr);
+
+// The lines of a text's bytes, one after the other, each without its line end; split as
+// readLines() splits them.
+class LineSplitter
+{
+public:
+    explicit LineSplitter(QByteArrayView bytes);
+
+    qsizetype count() const;
+    // The next line, or an empty one after the last.
+    QByteArrayView next();
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_start = 0;
+};
+
 // Replaces the file atomically with the lines, each ended by CR LF. On failure the
 // old file is untouched and error holds the system's error text.
 [[nodiscard]] bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);

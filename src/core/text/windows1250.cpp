@@ -33,12 +33,18 @@ constexpr std::array<char16_t, 128> upperHalf = {
 QString decodeWindows1250(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
+    decodeWindows1250(bytes, text);
+    return text;
+}
+
+void decodeWindows1250(QByteArrayView bytes, QString &text)
+{
+    text.resize(bytes.size());
     QChar *out = text.data();
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
         *out++ = value < 0x80 ? QChar(value) : QChar(upperHalf[value - 0x80]);
     }
-    return text;
 }
 
 void appendWindows1250(QByteArray &bytes, QStringView text)

@@ -7,6 +7,8 @@ namespace denovka {
 
 // Data files are Windows-1250 on disk; everything in memory is QString.
 QString decodeWindows1250(QByteArrayView bytes);
+// The same into `text`, reusing its storage where it owns it alone.
+void decodeWindows1250(QByteArrayView bytes, QString &text);
 // Characters that Windows-1250 cannot hold become '?'.
 QByteArray encodeWindows1250(QStringView text);
 // The same, appended to `bytes`, so that a whole file is encoded into one buffer.
