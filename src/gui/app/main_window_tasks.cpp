@@ -27,7 +27,10 @@ QLabel *addPanelLabel(QWidget *parent, const QString &name, const QString &text,
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(windowsFont(QStringLiteral("Times New Roman"), 9, bold));
-    label->adjustSize();
+    // An empty label is measured when it gets its text; measuring loads its font.
+    if (!text.isEmpty()) {
+        label->adjustSize();
+    }
     label->move(at);
     return label;
 }

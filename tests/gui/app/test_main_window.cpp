@@ -323,6 +323,10 @@ void TestMainWindow::clockStylesShowTheirPanels()
     QVERIFY(!window.findChild<QWidget *>("SRGradient1")->isVisible());
     QCOMPARE(time->text(), QString("9:05:07"));
     QCOMPARE(time->x(), (175 - time->width()) / 2 + 12);
+    // Measured only once the digital clock shows, and then centred like the time.
+    const auto *date = window.findChild<QLabel *>("Label36");
+    QVERIFY(date->width() > 0);
+    QCOMPARE(date->x(), (175 - date->width()) / 2 + 12);
     QCOMPARE(window.getpole_lb3(SettingsLine::clock_style), QString("2"));
 
     action(window, "Digit_s")->trigger();
