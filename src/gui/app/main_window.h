@@ -219,6 +219,7 @@ private:
     bool m_datePanelRefresh = true;
     bool m_firstTick = true;
     QDateTime m_startMoment;
+    mutable QHash<QString, QAction *> m_actions; // by object name, as found
     std::optional<Moment> m_lastRun; // the last-run moment read from the settings
     QTime m_clockState;
     int m_clockStyle = AnalogClock;

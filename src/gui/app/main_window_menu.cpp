@@ -43,7 +43,13 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title, std::initi
 
 QAction *TForm1::action(const char *name) const
 {
-    return findChild<QAction *>(QString::fromLatin1(name));
+    // Asked for at every selection change; the actions live as long as the window.
+    const QString key = QString::fromLatin1(name);
+    QAction *&found = m_actions[key];
+    if (!found) {
+        found = findChild<QAction *>(key);
+    }
+    return found;
 }
 
 void TForm1::buildMenu(QWidget *client)
