@@ -32,13 +32,32 @@ Tuprav::Tuprav(TForm1 &mainWindow, Services &services)
     : QDialog(&mainWindow)
     , m_mainWindow(mainWindow)
     , m_services(services)
-    , m_form(*this, services, editTaskTexts())
+    , m_createdOn(services.clock.now().date())
 {
     setObjectName(QStringLiteral("Tuprav"));
     setWindowTitle(QStringLiteral("Úkolníček: Upravit záznam"));
-    m_form.setDate(services.clock.now().date());
-    connect(m_form.okButton(), &QPushButton::clicked, this, &Tuprav::Button2Click);
-    connect(m_form.closeButton(), &QPushButton::clicked, this, &Tuprav::Button1Click);
+    setFixedSize(TaskForm::dialogSize);
+}
+
+Tuprav::~Tuprav() = default;
+
+TaskForm &Tuprav::form()
+{
+    if (!m_form) {
+        m_form = std::make_unique<TaskForm>(*this, m_services, editTaskTexts());
+        m_form->setDate(m_createdOn);
+        connect(m_form->okButton(), &QPushButton::clicked, this, &Tuprav::Button2Click);
+        connect(m_form->closeButton(), &QPushButton::clicked, this, &Tuprav::Button1Click);
+    }
+    return *m_form;
+}
+
+void Tuprav::setVisible(bool visible)
+{
+    if (visible) {
+        form();
+    }
+    QDialog::setVisible(visible);
 }
 
 void Tuprav::setRadek(int row)
@@ -48,22 +67,23 @@ void Tuprav::setRadek(int row)
 
 void Tuprav::fill(const Upominka &task)
 {
-    m_form.setName(task.name);
-    m_form.setText(task.text);
+    TaskForm &controls = form();
+    controls.setName(task.name);
+    controls.setText(task.text);
     // A damaged `when` leaves the type and its controls as they were.
     if (const std::optional<WhenChoice> when =
             decodeWhen(task.when, m_services.formats, m_services.clock.now().date())) {
-        m_form.showChoice(*when);
+        controls.showChoice(*when);
     }
     if (const std::optional<QTime> time = parseTime(task.time, m_services.formats)) {
-        m_form.setTime(*time);
+        controls.setTime(*time);
     }
-    m_form.setRetroCheck(task.retro_check == u"0" ? 0 : 1);
+    controls.setRetroCheck(task.retro_check == u"0" ? 0 : 1);
 }
 
 void Tuprav::Button2Click()
 {
-    const std::optional<Upominka> task = m_form.confirmedTask();
+    const std::optional<Upominka> task = form().confirmedTask();
     if (!task) {
         return;
     }

@@ -4,7 +4,10 @@
 #include "gui/app/services.h"
 #include "gui/tasks/task_form.h"
 
+#include <QDate>
 #include <QDialog>
+
+#include <memory>
 
 namespace denovka {
 
@@ -18,18 +21,24 @@ class Tuprav final : public QDialog
 
 public:
     Tuprav(TForm1 &mainWindow, Services &services);
+    ~Tuprav() override;
+
+    void setVisible(bool visible) override;
 
     void setRadek(int row);
     // Pre-fills every control from the task's five fields.
     void fill(const Upominka &task);
 
 private:
+    // The controls, made when first filled or shown: many runs never open the dialog.
+    TaskForm &form();
     void Button1Click(); // Zavřít
     void Button2Click(); // OK
 
     TForm1 &m_mainWindow;
     Services &m_services;
-    TaskForm m_form;
+    std::unique_ptr<TaskForm> m_form;
+    QDate m_createdOn; // the date the controls start with, as when made with the window
     int m_row = -1;
 };
 

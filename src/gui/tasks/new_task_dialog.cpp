@@ -33,14 +33,32 @@ Tvytvor::Tvytvor(TForm1 &mainWindow, Services &services)
     : QDialog(&mainWindow)
     , m_mainWindow(mainWindow)
     , m_services(services)
-    , m_form(*this, services, newTaskTexts())
 {
     setObjectName(QStringLiteral("Tvytvor"));
     setWindowTitle(QStringLiteral("Úkolníček: Nový záznam"));
-    m_form.setName(QStringLiteral("Upomínka"));
-    m_form.setText(QStringLiteral("Text"));
-    connect(m_form.okButton(), &QPushButton::clicked, this, &Tvytvor::Button1Click);
-    connect(m_form.closeButton(), &QPushButton::clicked, this, &Tvytvor::Button2Click);
+    setFixedSize(TaskForm::dialogSize);
+}
+
+Tvytvor::~Tvytvor() = default;
+
+TaskForm &Tvytvor::form()
+{
+    if (!m_form) {
+        m_form = std::make_unique<TaskForm>(*this, m_services, newTaskTexts());
+        m_form->setName(QStringLiteral("Upomínka"));
+        m_form->setText(QStringLiteral("Text"));
+        connect(m_form->okButton(), &QPushButton::clicked, this, &Tvytvor::Button1Click);
+        connect(m_form->closeButton(), &QPushButton::clicked, this, &Tvytvor::Button2Click);
+    }
+    return *m_form;
+}
+
+void Tvytvor::setVisible(bool visible)
+{
+    if (visible) {
+        form();
+    }
+    QDialog::setVisible(visible);
 }
 
 void Tvytvor::showEvent(QShowEvent *event)
@@ -50,13 +68,13 @@ void Tvytvor::showEvent(QShowEvent *event)
         return;
     }
     const QDateTime now = m_services.clock.now();
-    m_form.setDate(now.date());
-    m_form.setTime(now.time());
+    form().setDate(now.date());
+    form().setTime(now.time());
 }
 
 void Tvytvor::Button1Click()
 {
-    const std::optional<Upominka> task = m_form.confirmedTask();
+    const std::optional<Upominka> task = form().confirmedTask();
     if (!task) {
         return;
     }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace denovka {
 
 class TForm1;
@@ -17,17 +19,22 @@ class Tvytvor final : public QDialog
 
 public:
     Tvytvor(TForm1 &mainWindow, Services &services);
+    ~Tvytvor() override;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The controls, made when the dialog first shows: many runs never open it.
+    TaskForm &form();
     void Button1Click(); // OK
     void Button2Click(); // Zavřít
 
     TForm1 &m_mainWindow;
     Services &m_services;
-    TaskForm m_form;
+    std::unique_ptr<TaskForm> m_form;
 };
 
 } // namespace denovka

@@ -20,7 +20,6 @@ namespace denovka {
 
 namespace {
 
-constexpr QSize dialogSize(400, 392);
 constexpr int typeColumns = 2;
 constexpr int buttonWidth = 80;
 const QString retroHint =
@@ -61,7 +60,6 @@ QComboBox *addList(QGridLayout *grid, int row, const QString &name, const QStrin
 TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &texts)
     : m_services(services)
 {
-    dialog.setFixedSize(dialogSize);
     auto *grid = new QGridLayout(&dialog);
     grid->setContentsMargins(14, 10, 14, 12);
     grid->setHorizontalSpacing(10);

@@ -5,6 +5,7 @@
 #include "gui/app/services.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -46,6 +47,9 @@ class TaskForm final
     Q_DISABLE_COPY_MOVE(TaskForm)
 
 public:
+    // The size of either dialog, fixed by the dialog itself.
+    static constexpr QSize dialogSize{400, 392};
+
     TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &texts);
 
     QPushButton *okButton() const { return m_ok; }
