@@ -15,8 +15,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <future>
 #include <tuple>
 
@@ -356,7 +358,15 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::showCentred(QDialog *window, bool modal)
 {
     window->adjustSize();
-    window->move(frameGeometry().center() - window->rect().center());
+    QPoint at = frameGeometry().center() - window->rect().center();
+    // A main window near a screen edge still gets its dialogs whole on the screen.
+    if (const QScreen *screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = window->frameGeometry().size();
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    }
+    window->move(at);
     if (modal) {
         window->exec();
     } else {

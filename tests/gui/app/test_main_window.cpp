@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +85,7 @@ private slots:
     void secondFiftyNineRecordsTheLastRunMoment();
     void clickingTheDatePanelOpensTheCalendar();
     void missingNameDayFileAsksForAnother();
+    void dialogsOfAWindowAtTheScreenEdgeStayOnTheScreen();
 };
 
 void TestMainWindow::layoutAndMenuTree()
@@ -422,6 +425,33 @@ void TestMainWindow::missingNameDayFileAsksForAnother()
              QStringList{"Nahrát jazykovou mutaci|" + env.directory.path() + "/|Soubory s jazykem kalendáře (*.zyk)"});
     QCOMPARE(window.getpole_lb3(SettingsLine::name_day_file), chosen);
     QCOMPARE(settingsLine(env, 27), chosen);
+}
+
+void TestMainWindow::dialogsOfAWindowAtTheScreenEdgeStayOnTheScreen()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    const QRect room = window.screen()->availableGeometry();
+    auto *names = windows.mainWindow().findChild<QDialog *>(QStringLiteral("TForm_jmena"));
+    QVERIFY(names);
+
+    // Centred on the main window where there is room.
+    window.move(room.center() - window.rect().center());
+    action(window, "Kestnjmna1")->trigger();
+    QVERIFY((names->frameGeometry().center() - window.frameGeometry().center()).manhattanLength() <= 4);
+    names->hide();
+
+    window.move(room.bottomRight() - QPoint(100, 50));
+    action(window, "Kestnjmna1")->trigger();
+    QVERIFY2(
+        room.contains(names->frameGeometry()),
+        qPrintable(QString("%1,%2 %3x%4").arg(names->x()).arg(names->y()).arg(names->width()).arg(names->height())));
+    names->hide();
+    window.move(room.topLeft() - QPoint(300, 200));
+    action(window, "Kestnjmna1")->trigger();
+    QCOMPARE(names->frameGeometry().topLeft(), room.topLeft());
 }
 
 QTEST_MAIN(TestMainWindow)
