@@ -59,11 +59,11 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     m_clockState = now.time();
 
     m_noSave = true;
-    takeTasks(tasks.get());
+    nacist_up(tasks.get());
     auto [plans, anniversaries, notes] = others.get();
-    takePlans(std::move(plans));
-    takeAnniversaries(std::move(anniversaries));
-    takeNotes(std::move(notes));
+    nacist_plan(std::move(plans));
+    nacist_vyr(std::move(anniversaries));
+    nacist_pozn(std::move(notes));
     refreshTaskList();
     m_noteBox->setToolTip(QStringLiteral("Do tohoto okna nelze zapisovat, poznámky je možné měnit přes \n"
                                          "hlavní nabídku a její příkaz Poznámkovač -> Upravit aktuální"));
@@ -142,46 +142,26 @@ void TForm1::reportRecordLoad(const QString &path, const QString &message, const
     m_endRequested = true;
 }
 
-void TForm1::nacist_up()
-{
-    takeTasks(loadTaskFile(m_files.tasks, m_services.formats, m_services.clock.now()));
-}
-
-void TForm1::nacist_vyr()
-{
-    takeAnniversaries(loadAnniversaryFile(m_files.anniversaries, m_services.formats, m_services.clock.now()));
-}
-
-void TForm1::nacist_plan()
-{
-    takePlans(loadPlanFile(m_files.plans, m_services.formats, m_services.clock.now()));
-}
-
-void TForm1::nacist_pozn()
-{
-    takeNotes(loadNotesFile(m_files.notes, m_services.clock.now()));
-}
-
-void TForm1::takeTasks(RecordLoad<Upominka> load)
+void TForm1::nacist_up(RecordLoad<Upominka> load)
 {
     m_tasks = std::move(load.records);
     m_tasksByTime.clear();
     reportRecordLoad(m_files.tasks, load.message, load.warnings, load.error);
 }
 
-void TForm1::takeAnniversaries(RecordLoad<RVyroci> load)
+void TForm1::nacist_vyr(RecordLoad<RVyroci> load)
 {
     m_anniversaries = std::move(load.records);
     reportRecordLoad(m_files.anniversaries, load.message, load.warnings, load.error);
 }
 
-void TForm1::takePlans(RecordLoad<RPlan> load)
+void TForm1::nacist_plan(RecordLoad<RPlan> load)
 {
     m_plans = std::move(load.records);
     reportRecordLoad(m_files.plans, load.message, load.warnings, load.error);
 }
 
-void TForm1::takeNotes(NotesLoad load)
+void TForm1::nacist_pozn(NotesLoad load)
 {
     m_noteLines = std::move(load.lines);
     m_noteTitles = std::move(load.titles);
@@ -210,6 +190,13 @@ void TForm1::ulozit_up()
     const bool saved = saveTaskFile(m_files.tasks, m_tasks, &error);
     m_tasksUnsaved = !saved;
     saveReported(m_files.tasks, saved, error);
+}
+
+void TForm1::saveUnsavedTasks()
+{
+    if (m_tasksUnsaved || !QFileInfo::exists(m_files.tasks)) {
+        ulozit_up();
+    }
 }
 
 void TForm1::ulozit_vyr()
@@ -288,9 +275,7 @@ void TForm1::runFirstShowPass()
     m_timer.start(firstTickDelayMs);
     // A list that the pass left as it was loaded is not written again: at start that is most of the
     // start-up time with thousands of tasks.
-    if (m_tasksUnsaved || !QFileInfo::exists(m_files.tasks)) {
-        ulozit_up();
-    }
+    saveUnsavedTasks();
     zapsat_cas();
 }
 

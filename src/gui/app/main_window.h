@@ -77,10 +77,11 @@ public:
     void ini_uloz();
     void zapsat_cas();
 
-    void nacist_up();
-    void nacist_vyr();
-    void nacist_plan();
-    void nacist_pozn();
+    // Take what reading a record file found and report it.
+    void nacist_up(RecordLoad<Upominka> load);
+    void nacist_vyr(RecordLoad<RVyroci> load);
+    void nacist_plan(RecordLoad<RPlan> load);
+    void nacist_pozn(NotesLoad load);
     void ulozit_up();
     void ulozit_vyr();
     void ulozit_plan();
@@ -183,10 +184,8 @@ private:
 
     void runFirstShowPass();
     void applySettingsCheck();
-    void takeTasks(RecordLoad<Upominka> load);
-    void takeAnniversaries(RecordLoad<RVyroci> load);
-    void takePlans(RecordLoad<RPlan> load);
-    void takeNotes(NotesLoad load);
+    // Writes the task file when the list holds a change not yet on disk, or the file is gone.
+    void saveUnsavedTasks();
     void reportRecordLoad(const QString &path, const QString &message, const QStringList &warnings,
                           const QString &error);
     void saveReported(const QString &path, bool saved, const QString &error);

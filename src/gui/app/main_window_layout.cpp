@@ -32,11 +32,6 @@ constexpr QRect pageControlRect(209, menuHeight, 432, 282);
 constexpr QPoint recordListPosition(224, 80);
 constexpr int recordListWidth = 143;
 
-QFont timesFont(int pointSize, bool bold = false)
-{
-    return windowsFont(QStringLiteral("Times New Roman"), pointSize, bold);
-}
-
 QFont courierFont(int pixelHeight)
 {
     QFont font(installedFamily(QStringLiteral("Courier New")));

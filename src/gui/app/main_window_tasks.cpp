@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +25,7 @@ QLabel *addPanelLabel(QWidget *parent, const QString &name, const QString &text,
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(windowsFont(QStringLiteral("Times New Roman"), 9, bold));
+    label->setFont(timesFont(9, bold));
     // An empty label is measured when it gets its text; measuring loads its font.
     if (!text.isEmpty()) {
         label->adjustSize();
@@ -57,7 +56,7 @@ void TForm1::buildTaskTab(QWidget *page)
 {
     auto *details = page->findChild<QWidget *>(QStringLiteral("groupbox1"));
     m_taskName = addPanelLabel(details, QStringLiteral("nazev"), QString(), QPoint(10, 20), true);
-    m_taskName->setFont(windowsFont(QStringLiteral("Times New Roman"), 12, true));
+    m_taskName->setFont(timesFont(12, true));
     const QStringList captions{QStringLiteral("Text:"), QStringLiteral("Datum:"), QStringLiteral("Čas:"),
                                QStringLiteral("Zobrazovat zpětně:")};
     const QStringList values{QStringLiteral("text"), QStringLiteral("datum"), QStringLiteral("cas"),
@@ -254,9 +253,7 @@ void TForm1::upozorneni()
     // Each file is written when something changed it that is not yet on disk: a one-off alert's
     // mark, a failed earlier write. Each change is written when made, so an alert of a repeating
     // task normally leaves the files as they are rather than writing the same bytes again.
-    if (m_tasksUnsaved || !QFileInfo::exists(m_files.tasks)) {
-        ulozit_up();
-    }
+    saveUnsavedTasks();
     if (m_anniversariesUnsaved) {
         ulozit_vyr();
     }

@@ -20,7 +20,7 @@ TForm5::TForm5(TForm1 &mainWindow)
     setFixedSize(330, 168);
 
     auto *title = new QLabel(QStringLiteral("Automatické mazání starých záznamů"), this);
-    title->setFont(windowsFont(QStringLiteral("Times New Roman"), 11, true));
+    title->setFont(timesFont(11, true));
     title->setGeometry(12, 10, 306, 22);
     title->setAlignment(Qt::AlignCenter);
     auto *line = new QLabel(QStringLiteral("Automaticky mazat staré upomínky, výročí a plány"), this);

@@ -49,7 +49,7 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, cons
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(windowsFont(QStringLiteral("Times New Roman"), 10, bold));
+    label->setFont(timesFont(10, bold));
     label->move(at);
     return label;
 }
@@ -66,7 +66,7 @@ TForm3::TForm3(QWidget *parent)
     auto *frame = new QGroupBox(QStringLiteral("  Zpětné upozornění na zmeškanou akci  "), this);
     frame->setGeometry(8, 6, 404, 150);
     m_heading = addLabel(frame, QStringLiteral("Label1"), QString(), QPoint(12, 24), true);
-    m_heading->setFont(windowsFont(QStringLiteral("Times New Roman"), 12, true));
+    m_heading->setFont(timesFont(12, true));
     const QStringList captions{QStringLiteral("Text poznámky:"), QStringLiteral("Datum poznámky:"),
                                QStringLiteral("Čas poznámky:")};
     for (int i = 0; i < captions.size(); ++i) {

@@ -69,7 +69,7 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
 
     auto *heading = new QLabel(texts.heading);
     heading->setObjectName(QStringLiteral("heading"));
-    heading->setFont(windowsFont(QStringLiteral("Times New Roman"), 13, true));
+    heading->setFont(timesFont(13, true));
     grid->addWidget(heading, row++, 0, 1, 2);
 
     addCaption(grid, row, texts.nameCaption, QStringLiteral("nameCaption"));

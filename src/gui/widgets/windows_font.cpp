@@ -14,21 +14,15 @@ QString installedFamily(const QString &windowsFamily)
     };
     // The installed families by their own names; an alias the font system would resolve is no family here.
     static const QStringList installed = QFontDatabase::families();
-    static QHash<QString, QString> resolved;
-    if (const auto known = resolved.constFind(windowsFamily); known != resolved.cend()) {
-        return *known;
+    if (installed.contains(windowsFamily, Qt::CaseInsensitive)) {
+        return windowsFamily;
     }
-    QString family = windowsFamily;
-    if (!installed.contains(windowsFamily, Qt::CaseInsensitive)) {
-        for (const QString &standIn : standIns.value(windowsFamily)) {
-            if (installed.contains(standIn, Qt::CaseInsensitive)) {
-                family = standIn;
-                break;
-            }
+    for (const QString &standIn : standIns.value(windowsFamily)) {
+        if (installed.contains(standIn, Qt::CaseInsensitive)) {
+            return standIn;
         }
     }
-    resolved.insert(windowsFamily, family);
-    return family;
+    return windowsFamily;
 }
 
 QFont windowsFont(const QString &windowsFamily, int pointSize, bool bold)
@@ -36,6 +30,11 @@ QFont windowsFont(const QString &windowsFamily, int pointSize, bool bold)
     QFont font(installedFamily(windowsFamily), pointSize);
     font.setBold(bold);
     return font;
+}
+
+QFont timesFont(int pointSize, bool bold)
+{
+    return windowsFont(QStringLiteral("Times New Roman"), pointSize, bold);
 }
 
 } // namespace denovka

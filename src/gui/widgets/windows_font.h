@@ -12,5 +12,7 @@ QString installedFamily(const QString &windowsFamily);
 
 // A font of a Windows face in points.
 QFont windowsFont(const QString &windowsFamily, int pointSize, bool bold = false);
+// Times New Roman, the face of the windows' captions and details.
+QFont timesFont(int pointSize, bool bold = false);
 
 } // namespace denovka
