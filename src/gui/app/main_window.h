@@ -168,6 +168,7 @@ private:
     void buildContextMenus();
     void Funkce1Click();
     void placeClockPanels(int top);
+    QMenuBar *secondMenuRow();
     void arrangeMenuRows(bool compact);
     void buildTaskTab(QWidget *page);
     void refreshTaskList();

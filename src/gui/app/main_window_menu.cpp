@@ -142,11 +142,6 @@ void TForm1::buildMenu(QWidget *client)
                           {"Domovskstrnka1", "Domovská stránka programu"},
                           {"Oprogramu1", "O programu..."}});
     m_secondRowMenus = {plans, notes, skins};
-    m_menuBarRow2 = new QMenuBar(client);
-    m_menuBarRow2->setObjectName(QStringLiteral("menuBarRow2"));
-    m_menuBarRow2->setNativeMenuBar(false);
-    m_menuBarRow2->setGeometry(0, menuHeight, compactClientSize.width(), menuHeight);
-    m_menuBarRow2->hide();
 
     for (const char *name : {"Skrtkolnek1", "Skrtpanelsdaten1", "traybar", "minimalizovat"}) {
         action(name)->setCheckable(true);
@@ -249,19 +244,32 @@ void TForm1::placeClockPanels(int top)
     m_digitalPanel->move(0, top);
 }
 
+// The second row exists from the first change to compact mode on: most users never make it.
+QMenuBar *TForm1::secondMenuRow()
+{
+    if (!m_menuBarRow2) {
+        m_menuBarRow2 = new QMenuBar(m_client);
+        m_menuBarRow2->setObjectName(QStringLiteral("menuBarRow2"));
+        m_menuBarRow2->setNativeMenuBar(false);
+        m_menuBarRow2->setGeometry(0, menuHeight, compactClientSize.width(), menuHeight);
+    }
+    return m_menuBarRow2;
+}
+
 void TForm1::arrangeMenuRows(bool compact)
 {
-    QMenuBar *from = compact ? m_menuBar : m_menuBarRow2;
+    QMenuBar *secondRow = secondMenuRow();
+    QMenuBar *from = compact ? m_menuBar : secondRow;
     for (QMenu *menu : std::as_const(m_secondRowMenus)) {
         from->removeAction(menu->menuAction());
         if (compact) {
-            m_menuBarRow2->addAction(menu->menuAction());
+            secondRow->addAction(menu->menuAction());
         } else {
             m_menuBar->insertAction(m_helpMenu->menuAction(), menu->menuAction());
         }
     }
     m_helpMenu->menuAction()->setVisible(!compact);
-    m_menuBarRow2->setVisible(compact);
+    secondRow->setVisible(compact);
     m_menuBar->setGeometry(0, 0, compact ? compactClientSize.width() : fullClientSize.width(), menuHeight);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/app/main_window.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/new_task_dialog.h"
+#include "gui/widgets/fit_on_show_label.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/windows_font.h"
 
@@ -21,15 +22,13 @@ namespace {
 constexpr int valueGap = 6;
 const QString idleAlertCaption = QStringLiteral("Žádná poznámka není aktuální");
 
+// A label with a text of its own is measured when its page is first shown, an empty one when it
+// gets its text: measuring loads the font.
 QLabel *addPanelLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at, bool bold = false)
 {
-    auto *label = new QLabel(text, parent);
+    QLabel *label = text.isEmpty() ? new QLabel(parent) : new FitOnShowLabel(text, parent);
     label->setObjectName(name);
     label->setFont(timesFont(9, bold));
-    // An empty label is measured when it gets its text; measuring loads its font.
-    if (!text.isEmpty()) {
-        label->adjustSize();
-    }
     label->move(at);
     return label;
 }
@@ -137,7 +136,9 @@ void TForm1::lvZaznamyClick()
         QLabel *value = m_taskValues[i];
         value->setText(texts[i]);
         value->adjustSize();
-        value->move(m_taskCaptions[i]->geometry().right() + 1 + valueGap, m_taskCaptions[i]->y());
+        // The caption's own width, as it may not have been shown yet.
+        const QLabel *caption = m_taskCaptions[i];
+        value->move(caption->x() + caption->sizeHint().width() + valueGap, caption->y());
         value->show();
     }
     action("upravit1")->setEnabled(!isCompact());

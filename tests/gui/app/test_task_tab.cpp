@@ -44,7 +44,12 @@ struct Program
     }
     QAction *action(const char *name) const { return widget<QAction>(name); }
     QString label(const char *name) const { return widget<QLabel>(name)->text(); }
-    void select(int row) const { widget<RecordList>("lvZaznamy")->selectRow(row); }
+    // The list is reached on its tab, as the user reaches it.
+    void select(int row) const
+    {
+        widget<QTabWidget>("PageControl1")->setCurrentIndex(TForm1::TaskTab);
+        widget<RecordList>("lvZaznamy")->selectRow(row);
+    }
     void tickAt(const QTime &time)
     {
         env.clock.set(QDateTime(env.clock.now().date(), time));
