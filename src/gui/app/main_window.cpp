@@ -84,8 +84,17 @@ void TForm1::setPole_lb3(int index, const QString &value)
 
 void TForm1::ini_uloz()
 {
+    // The same lines again would cost only a disk flush: the first start reads the file just made
+    // with defaults and then writes its start moment, as a rule within the same second.
+    if (m_settingsOnDisk == m_settings && QFileInfo(m_files.settings).isFile()) {
+        return;
+    }
     QString error;
-    saveReported(m_files.settings, writeSettingsFile(m_files.settings, m_settings, &error), error);
+    const bool saved = writeSettingsFile(m_files.settings, m_settings, &error);
+    if (saved) {
+        m_settingsOnDisk = m_settings;
+    }
+    saveReported(m_files.settings, saved, error);
 }
 
 void TForm1::ini_nacti()
@@ -97,8 +106,10 @@ void TForm1::ini_nacti()
     case SettingsRead::Status::Created:
         m_noSave = m_unreadableRecords;
         m_settings = read.lines;
+        m_settingsOnDisk = read.lines;
         break;
     case SettingsRead::Status::Damaged:
+        m_settingsOnDisk.reset();
         m_noSave = true;
         m_settingsDamaged = true;
         m_services.prompter.inform(read.message);
@@ -107,6 +118,7 @@ void TForm1::ini_nacti()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         break;
     case SettingsRead::Status::Failed:
+        m_settingsOnDisk.reset();
         m_services.prompter.warn(read.message);
         break;
     }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QDialog;
@@ -198,6 +199,8 @@ private:
     Services &m_services;
     DataFiles m_files;
     SettingsArray m_settings;
+    // What the settings file holds after this run last read or wrote it, when known.
+    std::optional<SettingsArray> m_settingsOnDisk;
 
     TaskList m_tasks;
     AnniversaryList m_anniversaries;

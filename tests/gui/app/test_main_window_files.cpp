@@ -73,6 +73,7 @@ class TestMainWindowFiles : public QObject
 private slots:
     void firstStartCreatesTheFilesAndClosingWritesEveryKind();
     void closingWritesOnlyOnce();
+    void settingsAreWrittenOnlyWhenTheyChange();
     void damagedRecordFileIsKeptAsideAndEndsTheProgram();
     void unreadableRecordFileIsNeverWrittenOver();
     void damagedSettingsFileClosesAndOnlyNotesAreWritten();
@@ -122,6 +123,40 @@ void TestMainWindowFiles::closingWritesOnlyOnce()
     window.tasks().append(Upominka{"Pozdě", "", "vzdy", "8:00:00", "1"});
     closeWindow(window);
     QCOMPARE(readBytes(env.dataFile(".zyu")), written);
+}
+
+void TestMainWindowFiles::settingsAreWrittenOnlyWhenTheyChange()
+{
+    test::TestEnvironment env;
+    TForm1 window(env.services, env.executable());
+    window.show();
+    const QString settings = env.dataFile(".ini");
+    const QDateTime marked(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(marked, QFileDevice::FileModificationTime));
+    }
+
+    // The same start moment again leaves the file as it is.
+    window.zapsat_cas();
+    QCOMPARE(QFileInfo(settings).lastModified().toSecsSinceEpoch(), marked.toSecsSinceEpoch());
+
+    env.clock.advanceSeconds(1);
+    window.zapsat_cas();
+    QCOMPARE(crlfLines(readBytes(settings))[1], QByteArray("10:00:01"));
+
+    // A file that went away is written again, changed or not; so is one that could not be written.
+    QVERIFY(QFile::remove(settings));
+    window.ini_uloz();
+    QCOMPARE(crlfLines(readBytes(settings)).size(), 27);
+    QVERIFY(QFile::remove(settings));
+    QVERIFY(QDir().mkdir(settings));
+    window.ini_uloz();
+    QCOMPARE(env.prompter.asked().size(), 1);
+    QVERIFY(QDir().rmdir(settings));
+    window.ini_uloz();
+    QCOMPARE(crlfLines(readBytes(settings))[1], QByteArray("10:00:01"));
 }
 
 void TestMainWindowFiles::damagedRecordFileIsKeptAsideAndEndsTheProgram()
