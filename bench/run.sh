@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds Denovka and its benchmarks in Release, measures it in process and as a whole program under
-# Xvfb beside the floor (bench/floor), and prints one table. Takes about three minutes.
+# Xvfb beside the floor (bench/floor), and prints one table. Takes about five minutes.
 #   DENOVKA_BENCH_BUILD   build directory (default: build/bench)
-#   DENOVKA_BENCH_REPEATS starts of each program for the start-up figures (default: 7)
+#   DENOVKA_BENCH_REPEATS starts of each program for the start-up figures (default: 15)
 #   DENOVKA_BENCH_IDLE    seconds of the idle measurement (default: 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 build=${DENOVKA_BENCH_BUILD:-$repo/build/bench}
-repeats=${DENOVKA_BENCH_REPEATS:-7}
+repeats=${DENOVKA_BENCH_REPEATS:-15}
 idle_seconds=${DENOVKA_BENCH_IDLE:-60}
 # Start-up is over this long after the first paint: peak memory is read then, idle time counted from then.
 settle_ms=1500
@@ -16,7 +16,7 @@ idle_settle_ms=5000
 
 log() { echo "bench: $*" >&2; }
 
-scripts/install_packages.sh libbenchmark-dev libx11-dev >&2
+scripts/install_packages.sh libbenchmark-dev libx11-dev valgrind >&2
 
 log "building in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -54,10 +54,8 @@ mkdir "$work/data_set"
 
 # A fresh directory per start, as at the first start of an installation: the program, its data
 # files, and a runtime directory of its own, so that no two copies take each other for a running one.
-probe() { # name program-file empty|data probe-options...
-    local name=$1 program=$2 data=$3
-    shift 3
-    local dir
+start_directory() { # name program-file empty|data
+    local name=$1 program=$2 data=$3 dir
     dir=$(mktemp -d "$work/$name.XXXXXX")
     mkdir -m 700 "$dir/runtime"
     cp "$program" "$dir/"
@@ -65,6 +63,14 @@ probe() { # name program-file empty|data probe-options...
         cp data/czech.zyk "$dir/"
         [ "$data" = data ] && cp "$work"/data_set/denovka.zy? "$dir/"
     fi
+    echo "$dir"
+}
+
+probe() { # name program-file empty|data probe-options...
+    local name=$1 program=$2 data=$3
+    shift 3
+    local dir
+    dir=$(start_directory "$name" "$program" "$data")
     if ! XDG_RUNTIME_DIR=$dir/runtime "$build/bench/window_probe" "$@" -- "$dir/$(basename "$program")" \
         >"$dir/figures" 2>>"$logs/programs.txt"; then
         log "measuring $name failed: see $logs/programs.txt"
@@ -87,6 +93,29 @@ for _ in $(seq "$repeats"); do
     probe data "$denovka" data --settle-ms "$settle_ms"
 done
 
+# Instructions of all threads from exec to the end of the first paint, counted by callgrind: unlike
+# times they barely move between runs, so a change of a few per cent shows in one run.
+instructions() { # name program-file: millions
+    local dir pid count=
+    dir=$(start_directory "$1" "$2" empty)
+    XDG_RUNTIME_DIR=$dir/runtime valgrind --tool=callgrind --separate-threads=no \
+        --dump-after='*processExposeEvent*' --callgrind-out-file="$dir/callgrind.out" \
+        "$dir/$(basename "$2")" >>"$logs/callgrind.txt" 2>&1 &
+    pid=$!
+    for _ in $(seq 600); do
+        count=$(sed -n 's/^totals: //p' "$dir/callgrind.out.1" 2>/dev/null)
+        [ -n "$count" ] && break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+    awk -v n="$count" 'BEGIN { print n == "" ? "nan" : n / 1e6 }'
+}
+log "instructions to the first paint (callgrind)"
+: >"$logs/callgrind.txt"
+floor_instructions=$(instructions floor_count "$floor")
+empty_instructions=$(instructions empty_count "$denovka")
+
 log "idle CPU over ${idle_seconds} s, both programs at once"
 probe floor_idle "$floor" empty --settle-ms "$idle_settle_ms" --idle-s "$idle_seconds" &
 floor_idle=$!
@@ -95,10 +124,19 @@ data_idle=$!
 wait "$floor_idle"
 wait "$data_idle"
 
+# The median of the numbers on standard input, one a line.
+middle() {
+    sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 # The median of one key's values over all starts of a case.
 median() { # case key
-    sed -n "s/^$2=//p" "$work/$1.all" | sort -g |
-        awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    sed -n "s/^$2=//p" "$work/$1.all" | middle
+}
+# The median over the rounds of a case's value divided by the floor's of the same round: the two
+# starts of a round meet the machine in the same state.
+paired_ratio() { # case key
+    paste -d' ' <(sed -n "s/^$2=//p" "$work/floor.all") <(sed -n "s/^$2=//p" "$work/$1.all") |
+        awk '$1 > 0 { print $2 / $1 }' | middle
 }
 in_process() { # measure
     awk -v key="$1" '$1 == key { print $2 }' "$work/in_process.txt"
@@ -106,10 +144,11 @@ in_process() { # measure
 
 rows=$work/rows
 : >"$rows"
-# measure, value, unit, limit, floor value or "-": the verdict compares the value (or its ratio
-# to the floor, when there is one) with the limit; an empty limit is a figure without a target.
+# measure, value, unit, limit, floor value or "-", and the ratio to the floor when it is not the
+# value divided by the floor value: the verdict compares the value (or its ratio to the floor, when
+# there is one) with the limit; an empty limit is a figure without a target.
 row() {
-    echo "$1|$2|$3|$4|$5" >>"$rows"
+    echo "$1|$2|$3|$4|$5|${6:-}" >>"$rows"
 }
 
 row "load 10,000 tasks" "$(in_process load_tasks)" ms "" -
@@ -129,8 +168,11 @@ floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
 floor_cpu=$(median floor_idle idle_cpu_s)
 row "first paint, floor" "$floor_paint" ms "" -
-row "first paint, empty data directory" "$(median empty paint_ms)" ms 1.5 "$floor_paint"
-row "first paint, data set" "$(median data paint_ms)" ms 3 "$floor_paint"
+row "first paint, empty data directory" "$(median empty paint_ms)" ms 1.5 "$floor_paint" \
+    "$(paired_ratio empty paint_ms)"
+row "first paint, data set" "$(median data paint_ms)" ms 3 "$floor_paint" "$(paired_ratio data paint_ms)"
+row "instructions to first paint, floor" "$floor_instructions" M "" -
+row "instructions to first paint, empty" "$empty_instructions" M "" "$floor_instructions"
 row "peak RSS, floor" "$floor_rss" MB "" -
 row "peak RSS, empty data directory" "$(awk -v kb="$(median empty rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 \
     "$floor_rss"
@@ -139,7 +181,8 @@ row "CPU over ${idle_seconds} s idle, floor" "$floor_cpu" s "" -
 row "CPU over ${idle_seconds} s idle, data set" "$(median data_idle idle_cpu_s)" s 2 "$floor_cpu"
 
 echo
-echo "Denovka benchmarks, $(date '+%Y-%m-%d %H:%M'), $(nproc) CPUs; start-up: median of $repeats starts under Xvfb"
+echo "Denovka benchmarks, $(date '+%Y-%m-%d %H:%M'), $(nproc) CPUs; start-up: median of $repeats starts under Xvfb," \
+    "first-paint ratios the median of each start's ratio to the floor's start of its round"
 echo
 awk -F'|' '
     function figure(v) { return v == "" || v == "nan" ? "?" : sprintf(v < 1 ? "%.3f" : v < 10 ? "%.2f" : "%.1f", v) }
@@ -150,15 +193,17 @@ awk -F'|' '
             "------------------", "----------------", "---------"
     }
     {
-        value = $2; unit = $3; limit = $4; floor = $5
+        value = $2; unit = $3; limit = $4; floor = $5; given = $6
         known = value != "" && value != "nan"
         ratio = "-"; target = "-"; verdict = "-"
         measured = value
         if (floor != "-") {
-            known = known && floor > 0
-            measured = known ? value / floor : 0
+            known = known && floor > 0 && floor != "nan" && given != "nan"
+            measured = !known ? 0 : given != "" ? given : value / floor
             ratio = known ? sprintf("%.2fx", measured) : "?"
-            target = "<= " limit "x floor"
+            if (limit != "") {
+                target = "<= " limit "x floor"
+            }
         } else if (limit != "") {
             target = "<= " limit " " unit
         }
