@@ -101,6 +101,7 @@ void TForm1::ini_nacti()
 {
     const SettingsRead read =
         readSettingsFile(m_files.settings, m_services.clock.now(), m_services.formats, m_files.dataDirectory);
+    m_settingsOnDisk.reset();
     switch (read.status) {
     case SettingsRead::Status::Read:
     case SettingsRead::Status::Created:
@@ -109,7 +110,6 @@ void TForm1::ini_nacti()
         m_settingsOnDisk = read.lines;
         break;
     case SettingsRead::Status::Damaged:
-        m_settingsOnDisk.reset();
         m_noSave = true;
         m_settingsDamaged = true;
         m_services.prompter.inform(read.message);
@@ -118,7 +118,6 @@ void TForm1::ini_nacti()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         break;
     case SettingsRead::Status::Failed:
-        m_settingsOnDisk.reset();
         m_services.prompter.warn(read.message);
         break;
     }
