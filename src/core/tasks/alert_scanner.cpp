@@ -1,7 +1,5 @@
 #include "core/tasks/alert_scanner.h"
 
-#include "core/tasks/due_test.h"
-
 #include <QTimeZone>
 
 namespace denovka {
@@ -83,18 +81,6 @@ void AlertScanner::remember(const QDateTime &second, qint64 wall)
 {
     m_lastSecond = second;
     m_lastWallSecond = wall;
-}
-
-QList<int> dueTasks(const TaskList &tasks, const QDateTime &second, const SystemFormats &formats)
-{
-    const DueMoment moment(second, formats);
-    QList<int> due;
-    for (int i = 0; i < tasks.size(); ++i) {
-        if (isTaskDue(tasks[i], moment)) {
-            due.append(i);
-        }
-    }
-    return due;
 }
 
 } // namespace denovka

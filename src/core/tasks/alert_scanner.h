@@ -52,7 +52,4 @@ private:
     std::optional<ScanGap> m_gap;
 };
 
-// The list positions of the tasks due in `second`, in list order.
-QList<int> dueTasks(const TaskList &tasks, const QDateTime &second, const SystemFormats &formats);
-
 } // namespace denovka

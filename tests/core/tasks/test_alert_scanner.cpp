@@ -1,4 +1,5 @@
 #include "core/tasks/alert_scanner.h"
+#include "core/tasks/task_time_index.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -211,10 +212,18 @@ void TestAlertScanner::dueTasksInListOrder()
         task(QStringLiteral("F"), QStringLiteral("10.6.2024"), QStringLiteral("10:15:00")),
     };
     const SystemFormats czech = SystemFormats::czech();
-    QCOMPARE(dueTasks(tasks, at(10, 15, 0), czech), (QList<int>{0, 2, 5}));
-    QCOMPARE(dueTasks(tasks, at(10, 15, 1), czech), QList<int>{4});
-    QCOMPARE(dueTasks(tasks, at(10, 15, 2), czech), QList<int>());
-    QCOMPARE(dueTasks(TaskList(), at(10, 15, 0), czech), QList<int>());
+    TaskTimeIndex index;
+    QCOMPARE(index.dueRows(tasks, DueMoment(at(10, 15, 0), czech)), (QList<int>{0, 2, 5}));
+    QCOMPARE(index.dueRows(tasks, DueMoment(at(10, 15, 1), czech)), QList<int>{4});
+    QCOMPARE(index.dueRows(tasks, DueMoment(at(10, 15, 2), czech)), QList<int>());
+    QCOMPARE(TaskTimeIndex().dueRows(TaskList(), DueMoment(at(10, 15, 0), czech)), QList<int>());
+
+    // The index answers for the list it was built from until it is told the list changed.
+    TaskList changed = tasks;
+    changed[4].time = QStringLiteral("10:15:00");
+    QCOMPARE(index.dueRows(changed, DueMoment(at(10, 15, 0), czech)), (QList<int>{0, 2, 5}));
+    index.invalidate();
+    QCOMPARE(index.dueRows(changed, DueMoment(at(10, 15, 0), czech)), (QList<int>{0, 2, 4, 5}));
 }
 
 void TestAlertScanner::caughtUpTaskIsFoundOnce()
@@ -222,11 +231,12 @@ void TestAlertScanner::caughtUpTaskIsFoundOnce()
     // The window thread was busy for 45 seconds and a task fell due in the middle.
     const TaskList tasks{task(QStringLiteral("A"), QStringLiteral("vzdy"), QStringLiteral("10:15:30"))};
     const SystemFormats czech = SystemFormats::czech();
+    const TaskTimeIndex index;
     AlertScanner scanner;
     QStringList announced;
     for (const QDateTime &tick : {at(10, 15, 10, 300), at(10, 15, 55, 800), at(10, 15, 55, 900)}) {
         for (const QDateTime &second : scanner.secondsToScan(tick)) {
-            for (const int row : dueTasks(tasks, second, czech)) {
+            for (const int row : index.dueRows(tasks, DueMoment(second, czech))) {
                 announced.append(tasks[row].name + QStringLiteral(" ") + reading(second));
             }
         }
