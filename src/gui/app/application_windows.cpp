@@ -33,7 +33,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
 {
     TForm1 *main = m_mainWindow.get();
     aboutBox = new TAboutBox(main);
-    nameSearchWindow = new TForm_jmena(*main, services);
+    nameSearchWindow = new TForm_jmena(main, main->settings(), *main, services);
     calendarWindow = new TForm2(main, *nameSearchWindow, services);
     helpWindow = new Thelp(main);
     editNoteDialog = new Tpozn_uprav(main);
@@ -41,8 +41,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     missedAlertWindow = new TForm3(main);
     alertSoundWindow = new TForm4(main);
     newNoteDialog = new Tnova_pozn(main);
-    newTaskDialog = new Tvytvor(*main, services);
-    editTaskDialog = new Tuprav(*main, services);
+    newTaskDialog = new Tvytvor(main, main->records(), *main, services);
+    editTaskDialog = new Tuprav(main, main->records(), *main, services);
     anniversaryInfoWindow = new Thint_vyr(main);
     taskInfoWindow = new Thint_upom(main);
     colourEditor = new TFbarvy(main);
@@ -51,7 +51,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     editAnniversaryDialog = new Tvyr_uprav(main);
     scheduleWindow = new Trozvrh(main);
     planInfoWindow = new Thint_plan(main);
-    autoDeleteDialog = new TForm5(*main);
+    autoDeleteDialog = new TForm5(main, main->settings());
     newPlanDialog = new Tnovy_plan(main);
     editPlanDialog = new Tplan_uprav(main);
     skinManager = new TForm6(main);

@@ -1,20 +1,26 @@
 #include "gui/app/main_window.h"
 
-#include "core/records/record_files.h"
-#include "core/text/text_file.h"
-#include "gui/app/dial_image.h"
+#include "core/calendar/day_texts.h"
+#include "gui/anniversaries/anniversary_tab.h"
+#include "gui/app/compact_mode.h"
+#include "gui/app/date_panel.h"
+#include "gui/app/main_menu.h"
+#include "gui/app/main_window_geometry.h"
+#include "gui/app/start_up_pass.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
-#include "gui/widgets/record_list.h"
+#include "gui/notes/note_tab.h"
+#include "gui/plans/plan_tab.h"
+#include "gui/tasks/auto_delete_dialog.h"
+#include "gui/tasks/task_alerts.h"
+#include "gui/tasks/task_tab.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -27,6 +33,8 @@ namespace denovka {
 namespace {
 
 constexpr int firstTickDelayMs = 100;
+// Ticks land this long after the whole second, safely inside it.
+constexpr int tickOffsetMs = 20;
 
 QString fileName(const QString &path)
 {
@@ -37,212 +45,222 @@ QString fileName(const QString &path)
 
 TForm1::TForm1(Services &services, const QString &executablePath)
     : m_services(services)
-    , m_files(DataFiles::forExecutable(executablePath))
+    , m_records(DataFiles::forExecutable(executablePath))
+    , m_settings(m_records.files(), m_records)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Denovka"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The record files are read while the window is built, on other cores where the machine has
-    // them; what the reading found is taken and reported below, in the usual order.
-    const QDateTime now = m_services.clock.now();
-    const SystemFormats &formats = m_services.formats;
-    auto tasks = std::async(std::launch::async, [&] { return loadTaskFile(m_files.tasks, formats, now); });
-    auto others = std::async(std::launch::async, [&] {
-        return std::tuple(loadPlanFile(m_files.plans, formats, now),
-                          loadAnniversaryFile(m_files.anniversaries, formats, now), loadNotesFile(m_files.notes, now));
-    });
-    buildLayout();
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    m_clockState = now.time();
-
-    m_noSave = true;
-    nacist_up(tasks.get());
-    auto [plans, anniversaries, notes] = others.get();
-    nacist_plan(std::move(plans));
-    nacist_vyr(std::move(anniversaries));
-    nacist_pozn(std::move(notes));
-    refreshTaskList();
-    m_noteBox->setToolTip(QStringLiteral("Do tohoto okna nelze zapisovat, poznámky je možné měnit přes \n"
-                                         "hlavní nabídku a její příkaz Poznámkovač -> Upravit aktuální"));
-    m_noSave = m_unreadableRecords;
+    loadRecordFiles();
 }
 
 TForm1::~TForm1() = default;
 
-QString TForm1::getpole_lb3(int index) const
+void TForm1::loadRecordFiles()
 {
-    return m_settings.at(index);
+    // The record files are read while the window is built, on other cores where the machine has
+    // them; what the reading found is taken and reported below, in the usual order.
+    const QDateTime now = m_services.clock.now();
+    const SystemFormats &formats = m_services.formats;
+    const DataFiles &files = m_records.files();
+    auto tasks = std::async(std::launch::async, [&] { return loadTaskFile(files.tasks, formats, now); });
+    auto others = std::async(std::launch::async, [&] {
+        return std::tuple(loadPlanFile(files.plans, formats, now),
+                          loadAnniversaryFile(files.anniversaries, formats, now), loadNotesFile(files.notes, now));
+    });
+    buildParts();
+
+    m_records.setNoSave(true);
+    report(m_records.nacist_up(tasks.get()));
+    auto [plans, anniversaries, notes] = others.get();
+    report(m_records.nacist_plan(std::move(plans)));
+    report(m_records.nacist_vyr(std::move(anniversaries)));
+    report(m_records.nacist_pozn(std::move(notes)));
+    m_taskTab->refreshTaskList();
+    m_records.setNoSave(false);
 }
 
-void TForm1::setPole_lb3(int index, const QString &value)
+void TForm1::buildParts()
 {
-    m_settings.at(index) = value;
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    setFixedSize(MainWindowGeometry::startClientSize);
+
+    m_clock = new ClockPanel(m_client, m_services.formats);
+    m_pages = new QTabWidget(m_client);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setGeometry(MainWindowGeometry::pageControlRect);
+    m_menu = new MainMenu(m_client);
+    m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu);
+    m_taskTab = new TaskTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
+    m_planTab = new PlanTab(m_pages, m_client, *m_menu);
+    m_noteTab = new NoteTab(m_pages, m_client, *m_menu);
+    m_datePanel = new DatePanel(m_client);
+    // The menu bar is drawn over the panels it meets in compact mode.
+    m_menu->bar()->raise();
+    m_compact = new CompactMode({*this, *m_menu, *m_clock, *m_datePanel, *m_pages, *m_taskTab});
+    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab);
+    m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *this,
+                                {*m_menu, *m_taskTab, *m_alerts,
+                                 [this](int style) { selectClockStyle(ClockPanel::Style(style)); },
+                                 [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
+                                 [this] { m_timer.start(firstTickDelayMs); }});
+    connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
+    connectMenu();
 }
 
-void TForm1::ini_uloz()
+void TForm1::connectMenu()
 {
-    // The same lines again would cost only a disk flush: the first start reads the file just made
-    // with defaults and then writes its start moment, as a rule within the same second.
-    if (m_settingsOnDisk == m_settings && QFileInfo(m_files.settings).isFile()) {
-        return;
+    connect(m_menu->Kalend1, &QAction::triggered, this, &TForm1::Kalend1Click);
+    connect(m_menu->Kestnjmna1, &QAction::triggered, this, &TForm1::Kestnjmna1Click);
+    connect(m_menu->Skrtkolnek1, &QAction::triggered, this, &TForm1::Skrtkolnek1Click);
+    connect(m_menu->Skrtpanelsdaten1, &QAction::triggered, this, &TForm1::Skrtpanelsdaten1Click);
+    connect(m_menu->Konec1, &QAction::triggered, this, &QWidget::close);
+    connect(m_menu->Ana1, &QAction::triggered, this, &TForm1::Ana1Click);
+    connect(m_menu->Digit_s, &QAction::triggered, this, &TForm1::Digit_sClick);
+    connect(m_menu->Digit_bez, &QAction::triggered, this, &TForm1::Digit_bezClick);
+    connect(m_menu->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
+    connect(m_menu->prodleva, &QAction::triggered, this, &TForm1::prodlevaClick);
+}
+
+void TForm1::setCompanions(const Companions &companions)
+{
+    m_companions = companions;
+    m_taskTab->setDialogs(companions.newTask, companions.editTask);
+    m_alerts->setMissedAlertWindow(companions.missedAlert);
+}
+
+QDateTime TForm1::startMoment() const
+{
+    return m_startUp->startMoment();
+}
+
+void TForm1::report(const RecordLoadReport &load)
+{
+    for (const QString &warning : load.warnings) {
+        m_services.prompter.warn(warning);
     }
-    QString error;
-    const bool saved = writeSettingsFile(m_files.settings, m_settings, &error);
-    if (saved) {
-        m_settingsOnDisk = m_settings;
+    if (!load.error.isEmpty()) {
+        m_services.prompter.inform(QStringLiteral("Soubor %1 nelze přečíst: %2\nAplikace bude uzavřena.")
+                                       .arg(fileName(load.path), load.error));
+    } else if (!load.message.isEmpty()) {
+        m_services.prompter.inform(load.message);
     }
-    saveReported(m_files.settings, saved, error);
+    if (load.ends()) {
+        m_endRequested = true;
+    }
+}
+
+void TForm1::report(const RecordSave &save)
+{
+    if (save.failed()) {
+        m_services.prompter.warn(QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(save.path), save.error));
+    }
+}
+
+void TForm1::report(const SettingsSave &save)
+{
+    if (save.failed()) {
+        m_services.prompter.warn(
+            QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(m_records.files().settings), save.error));
+    }
 }
 
 void TForm1::ini_nacti()
 {
-    const SettingsRead read =
-        readSettingsFile(m_files.settings, m_services.clock.now(), m_services.formats, m_files.dataDirectory);
-    m_settingsOnDisk.reset();
-    switch (read.status) {
-    case SettingsRead::Status::Read:
-    case SettingsRead::Status::Created:
-        m_noSave = m_unreadableRecords;
-        m_settings = read.lines;
-        m_settingsOnDisk = read.lines;
-        break;
-    case SettingsRead::Status::Damaged:
-        m_noSave = true;
-        m_settingsDamaged = true;
-        m_services.prompter.inform(read.message);
-        // Closing from inside the first showing must wait for the event loop, or the loop
-        // would start with no window left to end it.
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        break;
-    case SettingsRead::Status::Failed:
-        m_services.prompter.warn(read.message);
-        break;
-    }
+    m_startUp->ini_nacti();
+}
+
+void TForm1::ini_uloz()
+{
+    report(m_settings.ini_uloz());
 }
 
 void TForm1::zapsat_cas()
 {
-    if (m_noSave) {
-        return;
-    }
-    const QDateTime now = m_services.clock.now();
-    m_settings[SettingsLine::last_run_date] = formatDate(now.date(), m_services.formats);
-    m_settings[SettingsLine::last_run_time] = formatTime(now.time(), m_services.formats);
-    ini_uloz();
+    report(m_settings.zapsat_cas(m_services.clock.now(), m_services.formats));
 }
 
-void TForm1::reportRecordLoad(const QString &path, const QString &message, const QStringList &warnings,
-                              const QString &error)
-{
-    for (const QString &warning : warnings) {
-        m_services.prompter.warn(warning);
-    }
-    if (!error.isEmpty()) {
-        // A file that could not be read is still in place: nothing may write over it.
-        m_unreadableRecords = true;
-        m_services.prompter.inform(
-            QStringLiteral("Soubor %1 nelze přečíst: %2\nAplikace bude uzavřena.").arg(fileName(path), error));
-    } else if (!message.isEmpty()) {
-        m_services.prompter.inform(message);
-    } else {
-        return;
-    }
-    m_endRequested = true;
-}
-
-void TForm1::nacist_up(RecordLoad<Upominka> load)
-{
-    m_tasks = std::move(load.records);
-    m_tasksByTime.clear();
-    reportRecordLoad(m_files.tasks, load.message, load.warnings, load.error);
-}
-
-void TForm1::nacist_vyr(RecordLoad<RVyroci> load)
-{
-    m_anniversaries = std::move(load.records);
-    reportRecordLoad(m_files.anniversaries, load.message, load.warnings, load.error);
-}
-
-void TForm1::nacist_plan(RecordLoad<RPlan> load)
-{
-    m_plans = std::move(load.records);
-    reportRecordLoad(m_files.plans, load.message, load.warnings, load.error);
-}
-
-void TForm1::nacist_pozn(NotesLoad load)
-{
-    m_noteLines = std::move(load.lines);
-    m_noteTitles = std::move(load.titles);
-    reportRecordLoad(m_files.notes, load.message, {}, load.error);
-}
-
-void TForm1::saveReported(const QString &path, bool saved, const QString &error)
-{
-    if (!saved) {
-        m_services.prompter.warn(QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(path), error));
-    }
-}
-
-void TForm1::showTab(int index)
-{
-    m_pageControl->setCurrentIndex(index);
-}
-
+// A writer that has nothing to do under the no-save flag leaves the tabs as they are.
 void TForm1::ulozit_up()
 {
-    if (m_noSave) {
+    if (m_records.noSave()) {
         return;
     }
-    showTab(TaskTab);
-    QString error;
-    const bool saved = saveTaskFile(m_files.tasks, m_tasks, &error);
-    m_tasksUnsaved = !saved;
-    saveReported(m_files.tasks, saved, error);
-}
-
-void TForm1::saveUnsavedTasks()
-{
-    if (m_tasksUnsaved || !QFileInfo::exists(m_files.tasks)) {
-        ulozit_up();
-    }
+    showTab(TaskPage);
+    report(m_records.ulozit_up());
 }
 
 void TForm1::ulozit_vyr()
 {
-    if (m_noSave) {
+    if (m_records.noSave()) {
         return;
     }
-    showTab(AnniversaryTab);
-    QString error;
-    const bool saved = saveAnniversaryFile(m_files.anniversaries, m_anniversaries, &error);
-    m_anniversariesUnsaved = !saved;
-    saveReported(m_files.anniversaries, saved, error);
+    showTab(AnniversaryPage);
+    report(m_records.ulozit_vyr());
 }
 
 void TForm1::ulozit_plan()
 {
-    if (m_noSave) {
+    if (m_records.noSave()) {
         return;
     }
-    showTab(PlanTab);
-    QString error;
-    const bool saved = savePlanFile(m_files.plans, m_plans, &error);
-    m_plansUnsaved = !saved;
-    saveReported(m_files.plans, saved, error);
+    showTab(PlanPage);
+    report(m_records.ulozit_plan());
 }
 
 void TForm1::ulozit_pozn()
 {
-    if (m_unreadableRecords) {
-        return;
-    }
-    QString error;
-    const bool saved = saveNotesFile(m_files.notes, m_noteLines, &error);
-    m_notesUnsaved = !saved;
-    saveReported(m_files.notes, saved, error);
+    report(m_records.ulozit_pozn());
+}
+
+void TForm1::sortTasks()
+{
+    m_taskTab->sortTasks();
+}
+
+void TForm1::focusTaskList()
+{
+    m_taskTab->focusTaskList();
+}
+
+void TForm1::endWithoutSaving()
+{
+    m_endRequested = true;
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+void TForm1::showTab(int index)
+{
+    m_pages->setCurrentIndex(index);
+}
+
+void TForm1::bringToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+bool TForm1::isCompact() const
+{
+    return m_compact->isCompact();
+}
+
+void TForm1::Skrtkolnek1Click()
+{
+    m_compact->Skrtkolnek1Click();
+}
+
+void TForm1::Skrtpanelsdaten1Click()
+{
+    m_compact->Skrtpanelsdaten1Click();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -252,103 +270,91 @@ void TForm1::showEvent(QShowEvent *event)
     if (event->spontaneous()) {
         return;
     }
-    m_alertCut->move(m_alertOk->x() - 24, m_alertCut->y());
+    m_taskTab->windowShown();
     if (m_firstShow) {
-        runFirstShowPass();
+        m_firstShow = false;
+        m_startUp->run();
     }
-    m_dial->update();
-    showTab(AnniversaryTab);
-}
-
-void TForm1::runFirstShowPass()
-{
-    m_startMoment = m_services.clock.now();
-    // A settings file found damaged while the windows were created is not read again: the
-    // program is closing and writes nothing but the notes.
-    if (!m_settingsDamaged) {
-        ini_nacti();
-    }
-    if (!m_settingsDamaged) {
-        applySettingsCheck();
-    }
-    for (const char *slot : {"user01", "user02", "user03", "user04", "user05"}) {
-        QAction *skin = action(slot);
-        skin->setVisible(!skin->text().isEmpty());
-    }
-    const Moment start(m_startMoment);
-    if (m_lastRun) {
-        po_vytvor_smaz_stare();
-        reportMissedAlerts(*m_lastRun, start);
-    }
-    m_firstShow = false;
-    // The first tick scans from the start moment on, so nothing falls between this pass and the timer.
-    m_scanner.resumeAfter(m_startMoment.addSecs(-1));
-    m_timer.start(firstTickDelayMs);
-    // A list that the pass left as it was loaded is not written again: at start that is most of the
-    // start-up time with thousands of tasks.
-    saveUnsavedTasks();
-    zapsat_cas();
-}
-
-void TForm1::applySettingsCheck()
-{
-    const SettingsCheckContext context{m_files.settings,      m_files.executable,
-                                       m_files.dataDirectory, m_services.clock.now().date(),
-                                       m_services.formats,    {}};
-    SettingsCheck check = checkSettings(m_settings, context);
-    if (check.fatal()) {
-        check.messages[check.closingMessage] += u'\n' + setDamagedFileAside(m_files.settings, m_services.clock.now());
-    }
-    for (const QString &message : check.messages) {
-        m_services.prompter.inform(message);
-    }
-    action("traybar")->setChecked(check.trayMinimise);
-    action("minimalizovat")->setChecked(check.minimiseAfterStart);
-    if (check.clockStyle) {
-        selectClockStyle(ClockStyle(*check.clockStyle));
-    }
-    if (!check.fatal()) {
-        m_lastRun = Moment(check.lastRunDate, check.lastRunTime);
-    }
-    if (check.fatal()) {
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    }
-}
-
-void TForm1::saveEverything()
-{
-    ulozit_up();
-    ulozit_vyr();
-    ulozit_plan();
-    ulozit_pozn();
-    zapsat_cas();
+    m_clock->repaintDial();
+    showTab(AnniversaryPage);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (!m_savedOnClose) {
-        saveEverything();
+        ulozit_up();
+        ulozit_vyr();
+        ulozit_plan();
+        ulozit_pozn();
+        zapsat_cas();
         m_savedOnClose = true;
     }
     event->accept();
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+void TForm1::scheduleNextTick()
 {
-    if (watched == m_taskList && event->type() == QEvent::FocusOut) {
-        // Only a move to another control of this window leaves the list, not a menu or a box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            m_taskList->clearSelection();
-            clearTaskDetails();
-        }
+    const QTime now = m_services.clock.now().time();
+    m_timer.start(1000 - now.msec() + tickOffsetMs);
+}
+
+void TForm1::Timer1Timer()
+{
+    scheduleNextTick();
+    const QDateTime now = m_services.clock.now();
+    m_clock->showTime(now.time());
+    if (m_datePanelRefresh) {
+        rebuildDatePanel();
     }
-    if ((watched == m_datePanel || watched == m_dateLabel) && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Kalend1Click();
-        return true;
+    if (m_firstTick && !m_anniversaryTab->panelCaption().isEmpty() &&
+        m_settings.getpole_lb3(SettingsLine::minimise_after_start) == u"true") {
+        showMinimized();
     }
-    return QMainWindow::eventFilter(watched, event);
+    m_datePanelRefresh = false;
+    m_firstTick = false;
+    // Comparing dates catches a new day even when no tick fell on midnight (sleep, a busy moment).
+    if (m_companions.calendar && m_companions.calendar->today() != now.date()) {
+        m_companions.calendar->Nyni();
+    }
+    if (m_companions.calendar && m_companions.calendar->takeNewDayMarker()) {
+        m_datePanelRefresh = true;
+    }
+    m_alerts->timer_upozorni();
+    if (now.time().second() >= 59) {
+        zapsat_cas();
+    }
+}
+
+void TForm1::rebuildDatePanel()
+{
+    const QString text = m_companions.calendar ? datePanelText(m_companions.calendar->dayTexts()) : QString();
+    const QString hint =
+        m_companions.nameSearch ? QStringLiteral("Aktivní je ") + m_companions.nameSearch->getJazyk() : QString();
+    m_datePanel->showTexts(text, hint);
+    m_clock->showDate(m_services.clock.now().date());
+}
+
+void TForm1::selectClockStyle(ClockPanel::Style style)
+{
+    const std::array<QAction *, 3> items{m_menu->Ana1, m_menu->Digit_s, m_menu->Digit_bez};
+    items[style]->setChecked(true);
+    m_clock->selectStyle(style, m_noteTab->captionColour(), m_services.clock.now().time());
+    m_settings.setPole_lb3(SettingsLine::clock_style, QString::number(style));
+}
+
+void TForm1::Ana1Click()
+{
+    selectClockStyle(ClockPanel::AnalogClock);
+}
+
+void TForm1::Digit_sClick()
+{
+    selectClockStyle(ClockPanel::DigitalWithDial);
+}
+
+void TForm1::Digit_bezClick()
+{
+    selectClockStyle(ClockPanel::DigitalWithoutDial);
 }
 
 void TForm1::showCentred(QDialog *window, bool modal)
@@ -384,6 +390,11 @@ void TForm1::Kestnjmna1Click()
 void TForm1::Oprogramu1Click()
 {
     showCentred(m_companions.about, true);
+}
+
+void TForm1::prodlevaClick()
+{
+    showCentred(m_companions.autoDelete, true);
 }
 
 void TForm1::answerSecondStart()

@@ -7,7 +7,8 @@
 
 namespace denovka {
 
-class TForm1;
+class MainWindowCommands;
+class SettingsStore;
 
 // Search of name days by name or by day; it also holds the name-day file for the calendar
 // and the date panel.
@@ -18,14 +19,15 @@ class TForm_jmena final : public QDialog
 
 public:
     // Creating the window reads the name-day file named in the settings.
-    TForm_jmena(TForm1 &mainWindow, Services &services);
+    TForm_jmena(QWidget *parent, SettingsStore &settings, MainWindowCommands &commands, Services &services);
 
     void nacist_kalendar();
     QString getJazyk() const { return m_nameDays.language; }
     const NameDayCalendar &nameDays() const { return m_nameDays; }
 
 private:
-    TForm1 &m_mainWindow;
+    SettingsStore &m_settings;
+    MainWindowCommands &m_commands;
     Services &m_services;
     NameDayCalendar m_nameDays;
 };

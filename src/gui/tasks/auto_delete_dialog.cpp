@@ -1,7 +1,7 @@
 #include "gui/tasks/auto_delete_dialog.h"
 
 #include "core/app/settings.h"
-#include "gui/app/main_window.h"
+#include "core/app/settings_store.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QCheckBox>
@@ -11,9 +11,9 @@
 
 namespace denovka {
 
-TForm5::TForm5(TForm1 &mainWindow)
-    : QDialog(&mainWindow)
-    , m_mainWindow(mainWindow)
+TForm5::TForm5(QWidget *parent, SettingsStore &settings)
+    : QDialog(parent)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QStringLiteral("Automatické mazání"));
@@ -55,15 +55,15 @@ TForm5::TForm5(TForm1 &mainWindow)
 void TForm5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_days->setValue(m_mainWindow.getpole_lb3(SettingsLine::delete_days).toInt());
-    m_ask->setChecked(m_mainWindow.getpole_lb3(SettingsLine::delete_ask) == u"true");
+    m_days->setValue(m_settings.getpole_lb3(SettingsLine::delete_days).toInt());
+    m_ask->setChecked(m_settings.getpole_lb3(SettingsLine::delete_ask) == u"true");
 }
 
 void TForm5::BitBtn1Click()
 {
-    m_mainWindow.setPole_lb3(SettingsLine::delete_days, QString::number(m_days->value()));
-    m_mainWindow.setPole_lb3(SettingsLine::delete_ask,
-                             m_ask->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
+    m_settings.setPole_lb3(SettingsLine::delete_days, QString::number(m_days->value()));
+    m_settings.setPole_lb3(SettingsLine::delete_ask,
+                           m_ask->isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
     accept();
 }
 

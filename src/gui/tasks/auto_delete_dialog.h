@@ -7,7 +7,7 @@ class QSpinBox;
 
 namespace denovka {
 
-class TForm1;
+class SettingsStore;
 
 // How many days old records are kept and whether each deletion is asked about.
 class TForm5 final : public QDialog
@@ -16,7 +16,7 @@ class TForm5 final : public QDialog
     Q_DISABLE_COPY_MOVE(TForm5)
 
 public:
-    explicit TForm5(TForm1 &mainWindow);
+    TForm5(QWidget *parent, SettingsStore &settings);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -24,7 +24,7 @@ protected:
 private:
     void BitBtn1Click();
 
-    TForm1 &m_mainWindow;
+    SettingsStore &m_settings;
     QSpinBox *m_days = nullptr;
     QCheckBox *m_ask = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "gui/tasks/edit_task_dialog.h"
 
-#include "gui/app/main_window.h"
+#include "core/records/record_store.h"
+#include "gui/app/main_window_commands.h"
 
 #include <QPushButton>
 
@@ -28,9 +29,10 @@ TaskFormTexts editTaskTexts()
 
 } // namespace
 
-Tuprav::Tuprav(TForm1 &mainWindow, Services &services)
-    : QDialog(&mainWindow)
-    , m_mainWindow(mainWindow)
+Tuprav::Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+    : QDialog(parent)
+    , m_records(records)
+    , m_commands(commands)
     , m_services(services)
     , m_createdOn(services.clock.now().date())
 {
@@ -87,11 +89,10 @@ void Tuprav::Button2Click()
     if (!task) {
         return;
     }
-    TaskList &tasks = m_mainWindow.tasks();
-    if (m_row >= 0 && m_row < tasks.size()) {
-        tasks[m_row] = *task;
+    if (m_row >= 0 && m_row < m_records.tasks().size()) {
+        m_records.replaceTask(m_row, *task);
     }
-    m_mainWindow.focusTaskList();
+    m_commands.focusTaskList();
     accept();
 }
 

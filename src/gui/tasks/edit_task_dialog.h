@@ -11,7 +11,8 @@
 
 namespace denovka {
 
-class TForm1;
+class MainWindowCommands;
+class RecordStore;
 
 // Editing one task of the main list; it writes back to the row it was given.
 class Tuprav final : public QDialog
@@ -20,7 +21,7 @@ class Tuprav final : public QDialog
     Q_DISABLE_COPY_MOVE(Tuprav)
 
 public:
-    Tuprav(TForm1 &mainWindow, Services &services);
+    Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
     ~Tuprav() override;
 
     void setVisible(bool visible) override;
@@ -35,7 +36,8 @@ private:
     void Button1Click(); // Zavřít
     void Button2Click(); // OK
 
-    TForm1 &m_mainWindow;
+    RecordStore &m_records;
+    MainWindowCommands &m_commands;
     Services &m_services;
     std::unique_ptr<TaskForm> m_form;
     QDate m_createdOn; // the date the controls start with, as when made with the window

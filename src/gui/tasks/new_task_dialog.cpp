@@ -1,6 +1,7 @@
 #include "gui/tasks/new_task_dialog.h"
 
-#include "gui/app/main_window.h"
+#include "core/records/record_store.h"
+#include "gui/app/main_window_commands.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -29,9 +30,10 @@ TaskFormTexts newTaskTexts()
 
 } // namespace
 
-Tvytvor::Tvytvor(TForm1 &mainWindow, Services &services)
-    : QDialog(&mainWindow)
-    , m_mainWindow(mainWindow)
+Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+    : QDialog(parent)
+    , m_records(records)
+    , m_commands(commands)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Tvytvor"));
@@ -78,11 +80,11 @@ void Tvytvor::Button1Click()
     if (!task) {
         return;
     }
-    m_mainWindow.tasks().append(*task);
+    m_records.appendTask(*task);
     accept();
-    m_mainWindow.sortTasks();
-    m_mainWindow.ulozit_up();
-    m_mainWindow.focusTaskList();
+    m_commands.sortTasks();
+    m_commands.ulozit_up();
+    m_commands.focusTaskList();
 }
 
 void Tvytvor::Button2Click()

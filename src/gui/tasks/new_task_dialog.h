@@ -9,7 +9,8 @@
 
 namespace denovka {
 
-class TForm1;
+class MainWindowCommands;
+class RecordStore;
 
 // Creating a task. It is reused: name, text, type and lists keep their values between uses.
 class Tvytvor final : public QDialog
@@ -18,7 +19,7 @@ class Tvytvor final : public QDialog
     Q_DISABLE_COPY_MOVE(Tvytvor)
 
 public:
-    Tvytvor(TForm1 &mainWindow, Services &services);
+    Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
     ~Tvytvor() override;
 
     void setVisible(bool visible) override;
@@ -32,7 +33,8 @@ private:
     void Button1Click(); // OK
     void Button2Click(); // Zavřít
 
-    TForm1 &m_mainWindow;
+    RecordStore &m_records;
+    MainWindowCommands &m_commands;
     Services &m_services;
     std::unique_ptr<TaskForm> m_form;
 };

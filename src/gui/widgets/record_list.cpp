@@ -14,7 +14,7 @@ RecordList::RecordList(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Thousands of names are laid out without measuring each one.
     setUniformItemSizes(true);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &RecordList::selectionChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &RecordList::currentRecordChanged);
 }
 
 void RecordList::setNames(const QStringList &names)

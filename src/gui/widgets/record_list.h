@@ -16,7 +16,7 @@ class RecordList final : public QListView
 public:
     explicit RecordList(QWidget *parent = nullptr);
 
-    // Replaces every name and leaves nothing selected, without a selectionChanged().
+    // Replaces every name and leaves nothing selected, without a currentRecordChanged().
     void setNames(const QStringList &names);
     int count() const;
     QString name(int row) const;
@@ -25,7 +25,7 @@ public:
     void selectRow(int row);
 
 signals:
-    void selectionChanged();
+    void currentRecordChanged();
 
 private:
     QStringListModel *m_names;

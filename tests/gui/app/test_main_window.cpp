@@ -171,7 +171,7 @@ void TestMainWindow::compactModeSizesAndTaskCommands()
     test::TestEnvironment env;
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
-    window.tasks().append(Upominka{"A", "", "vzdy", "8:00:00", "0"});
+    window.records().appendTask(Upominka{"A", "", "vzdy", "8:00:00", "0"});
     window.show();
     auto *tasks = window.findChild<RecordList *>("lvZaznamy");
     tasks->setNames({QStringLiteral("A")});
@@ -330,17 +330,17 @@ void TestMainWindow::clockStylesShowTheirPanels()
     const auto *date = window.findChild<QLabel *>("Label36");
     QVERIFY(date->width() > 0);
     QCOMPARE(date->x(), (175 - date->width()) / 2 + 12);
-    QCOMPARE(window.getpole_lb3(SettingsLine::clock_style), QString("2"));
+    QCOMPARE(window.settings().getpole_lb3(SettingsLine::clock_style), QString("2"));
 
     action(window, "Digit_s")->trigger();
     QVERIFY(window.findChild<QWidget *>("Shape4")->isVisible());
     QVERIFY(window.findChild<QWidget *>("SRGradient1")->isVisible());
-    QCOMPARE(window.getpole_lb3(SettingsLine::clock_style), QString("1"));
+    QCOMPARE(window.settings().getpole_lb3(SettingsLine::clock_style), QString("1"));
 
     action(window, "Ana1")->trigger();
     QVERIFY(window.findChild<QWidget *>("Panel4")->isVisible());
     QVERIFY(!window.findChild<QWidget *>("AdvPanel1")->isVisible());
-    QCOMPARE(window.getpole_lb3(SettingsLine::clock_style), QString("0"));
+    QCOMPARE(window.settings().getpole_lb3(SettingsLine::clock_style), QString("0"));
 }
 
 void TestMainWindow::datePanelShowsTodayAndTomorrow()
@@ -423,7 +423,7 @@ void TestMainWindow::missingNameDayFileAsksForAnother()
     QCOMPARE(env.prompter.asked()[0].icon, QMessageBox::Critical);
     QCOMPARE(env.filePicker.asked(),
              QStringList{"Nahrát jazykovou mutaci|" + env.directory.path() + "/|Soubory s jazykem kalendáře (*.zyk)"});
-    QCOMPARE(window.getpole_lb3(SettingsLine::name_day_file), chosen);
+    QCOMPARE(window.settings().getpole_lb3(SettingsLine::name_day_file), chosen);
     QCOMPARE(settingsLine(env, 27), chosen);
 }
 

@@ -97,8 +97,8 @@ void TestMainWindowFiles::firstStartCreatesTheFilesAndClosingWritesEveryKind()
     QCOMPARE(readBytes(env.dataFile(".zyu")), QByteArray());
     QVERIFY(!QFile::exists(env.dataFile(".zyo")));
 
-    window.tasks().append(Upominka{"Zubař", "Objednat se", "23.12.2026", "9:05:00", "0"});
-    window.noteLines() = QStringList{"Nákup", "2", "chléb", ""};
+    window.records().appendTask(Upominka{"Zubař", "Objednat se", "23.12.2026", "9:05:00", "0"});
+    window.records().setNotes(QStringList{"Nákup", "2", "chléb", ""}, {});
     env.clock.advanceSeconds(3600);
     window.close();
 
@@ -120,7 +120,7 @@ void TestMainWindowFiles::closingWritesOnlyOnce()
     closeWindow(window);
     const QByteArray written = readBytes(env.dataFile(".zyu"));
 
-    window.tasks().append(Upominka{"Pozdě", "", "vzdy", "8:00:00", "1"});
+    window.records().appendTask(Upominka{"Pozdě", "", "vzdy", "8:00:00", "1"});
     closeWindow(window);
     QCOMPARE(readBytes(env.dataFile(".zyu")), written);
 }
@@ -167,7 +167,7 @@ void TestMainWindowFiles::damagedRecordFileIsKeptAsideAndEndsTheProgram()
 
     TForm1 window(env.services, env.executable());
     QVERIFY(window.endRequested());
-    QVERIFY(window.tasks().isEmpty());
+    QVERIFY(window.records().tasks().isEmpty());
     const QStringList copies = damagedCopies(env.directory);
     QCOMPARE(copies, QStringList{"denovka.zyu.damaged-20261222-100000"});
     QCOMPARE(readBytes(env.directory.filePath(copies[0])), damaged);
@@ -195,7 +195,7 @@ void TestMainWindowFiles::unreadableRecordFileIsNeverWrittenOver()
              qPrintable(env.prompter.texts()[0]));
     QVERIFY(env.prompter.texts()[0].endsWith("\nAplikace bude uzavřena."));
     window.show();
-    window.tasks().clear();
+    window.records().setTasks({});
     window.ulozit_up();
     window.ulozit_pozn();
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
@@ -216,7 +216,7 @@ void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
 
     TForm1 window(env.services, env.executable());
     window.show();
-    QVERIFY(window.noSave());
+    QVERIFY(window.records().noSave());
     QCOMPARE(env.prompter.texts(),
              QStringList{"Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.\n"
                          "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."});
@@ -243,7 +243,7 @@ void TestMainWindowFiles::unparsableLastRunDateClosesAfterSavingEverything()
 
     TForm1 window(env.services, env.executable());
     window.show();
-    QVERIFY(!window.noSave());
+    QVERIFY(!window.records().noSave());
     QCOMPARE(env.prompter.texts(),
              QStringList{"Soubor denovka.ini je poškozen. Aby byla chyba odstraněna, bude program uzavřen.\n"
                          "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."});
@@ -261,7 +261,7 @@ void TestMainWindowFiles::failedWriteIsReportedAndTheListKept()
     test::TestEnvironment env;
     TForm1 window(env.services, env.executable());
     window.show();
-    window.tasks().append(Upominka{"A", "", "vzdy", "8:00:00", "0"});
+    window.records().appendTask(Upominka{"A", "", "vzdy", "8:00:00", "0"});
     // A directory in the file's place makes every write fail, whoever runs the test.
     QVERIFY(QFile::remove(env.dataFile(".zyu")));
     QVERIFY(QDir().mkdir(env.dataFile(".zyu")));
@@ -272,7 +272,7 @@ void TestMainWindowFiles::failedWriteIsReportedAndTheListKept()
     QVERIFY2(env.prompter.asked()[0].text.startsWith("Soubor denovka.zyu nelze uložit: "),
              qPrintable(env.prompter.asked()[0].text));
     QCOMPARE(env.prompter.asked()[0].icon, QMessageBox::Warning);
-    QCOMPARE(window.tasks().size(), 1);
+    QCOMPARE(window.records().tasks().size(), 1);
 }
 
 void TestMainWindowFiles::writersBringTheirTabToTheFront()

@@ -134,9 +134,9 @@ void TestStartUpPass::deletionAsksTasksThenAnniversariesThenPlans()
              QStringList({"Chcete smazat upomínku Úkol ze dne 21.12.2026?\n(Text upomínky: t)",
                           "Chcete smazat jednorázové výročí Jednou ze dne 20.12.2026?\n(Text výročí: j)",
                           "Chcete smazat plán Dovolená ze dnů 1.12.2026 až 21.12.2026?\n(Text plánu: d)"}));
-    QCOMPARE(windows.mainWindow().tasks().size(), 1);
-    QCOMPARE(windows.mainWindow().anniversaries().size(), 2);
-    QCOMPARE(windows.mainWindow().plans().size(), 1);
+    QCOMPARE(windows.mainWindow().records().tasks().size(), 1);
+    QCOMPARE(windows.mainWindow().records().anniversaries().size(), 2);
+    QCOMPARE(windows.mainWindow().records().plans().size(), 1);
 
     // Without asking, the three go and the yearly anniversary stays.
     windows.mainWindow().close();
@@ -145,9 +145,9 @@ void TestStartUpPass::deletionAsksTasksThenAnniversariesThenPlans()
     ApplicationWindows again(env.services, env.executable());
     again.mainWindow().show();
     QVERIFY(env.prompter.asked().isEmpty());
-    QVERIFY(again.mainWindow().tasks().isEmpty());
-    QCOMPARE(again.mainWindow().anniversaries().size(), 1);
-    QVERIFY(again.mainWindow().plans().isEmpty());
+    QVERIFY(again.mainWindow().records().tasks().isEmpty());
+    QCOMPARE(again.mainWindow().records().anniversaries().size(), 1);
+    QVERIFY(again.mainWindow().records().plans().isEmpty());
     QCOMPARE(readBytes(env.dataFile(".zyp")), QByteArray());
 }
 
@@ -174,8 +174,8 @@ void TestStartUpPass::sleepingMachineReportsEachMissedTaskOnce()
     window.Timer1Timer();
     QCOMPARE(reader.headings(), QStringList({"Vždy", "Jednou"}));
     QCOMPARE(env.beeper.beeps(), 0);
-    QCOMPARE(window.tasks()[0].retro_check, QString("1"));
-    QCOMPARE(window.tasks()[2].retro_check, QString("0"));
+    QCOMPARE(window.records().tasks()[0].retro_check, QString("1"));
+    QCOMPARE(window.records().tasks()[2].retro_check, QString("0"));
     QVERIFY(readBytes(env.dataFile(".zyu")).startsWith("Jednou\r\no\r\n22.12.2026\r\n11:00:00\r\n1\r\n"));
     QVERIFY(readBytes(env.dataFile(".ini")).startsWith("22.12.2026\r\n13:00:00\r\n"));
 
@@ -202,8 +202,8 @@ void TestStartUpPass::autoDeleteDialogEditsTheSettings()
     days->setValue(60);
     ask->setChecked(true);
     dialog->findChild<QPushButton *>("BitBtn2")->click();
-    QCOMPARE(window.getpole_lb3(SettingsLine::delete_days), QString("7"));
-    QCOMPARE(window.getpole_lb3(SettingsLine::delete_ask), QString("false"));
+    QCOMPARE(window.settings().getpole_lb3(SettingsLine::delete_days), QString("7"));
+    QCOMPARE(window.settings().getpole_lb3(SettingsLine::delete_ask), QString("false"));
 
     dialog->show();
     QCOMPARE(days->value(), 7);
@@ -211,8 +211,8 @@ void TestStartUpPass::autoDeleteDialogEditsTheSettings()
     ask->setChecked(true);
     dialog->findChild<QPushButton *>("BitBtn1")->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(window.getpole_lb3(SettingsLine::delete_days), QString("0"));
-    QCOMPARE(window.getpole_lb3(SettingsLine::delete_ask), QString("true"));
+    QCOMPARE(window.settings().getpole_lb3(SettingsLine::delete_days), QString("0"));
+    QCOMPARE(window.settings().getpole_lb3(SettingsLine::delete_ask), QString("true"));
 }
 
 void TestStartUpPass::noticeHidesThePictureForLongTexts()

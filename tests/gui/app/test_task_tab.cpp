@@ -47,7 +47,7 @@ struct Program
     // The list is reached on its tab, as the user reaches it.
     void select(int row) const
     {
-        widget<QTabWidget>("PageControl1")->setCurrentIndex(TForm1::TaskTab);
+        widget<QTabWidget>("PageControl1")->setCurrentIndex(TForm1::TaskPage);
         widget<RecordList>("lvZaznamy")->selectRow(row);
     }
     void tickAt(const QTime &time)
@@ -60,7 +60,7 @@ struct Program
     {
         QFile sound(env.dataFile(".wav"));
         sound.open(QIODevice::WriteOnly);
-        window().setPole_lb3(SettingsLine::alert_sound, QStringLiteral(".wav"));
+        window().settings().setPole_lb3(SettingsLine::alert_sound, QStringLiteral(".wav"));
     }
 };
 
@@ -201,14 +201,14 @@ void TestTaskTab::deleteAsksFirst()
     program.select(0);
     program.env.prompter.answer(QMessageBox::No);
     program.action("vymazat1")->trigger();
-    QCOMPARE(program.window().tasks().size(), 1);
+    QCOMPARE(program.window().records().tasks().size(), 1);
     const Prompt &question = program.env.prompter.asked().last();
     QCOMPARE(question.text, QString("Opravdu chcete vymazat aktuální záznam?\nNázev úkolu :A"));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
 
     program.env.prompter.answer(QMessageBox::Yes);
     program.action("vymazat1")->trigger();
-    QVERIFY(program.window().tasks().isEmpty());
+    QVERIFY(program.window().records().tasks().isEmpty());
     QCOMPARE(program.widget<RecordList>("lvZaznamy")->count(), 0);
     QCOMPARE(readBytes(program.env.dataFile(".zyu")), QByteArray());
     QVERIFY(!program.action("vymazat1")->isEnabled());
@@ -225,9 +225,9 @@ void TestTaskTab::oneOffTaskIsAnnouncedInItsSecond()
     QCOMPARE(program.label("text2"), QString("Odjezd"));
     QCOMPARE(program.label("Panel2"), QString());
     QVERIFY(program.widget("BitBtn1")->isVisible());
-    QCOMPARE(program.window().tasks()[0].retro_check, QString("1"));
+    QCOMPARE(program.window().records().tasks()[0].retro_check, QString("1"));
     // Yesterday's task is never announced; the start-up check marked it done silently.
-    QCOMPARE(program.window().tasks()[1].retro_check, QString("1"));
+    QCOMPARE(program.window().records().tasks()[1].retro_check, QString("1"));
     QVERIFY(readBytes(program.env.dataFile(".zyu")).startsWith("Vlak\r\nOdjezd\r\n22.12.2026\r\n10:15:00\r\n1\r\n"));
     program.tickAt(QTime(10, 15, 1));
     QCOMPARE(program.alerts(), 1);
@@ -244,7 +244,7 @@ void TestTaskTab::tasksOfOneSecondAreAnnouncedInListOrder()
     QCOMPARE(program.env.mediaPlayer.opened(), QStringList{program.env.dataFile(".wav")});
     QCOMPARE(program.env.beeper.beeps(), 1);
     // Repeating tasks stay as they are.
-    QCOMPARE(program.window().tasks()[0].retro_check, QString("0"));
+    QCOMPARE(program.window().records().tasks()[0].retro_check, QString("0"));
 }
 
 void TestTaskTab::alertBringsAHiddenWindowBackOnTheTaskTab()
@@ -254,7 +254,7 @@ void TestTaskTab::alertBringsAHiddenWindowBackOnTheTaskTab()
     program.window().hide();
     program.tickAt(QTime(7, 0, 0));
     QVERIFY(program.window().isVisible());
-    QCOMPARE(program.widget<QTabWidget>("PageControl1")->currentIndex(), int(TForm1::TaskTab));
+    QCOMPARE(program.widget<QTabWidget>("PageControl1")->currentIndex(), int(TForm1::TaskPage));
     QVERIFY(!program.window().isCompact());
     QCOMPARE(program.window().size(), QSize(640, 305));
 }
@@ -291,7 +291,7 @@ void TestTaskTab::changedTaskIsScannedAtItsNewTime()
 {
     Program program({{"A", "", "vzdy", "7:00:00", "0"}}, QDateTime(QDate(2026, 12, 22), QTime(6, 59, 58)));
     program.tickAt(QTime(6, 59, 58));
-    program.window().tasks()[0].time = QStringLiteral("7:00:01");
+    program.window().records().changeTask(0, [](Upominka &task) { task.time = QStringLiteral("7:00:01"); });
     program.tickAt(QTime(7, 0, 0));
     QCOMPARE(program.alerts(), 0);
     program.tickAt(QTime(7, 0, 1));
@@ -321,7 +321,7 @@ void TestTaskTab::alertWritesTheFilesThatChanged()
     QCOMPARE(readBytes(program.env.dataFile(".zyp")), plans);
     QCOMPARE(readBytes(program.env.dataFile(".zyu")), tasks);
 
-    program.window().plans().append({"Nový", "", "3.1.2027", "4.1.2027"});
+    program.window().records().appendPlan({"Nový", "", "3.1.2027", "4.1.2027"});
     program.tickAt(QTime(7, 0, 1));
     QCOMPARE(readBytes(program.env.dataFile(".zyp")), QByteArray("Nov\xfd\r\n\r\n3.1.2027\r\n4.1.2027\r\n"));
     QCOMPARE(readBytes(program.env.dataFile(".zyu")), tasks);

@@ -185,7 +185,7 @@ struct Harness
 
     void seed(const TaskList &tasks)
     {
-        mainWindow().tasks() = tasks;
+        mainWindow().records().setTasks(tasks);
         mainWindow().sortTasks();
     }
 
@@ -196,11 +196,11 @@ struct Harness
             windows.newTaskDialog->show();
             return windows.newTaskDialog;
         }
-        if (mainWindow().tasks().isEmpty()) {
+        if (mainWindow().records().tasks().isEmpty()) {
             seed({seededTask});
         }
         windows.editTaskDialog->setRadek(0);
-        windows.editTaskDialog->fill(mainWindow().tasks().at(0));
+        windows.editTaskDialog->fill(mainWindow().records().tasks().at(0));
         windows.editTaskDialog->show();
         return windows.editTaskDialog;
     }
@@ -208,7 +208,7 @@ struct Harness
     // Whether OK of `which` stored something: a new entry, or a change of the first one.
     bool stored(Which which)
     {
-        const TaskList &tasks = mainWindow().tasks();
+        const TaskList &tasks = mainWindow().records().tasks();
         return which == Which::New ? !tasks.isEmpty() : fields(tasks.at(0)) != fields(seededTask);
     }
 
@@ -495,7 +495,7 @@ void TestTaskDialogs::newTaskStoresTheChoice()
 
     QVERIFY(!dialog->isVisible());
     QVERIFY(harness.env.prompter.asked().isEmpty());
-    const TaskList &tasks = harness.mainWindow().tasks();
+    const TaskList &tasks = harness.mainWindow().records().tasks();
     QCOMPARE(tasks.size(), 1);
     QCOMPARE(fields(tasks[0]), QStringList({"Upomínka", "Text", when, "10:00:00", retroCheck}));
 
@@ -619,7 +619,7 @@ void TestTaskDialogs::newTaskCommandWritesTheTaskFile()
                         "Zal\xE9v\xE1n\xED\r\nKytky\r\n5\r\n18:00:00\r\n0\r\n"));
     // The list is sorted, on its tab, with nothing selected.
     QCOMPARE(listEntries(harness.mainWindow()), QStringList({"Čaj", "Zalévání"}));
-    QCOMPARE(harness.mainWindow().findChild<QTabWidget *>()->currentIndex(), int(TForm1::TaskTab));
+    QCOMPARE(harness.mainWindow().findChild<QTabWidget *>()->currentIndex(), int(TForm1::TaskPage));
     QVERIFY(harness.mainWindow().findChild<RecordList *>(QStringLiteral("lvZaznamy"))->selectedRow() < 0);
 }
 
@@ -650,7 +650,7 @@ void TestTaskDialogs::secondOpeningKeepsThePreviousEntry()
     QVERIFY(clickType(dialog, 0));
     QVERIFY(clickButton(dialog, "OK"));
     QVERIFY(harness.env.prompter.asked().isEmpty());
-    QCOMPARE(fields(harness.mainWindow().tasks().at(1)),
+    QCOMPARE(fields(harness.mainWindow().records().tasks().at(1)),
              QStringList({"Trénink", "Hřiště", "3.1.2027", "7:15:42", "1"}));
 }
 
@@ -662,7 +662,7 @@ void TestTaskDialogs::closingTheNewDialogAddsNothing()
     QVERIFY(clickButton(dialog, "Zavřít"));
 
     QVERIFY(!dialog->isVisible());
-    QVERIFY(harness.mainWindow().tasks().isEmpty());
+    QVERIFY(harness.mainWindow().records().tasks().isEmpty());
     QVERIFY(harness.env.prompter.asked().isEmpty());
     QCOMPARE(readBytes(harness.env.dataFile(".zyu")), QByteArray());
 }
@@ -707,7 +707,8 @@ void TestTaskDialogs::editDialogReopensStoredTasks()
 
     // Confirming unchanged stores the task as it was.
     QVERIFY(clickButton(dialog, "OK"));
-    QCOMPARE(fields(harness.mainWindow().tasks().at(0)), QStringList({"Úklid", "Celý byt", when, "9:05:00", "1"}));
+    QCOMPARE(fields(harness.mainWindow().records().tasks().at(0)),
+             QStringList({"Úklid", "Celý byt", when, "9:05:00", "1"}));
 }
 
 void TestTaskDialogs::damagedWhenKeepsThePreviousType()
@@ -715,8 +716,8 @@ void TestTaskDialogs::damagedWhenKeepsThePreviousType()
     Harness harness;
     harness.seed({Upominka{"A", "", "1105", "9:00:00", "0"}, Upominka{"B", "", "nevím", "9:00:00", "0"}});
     Tuprav *dialog = harness.windows.editTaskDialog;
-    dialog->fill(harness.mainWindow().tasks().at(0));
-    dialog->fill(harness.mainWindow().tasks().at(1));
+    dialog->fill(harness.mainWindow().records().tasks().at(0));
+    dialog->fill(harness.mainWindow().records().tasks().at(1));
     dialog->show();
 
     QCOMPARE(checkedType(dialog), 5);
@@ -743,9 +744,9 @@ void TestTaskDialogs::editCommandOverwritesTheRow()
 
     QVERIFY(driven);
     QVERIFY(!harness.windows.editTaskDialog->isVisible());
-    QCOMPARE(window.tasks().size(), 2);
-    QCOMPARE(fields(window.tasks().at(0)), QStringList({"Beta", "b", "3", "9:00:00", "0"}));
-    QCOMPARE(fields(window.tasks().at(1)), QStringList({"Omega", "o", "22", "20:15:00", "1"}));
+    QCOMPARE(window.records().tasks().size(), 2);
+    QCOMPARE(fields(window.records().tasks().at(0)), QStringList({"Beta", "b", "3", "9:00:00", "0"}));
+    QCOMPARE(fields(window.records().tasks().at(1)), QStringList({"Omega", "o", "22", "20:15:00", "1"}));
     QCOMPARE(listEntries(window), QStringList({"Beta", "Omega"}));
     QVERIFY(window.findChild<RecordList *>(QStringLiteral("lvZaznamy"))->selectedRow() < 0);
     QCOMPARE(readBytes(harness.env.dataFile(".zyu")),
@@ -762,8 +763,8 @@ void TestTaskDialogs::closingTheEditDialogLeavesTheEntry()
 
     QVERIFY(!dialog->isVisible());
     QVERIFY(harness.env.prompter.asked().isEmpty());
-    QCOMPARE(harness.mainWindow().tasks().size(), 1);
-    QCOMPARE(fields(harness.mainWindow().tasks().at(0)), fields(seededTask));
+    QCOMPARE(harness.mainWindow().records().tasks().size(), 1);
+    QCOMPARE(fields(harness.mainWindow().records().tasks().at(0)), fields(seededTask));
 }
 
 QTEST_MAIN(TestTaskDialogs)

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/app/data_files.h"
+#include "core/records/record_files.h"
+#include "core/records/records.h"
+#include "core/tasks/task_time_index.h"
+
+#include <QCollator>
+#include <QStringList>
+
+#include <functional>
+
+namespace denovka {
+
+// What a writer of a record file did: nothing (the no-save flag, an unreadable file in place),
+// the file written, or the system's error.
+struct RecordSave
+{
+    enum class Status { Skipped, Saved, Failed };
+    Status status = Status::Skipped;
+    QString path;
+    QString error;
+    bool failed() const { return status == Status::Failed; }
+};
+
+// What a loader reports to the user; `ends` when the program must end without the writes of closing.
+struct RecordLoadReport
+{
+    QString path;
+    QStringList warnings; // shown one by one
+    QString message; // a damaged file, moved aside
+    QString error; // a file that could not be read
+    bool ends() const { return !message.isEmpty() || !error.isEmpty(); }
+};
+
+// The record lists of the whole run and everything that must follow a change of them: the unsaved
+// flags, which tell an alert what it must write, and the lookup of tasks by time that the alert scan
+// uses. Every change goes through here, so neither can be forgotten.
+class RecordStore final
+{
+public:
+    explicit RecordStore(DataFiles files);
+
+    const DataFiles &files() const { return m_files; }
+
+    const TaskList &tasks() const { return m_tasks; }
+    const AnniversaryList &anniversaries() const { return m_anniversaries; }
+    const PlanList &plans() const { return m_plans; }
+    const QStringList &noteLines() const { return m_noteLines; }
+    const QStringList &noteTitles() const { return m_noteTitles; }
+
+    void setTasks(TaskList tasks);
+    void appendTask(const Upominka &task);
+    void replaceTask(int row, const Upominka &task);
+    void removeTask(int row);
+    // Changes one task in place; the lookup by time is kept when its time stays.
+    void changeTask(int row, const std::function<void(Upominka &)> &change);
+    void sortTasks(const QCollator &collator);
+
+    void setAnniversaries(AnniversaryList anniversaries);
+    void appendAnniversary(const RVyroci &anniversary);
+    void replaceAnniversary(int row, const RVyroci &anniversary);
+    void removeAnniversary(int row);
+    void sortAnniversaries(const QCollator &collator);
+
+    void setPlans(PlanList plans);
+    void appendPlan(const RPlan &plan);
+    void replacePlan(int row, const RPlan &plan);
+    void removePlan(int row);
+    void sortPlans(const QCollator &collator);
+
+    // The note blocks line by line, with the titles they hold.
+    void setNotes(QStringList lines, QStringList titles);
+
+    // The rows of the tasks due in `moment`, in list order: the lookup the alert scan runs.
+    QList<int> dueTaskRows(const DueMoment &moment) const { return m_tasksByTime.dueRows(m_tasks, moment); }
+
+    bool tasksUnsaved() const { return m_tasksUnsaved; }
+    bool anniversariesUnsaved() const { return m_anniversariesUnsaved; }
+    bool plansUnsaved() const { return m_plansUnsaved; }
+    bool notesUnsaved() const { return m_notesUnsaved; }
+
+    // While set, the task, anniversary and plan writers and the recording of the last-run moment do nothing.
+    bool noSave() const { return m_noSave || m_unreadable; }
+    void setNoSave(bool noSave) { m_noSave = noSave; }
+    // A record file that could not be read is still in place: nothing may write over it, not even the notes.
+    bool unreadable() const { return m_unreadable; }
+
+    // Take what reading a file found; the report says what to show.
+    RecordLoadReport nacist_up(RecordLoad<Upominka> load);
+    RecordLoadReport nacist_vyr(RecordLoad<RVyroci> load);
+    RecordLoadReport nacist_plan(RecordLoad<RPlan> load);
+    RecordLoadReport nacist_pozn(NotesLoad load);
+
+    RecordSave ulozit_up();
+    RecordSave ulozit_vyr();
+    RecordSave ulozit_plan();
+    RecordSave ulozit_pozn();
+
+private:
+    void tasksChanged();
+    RecordLoadReport report(const QString &path, const QString &message, const QStringList &warnings,
+                            const QString &error);
+
+    DataFiles m_files;
+    TaskList m_tasks;
+    AnniversaryList m_anniversaries;
+    PlanList m_plans;
+    QStringList m_noteLines;
+    QStringList m_noteTitles;
+    TaskTimeIndex m_tasksByTime;
+    // Changed in memory and not yet written (or the last write failed).
+    bool m_tasksUnsaved = false;
+    bool m_anniversariesUnsaved = false;
+    bool m_plansUnsaved = false;
+    bool m_notesUnsaved = false;
+    bool m_noSave = true;
+    bool m_unreadable = false;
+};
+
+} // namespace denovka

@@ -1,0 +1,53 @@
+#include "gui/app/date_panel.h"
+
+#include "gui/app/main_window_geometry.h"
+#include "gui/widgets/windows_font.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace denovka {
+
+DatePanel::DatePanel(QWidget *client)
+    : QFrame(client)
+    , m_label(new QLabel(this))
+{
+    const QRect geometry = MainWindowGeometry::datePanelRect;
+    setObjectName(QStringLiteral("Panel1"));
+    setGeometry(geometry);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    setCursor(Qt::PointingHandCursor);
+
+    m_label->setObjectName(QStringLiteral("Label13"));
+    m_label->setGeometry(QRect(10, 7, geometry.width() - 20, geometry.height() - 15));
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setFont(timesFont(9));
+    installEventFilter(this);
+    m_label->installEventFilter(this);
+}
+
+void DatePanel::showTexts(const QString &text, const QString &hint)
+{
+    m_label->setText(text);
+    m_label->setToolTip(hint);
+    setToolTip(hint);
+}
+
+QString DatePanel::text() const
+{
+    return m_label->text();
+}
+
+bool DatePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        emit clicked();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace denovka

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+namespace denovka {
+
+// The panel with today's and tomorrow's names (`Panel1` with `Label13`); a click opens the calendar.
+class DatePanel final : public QFrame
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DatePanel)
+
+public:
+    explicit DatePanel(QWidget *client);
+
+    void showTexts(const QString &text, const QString &hint);
+    QString text() const;
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *m_label;
+};
+
+} // namespace denovka

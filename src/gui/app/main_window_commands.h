@@ -1,0 +1,41 @@
+#pragma once
+
+class QDialog;
+
+namespace denovka {
+
+// What only the main window can do, for the parts it composes and the windows around it.
+class MainWindowCommands
+{
+public:
+    enum Page { AnniversaryPage = 0, TaskPage = 1, PlanPage = 2, NotePage = 3 };
+
+    virtual void showTab(int index) = 0;
+    // Modal dialogs run their own loop here; other windows are shown and raised.
+    virtual void showCentred(QDialog *window, bool modal) = 0;
+    // Restored, raised and activated, wherever it was.
+    virtual void bringToFront() = 0;
+    virtual bool isCompact() const = 0;
+    virtual void Skrtkolnek1Click() = 0;
+
+    // The writers, each reporting its failure.
+    virtual void ulozit_up() = 0;
+    virtual void ulozit_vyr() = 0;
+    virtual void ulozit_plan() = 0;
+    virtual void ulozit_pozn() = 0;
+    virtual void ini_nacti() = 0;
+    virtual void ini_uloz() = 0;
+    virtual void zapsat_cas() = 0;
+
+    // The task tab's list after a change of the tasks.
+    virtual void sortTasks() = 0;
+    virtual void focusTaskList() = 0;
+
+    // A damaged or unreadable record file: the program ends without the writes of closing.
+    virtual void endWithoutSaving() = 0;
+
+protected:
+    ~MainWindowCommands() = default;
+};
+
+} // namespace denovka

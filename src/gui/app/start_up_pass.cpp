@@ -1,0 +1,143 @@
+#include "gui/app/start_up_pass.h"
+
+#include "core/app/settings_store.h"
+#include "core/records/record_store.h"
+#include "core/tasks/old_records.h"
+#include "core/text/text_file.h"
+#include "gui/app/main_menu.h"
+#include "gui/app/main_window_commands.h"
+#include "gui/app/services.h"
+#include "gui/tasks/task_alerts.h"
+#include "gui/tasks/task_tab.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace denovka {
+
+StartUpPass::StartUpPass(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
+                         MainWindowCommands &commands, Parts parts)
+    : QObject(parent)
+    , m_records(records)
+    , m_settings(settings)
+    , m_services(services)
+    , m_commands(commands)
+    , m_parts(std::move(parts))
+{ }
+
+void StartUpPass::ini_nacti()
+{
+    const SettingsRead read = m_settings.ini_nacti(m_services.clock.now(), m_services.formats);
+    switch (read.status) {
+    case SettingsRead::Status::Read:
+    case SettingsRead::Status::Created:
+        m_records.setNoSave(false);
+        break;
+    case SettingsRead::Status::Damaged:
+        m_records.setNoSave(true);
+        m_settingsDamaged = true;
+        m_services.prompter.inform(read.message);
+        // Closing from inside the first showing must wait for the event loop, or the loop
+        // would start with no window left to end it.
+        m_parts.closeWindow();
+        break;
+    case SettingsRead::Status::Failed:
+        m_services.prompter.warn(read.message);
+        break;
+    }
+}
+
+void StartUpPass::run()
+{
+    m_startMoment = m_services.clock.now();
+    // A settings file found damaged while the windows were created is not read again: the
+    // program is closing and writes nothing but the notes.
+    if (!m_settingsDamaged) {
+        ini_nacti();
+    }
+    if (!m_settingsDamaged) {
+        applySettingsCheck();
+    }
+    for (QAction *slot :
+         {m_parts.menu.user01, m_parts.menu.user02, m_parts.menu.user03, m_parts.menu.user04, m_parts.menu.user05}) {
+        slot->setVisible(!slot->text().isEmpty());
+    }
+    if (m_lastRun) {
+        po_vytvor_smaz_stare();
+        m_parts.alerts.reportMissedAlerts(*m_lastRun, Moment(m_startMoment));
+    }
+    // The first tick scans from the start moment on, so nothing falls between this pass and the timer.
+    m_parts.alerts.resumeAfter(m_startMoment.addSecs(-1));
+    m_parts.startTimer();
+    // A list that the pass left as it was loaded is not written again: at start that is most of the
+    // start-up time with thousands of tasks.
+    if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
+        m_commands.ulozit_up();
+    }
+    m_commands.zapsat_cas();
+}
+
+void StartUpPass::applySettingsCheck()
+{
+    const DataFiles &files = m_records.files();
+    const SettingsCheckContext context{
+        files.settings, files.executable, files.dataDirectory, m_services.clock.now().date(), m_services.formats, {}};
+    SettingsCheck check = checkSettings(m_settings.lines(), context);
+    if (check.fatal()) {
+        check.messages[check.closingMessage] += u'\n' + setDamagedFileAside(files.settings, m_services.clock.now());
+    }
+    for (const QString &message : check.messages) {
+        m_services.prompter.inform(message);
+    }
+    m_parts.menu.traybar->setChecked(check.trayMinimise);
+    m_parts.menu.minimalizovat->setChecked(check.minimiseAfterStart);
+    if (check.clockStyle) {
+        m_parts.selectClockStyle(*check.clockStyle);
+    }
+    if (check.fatal()) {
+        m_parts.closeWindow();
+    } else {
+        m_lastRun = Moment(check.lastRunDate, check.lastRunTime);
+    }
+}
+
+void StartUpPass::po_vytvor_smaz_stare()
+{
+    const DeletionSettings settings = deletionSettings(m_settings.lines());
+    const QList<OldRecord> old = findOldRecords(m_records.tasks(), m_records.anniversaries(), m_records.plans(),
+                                                m_services.clock.now().date(), settings.days, m_services.formats);
+    const auto deleteConfirmed = [&](const OldRecord &record) {
+        return !settings.ask ||
+            m_services.prompter.ask(Prompt{record.question, QStringLiteral("Denovka"), QMessageBox::Information,
+                                           QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
+    };
+    for (const OldRecord &record : old) {
+        if (record.kind == OldRecordKind::Task && deleteConfirmed(record)) {
+            m_records.removeTask(record.row);
+            m_commands.ulozit_up();
+        }
+    }
+    // A list from which nothing went is not written again.
+    for (const OldRecordKind kind : {OldRecordKind::Anniversary, OldRecordKind::Plan}) {
+        bool deleted = false;
+        for (const OldRecord &record : old) {
+            if (record.kind != kind || !deleteConfirmed(record)) {
+                continue;
+            }
+            if (kind == OldRecordKind::Anniversary) {
+                m_records.removeAnniversary(record.row);
+            } else {
+                m_records.removePlan(record.row);
+            }
+            deleted = true;
+        }
+        if (deleted && kind == OldRecordKind::Anniversary) {
+            m_commands.ulozit_vyr();
+        } else if (deleted) {
+            m_commands.ulozit_plan();
+        }
+    }
+    m_parts.taskTab.refreshTaskList();
+}
+
+} // namespace denovka

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace denovka {
+
+class MainMenu;
+class RecordList;
+
+// The tab "Poznámkový blok": the list of note titles and the read-only view of the current note.
+class NoteTab final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NoteTab)
+
+public:
+    NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu);
+
+    // The colour of the list caption, which digits without a dial take.
+    QColor captionColour() const;
+
+private:
+    RecordList *m_list = nullptr;
+    QLabel *m_listCaption = nullptr;
+    QLabel *m_title = nullptr;
+    QPlainTextEdit *m_noteBox = nullptr;
+};
+
+} // namespace denovka

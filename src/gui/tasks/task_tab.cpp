@@ -1,0 +1,258 @@
+#include "gui/tasks/task_tab.h"
+
+#include "core/records/record_order.h"
+#include "core/records/record_store.h"
+#include "core/tasks/repeat_code.h"
+#include "gui/app/main_menu.h"
+#include "gui/app/main_window_commands.h"
+#include "gui/app/services.h"
+#include "gui/tasks/edit_task_dialog.h"
+#include "gui/tasks/new_task_dialog.h"
+#include "gui/widgets/detail_label.h"
+#include "gui/widgets/record_list.h"
+#include "gui/widgets/record_tab_page.h"
+#include "gui/widgets/windows_font.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace denovka {
+
+namespace {
+
+constexpr int valueGap = 6;
+const QString idleAlertCaption = QStringLiteral("Žádná poznámka není aktuální");
+
+} // namespace
+
+TaskTab::TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
+                 MainWindowCommands &commands)
+    : QObject(client)
+    , m_menu(menu)
+    , m_records(records)
+    , m_services(services)
+    , m_commands(commands)
+{
+    const RecordTabPage tab = addRecordTabPage(
+        pages, client,
+        {QStringLiteral("Úkolníček"), QStringLiteral("Seznam úkolů:"), QStringLiteral(" Detaily aktuální poznámky "),
+         QStringLiteral("groupbox1"), 180, QStringLiteral("Panel2"), idleAlertCaption, QStringLiteral("lvZaznamy"),
+         QStringLiteral("Úkoly řazeny podle abecedy"), 150});
+    m_list = tab.list;
+    m_listCaption = tab.listCaption;
+    addRecordContextMenu(m_list,
+                         {"popup_ukol",
+                          {{{"pop_novy_uk", "Nový úkol..."},
+                            {"pop_upr_uk", "Upravit aktuální úkol..."},
+                            {"pop_maz_uk", "Smazat aktuální úkol"}}}},
+                         menu.Novzznam1, menu.upravit1, menu.vymazat1);
+    buildDetails(tab.details);
+    buildAlertPanel(tab.panel);
+
+    connect(m_list, &RecordList::currentRecordChanged, this, &TaskTab::lvZaznamyClick);
+    m_list->installEventFilter(this);
+    connect(menu.Novzznam1, &QAction::triggered, this, &TaskTab::Novzznam1Click);
+    connect(menu.upravit1, &QAction::triggered, this, &TaskTab::upravit1Click);
+    connect(menu.vymazat1, &QAction::triggered, this, &TaskTab::vymazat1Click);
+}
+
+void TaskTab::buildDetails(QWidget *details)
+{
+    m_taskName = addDetailLabel(details, QStringLiteral("nazev"), QString(), QPoint(10, 20), true);
+    m_taskName->setFont(timesFont(12, true));
+    const QStringList captions{QStringLiteral("Text:"), QStringLiteral("Datum:"), QStringLiteral("Čas:"),
+                               QStringLiteral("Zobrazovat zpětně:")};
+    const QStringList values{QStringLiteral("text"), QStringLiteral("datum"), QStringLiteral("cas"),
+                             QStringLiteral("zpetne")};
+    for (int i = 0; i < captions.size(); ++i) {
+        m_taskCaptions.append(addDetailLabel(details, QString(), captions[i], QPoint(10, 56 + 26 * i), true));
+        m_taskValues.append(addDetailLabel(details, values[i], QString(), QPoint(10, 56 + 26 * i)));
+    }
+    m_taskCut = addDetailLabel(details, QStringLiteral("tecky1"), QStringLiteral("..."), QPoint(236, 56));
+    clearTaskDetails();
+}
+
+void TaskTab::buildAlertPanel(QLabel *panel)
+{
+    m_alertPanel = panel;
+    m_alertName = addDetailLabel(panel, QStringLiteral("nazev2"), QString(), QPoint(10, 8), true);
+    m_alertText = addDetailLabel(panel, QStringLiteral("text2"), QString(), QPoint(10, 32));
+    m_alertOk = new QPushButton(QStringLiteral("OK"), panel);
+    m_alertOk->setObjectName(QStringLiteral("BitBtn1"));
+    m_alertOk->setGeometry(360, 16, 50, 26);
+    m_alertCut = addDetailLabel(panel, QStringLiteral("tecky1a"), QStringLiteral("..."), QPoint(0, 32));
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_alertName, m_alertText, m_alertOk, m_alertCut}) {
+        widget->hide();
+    }
+    connect(m_alertOk, &QPushButton::clicked, this, &TaskTab::BitBtn1Click);
+}
+
+void TaskTab::setDialogs(Tvytvor *newTask, Tuprav *editTask)
+{
+    m_newTask = newTask;
+    m_editTask = editTask;
+}
+
+void TaskTab::windowShown()
+{
+    m_alertCut->move(m_alertOk->x() - 24, m_alertCut->y());
+}
+
+void TaskTab::refreshTaskList()
+{
+    const TaskList &tasks = m_records.tasks();
+    QStringList names;
+    names.reserve(tasks.size());
+    for (const Upominka &task : tasks) {
+        names.append(task.name);
+    }
+    m_list->setNames(names);
+    lvZaznamyClick();
+}
+
+void TaskTab::sortTasks()
+{
+    m_records.sortTasks(nameCollator(m_services.formats));
+    refreshTaskList();
+}
+
+void TaskTab::clearTaskDetails()
+{
+    m_taskName->hide();
+    for (QLabel *value : std::as_const(m_taskValues)) {
+        value->hide();
+    }
+    m_taskCut->hide();
+    for (QWidget *hinted : std::initializer_list<QWidget *>{m_taskCaptions[0], m_taskValues[0], m_taskCut}) {
+        hinted->setToolTip(QString());
+    }
+    m_menu.upravit1->setEnabled(false);
+    m_menu.vymazat1->setEnabled(false);
+}
+
+void TaskTab::lvZaznamyClick()
+{
+    const int selected = m_list->selectedRow();
+    if (selected < 0) {
+        clearTaskDetails();
+        return;
+    }
+    m_currentTask = selected;
+    const Upominka &task = m_records.tasks().at(m_currentTask);
+    m_taskName->setText(task.name);
+    m_taskName->adjustSize();
+    m_taskName->show();
+    const QStringList texts{task.text, displayText(task.when), task.time,
+                            task.retro_check == u"0" ? QStringLiteral("Ano") : QStringLiteral("Ne")};
+    for (int i = 0; i < texts.size(); ++i) {
+        QLabel *value = m_taskValues[i];
+        value->setText(texts[i]);
+        value->adjustSize();
+        // The caption's own width, as it may not have been shown yet.
+        const QLabel *caption = m_taskCaptions[i];
+        value->move(caption->x() + caption->sizeHint().width() + valueGap, caption->y());
+        value->show();
+    }
+    m_menu.upravit1->setEnabled(!m_commands.isCompact());
+    m_menu.vymazat1->setEnabled(!m_commands.isCompact());
+    cutAtMark(m_taskValues[0], m_taskCut, {m_taskCaptions[0], m_taskValues[0], m_taskCut});
+}
+
+void TaskTab::focusTaskList()
+{
+    m_commands.showTab(MainWindowCommands::TaskPage);
+    m_list->setFocus();
+    m_list->clearSelection();
+    lvZaznamyClick();
+}
+
+void TaskTab::setCompact(bool compact)
+{
+    m_listCaption->setVisible(!compact);
+    const bool editable = !compact && m_list->selectedRow() >= 0;
+    m_menu.upravit1->setEnabled(editable);
+    m_menu.vymazat1->setEnabled(editable);
+}
+
+void TaskTab::Novzznam1Click()
+{
+    m_commands.showCentred(m_newTask, true);
+    m_commands.showTab(MainWindowCommands::TaskPage);
+    if (m_commands.isCompact()) {
+        m_commands.Skrtkolnek1Click();
+    }
+}
+
+void TaskTab::upravit1Click()
+{
+    if (m_currentTask < 0 || m_currentTask >= m_records.tasks().size()) {
+        return;
+    }
+    m_editTask->setRadek(m_currentTask);
+    m_editTask->fill(m_records.tasks().at(m_currentTask));
+    m_commands.showCentred(m_editTask, true);
+    sortTasks();
+    m_commands.ulozit_up();
+}
+
+void TaskTab::vymazat1Click()
+{
+    if (m_currentTask < 0 || m_currentTask >= m_records.tasks().size()) {
+        return;
+    }
+    const QString question = QStringLiteral("Opravdu chcete vymazat aktuální záznam?\nNázev úkolu :") +
+        m_records.tasks().at(m_currentTask).name;
+    if (m_services.prompter.ask(Prompt{question, QStringLiteral("Denovka"), QMessageBox::Information,
+                                       QMessageBox::Yes | QMessageBox::No}) != QMessageBox::Yes) {
+        return;
+    }
+    m_records.removeTask(m_currentTask);
+    m_currentTask = -1;
+    sortTasks();
+    m_commands.ulozit_up();
+    clearTaskDetails();
+}
+
+void TaskTab::showAlert(const Upominka &task)
+{
+    m_alertName->setText(QStringLiteral("Upozornění na akci: ") + task.name);
+    m_alertText->setText(task.text);
+    m_list->clearSelection();
+    m_alertOk->raise();
+    m_alertOk->show();
+    m_alertName->adjustSize();
+    m_alertName->show();
+    m_alertText->show();
+    cutAtMark(m_alertText, m_alertCut, {m_alertText, m_alertCut});
+    m_alertPanel->setText(QString());
+}
+
+void TaskTab::BitBtn1Click()
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_alertOk, m_alertName, m_alertText, m_alertCut}) {
+        widget->hide();
+    }
+    m_alertText->setToolTip(QString());
+    m_alertPanel->setText(idleAlertCaption);
+    if (m_services.mediaPlayer.isPlaying()) {
+        m_services.mediaPlayer.stop();
+    }
+}
+
+bool TaskTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::FocusOut) {
+        // Only a move to another control of this window leaves the list, not a menu or a box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            m_list->clearSelection();
+            clearTaskDetails();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace denovka

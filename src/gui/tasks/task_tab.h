@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace denovka {
+
+class MainMenu;
+class MainWindowCommands;
+class RecordList;
+class RecordStore;
+class Tuprav;
+class Tvytvor;
+struct Services;
+struct Upominka;
+
+// The tab "Úkolníček": the task list `lvZaznamy`, the details of the selected task, the alert
+// panel `Panel2` with its OK button, and the task commands of the menu.
+class TaskTab final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TaskTab)
+
+public:
+    TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
+            MainWindowCommands &commands);
+
+    void setDialogs(Tvytvor *newTask, Tuprav *editTask);
+
+    // The list shows the store's tasks again, nothing selected.
+    void refreshTaskList();
+    void sortTasks();
+    // The task tab to the front with the focus on its list, nothing selected, the details empty.
+    void focusTaskList();
+    // Compact mode hides the list caption and offers no editing.
+    void setCompact(bool compact);
+    // The window was shown: the alert panel's cut mark goes to its place beside the OK button.
+    void windowShown();
+    // "Upozornění na akci: " with the task's name and text in the alert panel.
+    void showAlert(const Upominka &task);
+
+    void lvZaznamyClick();
+    void Novzznam1Click();
+    void upravit1Click();
+    void vymazat1Click();
+    void BitBtn1Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildDetails(QWidget *details);
+    void buildAlertPanel(QLabel *panel);
+    void clearTaskDetails();
+
+    MainMenu &m_menu;
+    RecordStore &m_records;
+    Services &m_services;
+    MainWindowCommands &m_commands;
+    Tvytvor *m_newTask = nullptr;
+    Tuprav *m_editTask = nullptr;
+    int m_currentTask = -1;
+
+    RecordList *m_list = nullptr;
+    QLabel *m_listCaption = nullptr;
+    QLabel *m_taskName = nullptr;
+    QList<QLabel *> m_taskCaptions; // "Text:", "Datum:", "Čas:", "Zobrazovat zpětně:"
+    QList<QLabel *> m_taskValues; // text, date, time, flag: each beside its caption
+    QLabel *m_taskCut = nullptr;
+    QLabel *m_alertPanel = nullptr;
+    QLabel *m_alertName = nullptr;
+    QLabel *m_alertText = nullptr;
+    QLabel *m_alertCut = nullptr;
+    QPushButton *m_alertOk = nullptr;
+};
+
+} // namespace denovka

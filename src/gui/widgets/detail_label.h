@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+
+class QLabel;
+class QPoint;
+class QString;
+class QWidget;
+
+namespace denovka {
+
+// A label of a detail panel in Times, 9 points. One with a text of its own is measured when its
+// page is first shown, an empty one when it gets its text: measuring loads the font.
+QLabel *addDetailLabel(QWidget *parent, const QString &name, const QString &text, const QPoint &at, bool bold = false);
+
+// Fits `label` to its text and cuts it at its "..." mark when it does not fit in the room up to
+// the mark; the mark then shows and the hinted widgets carry the full text.
+void cutAtMark(QLabel *label, QLabel *mark, const QList<QWidget *> &hinted);
+
+} // namespace denovka

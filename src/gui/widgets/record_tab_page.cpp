@@ -1,0 +1,89 @@
+#include "gui/widgets/record_tab_page.h"
+
+#include "gui/widgets/record_list.h"
+#include "gui/widgets/windows_font.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace denovka {
+
+namespace {
+
+constexpr QPoint recordListPosition(224, 80);
+constexpr int recordListWidth = 143;
+
+} // namespace
+
+RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordTabContent &content)
+{
+    RecordTabPage tab;
+    const int index = pages->count();
+    tab.page = new QWidget(pages);
+    tab.page->setObjectName(QStringLiteral("TabSheet%1").arg(index + 1));
+    pages->addTab(tab.page, content.caption);
+
+    tab.listCaption = new QLabel(content.listCaption, tab.page);
+    tab.listCaption->setGeometry(QRect(12, 12, 143, 18));
+    tab.listCaption->setFont(timesFont(10, true));
+
+    tab.details = new QGroupBox(content.detailTitle, tab.page);
+    tab.details->setObjectName(content.detailName);
+    tab.details->setGeometry(QRect(165, 6, 256, content.detailHeight));
+    tab.details->setFont(timesFont(9, true));
+
+    if (!content.panelName.isEmpty()) {
+        tab.panel = new QLabel(content.panelCaption, tab.page);
+        tab.panel->setObjectName(content.panelName);
+        tab.panel->setGeometry(QRect(4, 192, 420, 58));
+        tab.panel->setAlignment(Qt::AlignCenter);
+        tab.panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        tab.panel->setAutoFillBackground(true);
+        tab.panel->setFont(timesFont(10, true));
+    }
+
+    RecordList *list = new RecordList(client);
+    list->setObjectName(content.listName);
+    list->setGeometry(QRect(recordListPosition, QSize(recordListWidth, content.listHeight)));
+    list->setToolTip(content.listHint);
+    list->setMouseTracking(true);
+    list->setCursor(Qt::PointingHandCursor);
+    list->setVisible(pages->currentIndex() == index);
+    QObject::connect(pages, &QTabWidget::currentChanged, list,
+                     [list, index](int current) { list->setVisible(current == index); });
+    tab.list = list;
+    return tab;
+}
+
+void addRecordContextMenu(RecordList *list, const RecordContextMenu &context, QAction *create, QAction *edit,
+                          QAction *remove)
+{
+    auto *menu = new QMenu(list);
+    menu->setObjectName(QString::fromLatin1(context.name));
+    const std::array<QAction *, 3> commands{create, edit, remove};
+    std::array<QAction *, 3> entries{};
+    for (int i = 0; i < 3; ++i) {
+        entries[i] = menu->addAction(QString::fromUtf8(context.entries[i].second));
+        entries[i]->setObjectName(QString::fromLatin1(context.entries[i].first));
+        QAction *command = commands[i];
+        // A disabled main-menu command does nothing, whoever asks for it.
+        QObject::connect(entries[i], &QAction::triggered, command, [command] {
+            if (command->isEnabled()) {
+                command->trigger();
+            }
+        });
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, list, [list, entries] {
+        const bool selected = list->selectedRow() >= 0;
+        entries[1]->setEnabled(selected);
+        entries[2]->setEnabled(selected);
+    });
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(list, &QWidget::customContextMenuRequested, menu,
+                     [menu, list](const QPoint &at) { menu->popup(list->viewport()->mapToGlobal(at)); });
+}
+
+} // namespace denovka
