@@ -30,7 +30,7 @@ TaskFormTexts editTaskTexts()
 } // namespace
 
 Tuprav::Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : QDialog(parent)
+    : LazyDialog(parent)
     , m_records(records)
     , m_commands(commands)
     , m_services(services)
@@ -43,23 +43,18 @@ Tuprav::Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &comman
 
 Tuprav::~Tuprav() = default;
 
-TaskForm &Tuprav::form()
+void Tuprav::buildControls()
 {
-    if (!m_form) {
-        m_form = std::make_unique<TaskForm>(*this, m_services, editTaskTexts());
-        m_form->setDate(m_createdOn);
-        connect(m_form->okButton(), &QPushButton::clicked, this, &Tuprav::Button2Click);
-        connect(m_form->closeButton(), &QPushButton::clicked, this, &Tuprav::Button1Click);
-    }
-    return *m_form;
+    m_form = std::make_unique<TaskForm>(*this, m_services, editTaskTexts());
+    m_form->setDate(m_createdOn);
+    connect(m_form->okButton(), &QPushButton::clicked, this, &Tuprav::Button2Click);
+    connect(m_form->closeButton(), &QPushButton::clicked, this, &Tuprav::Button1Click);
 }
 
-void Tuprav::setVisible(bool visible)
+TaskForm &Tuprav::form()
 {
-    if (visible) {
-        form();
-    }
-    QDialog::setVisible(visible);
+    ensureControls();
+    return *m_form;
 }
 
 void Tuprav::setRadek(int row)

@@ -3,9 +3,9 @@
 #include "core/records/records.h"
 #include "gui/app/services.h"
 #include "gui/tasks/task_form.h"
+#include "gui/widgets/lazy_dialog.h"
 
 #include <QDate>
-#include <QDialog>
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class MainWindowCommands;
 class RecordStore;
 
 // Editing one task of the main list; it writes back to the row it was given.
-class Tuprav final : public QDialog
+class Tuprav final : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tuprav)
@@ -24,14 +24,13 @@ public:
     Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
     ~Tuprav() override;
 
-    void setVisible(bool visible) override;
-
     void setRadek(int row);
     // Pre-fills every control from the task's five fields.
     void fill(const Upominka &task);
 
 private:
-    // The controls, made when first filled or shown: many runs never open the dialog.
+    void buildControls() override;
+    // The controls, made at the first showing or filling.
     TaskForm &form();
     void Button1Click(); // Zavřít
     void Button2Click(); // OK

@@ -31,7 +31,7 @@ TaskFormTexts newTaskTexts()
 } // namespace
 
 Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : QDialog(parent)
+    : LazyDialog(parent)
     , m_records(records)
     , m_commands(commands)
     , m_services(services)
@@ -43,24 +43,19 @@ Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &comm
 
 Tvytvor::~Tvytvor() = default;
 
-TaskForm &Tvytvor::form()
+void Tvytvor::buildControls()
 {
-    if (!m_form) {
-        m_form = std::make_unique<TaskForm>(*this, m_services, newTaskTexts());
-        m_form->setName(QStringLiteral("Upomínka"));
-        m_form->setText(QStringLiteral("Text"));
-        connect(m_form->okButton(), &QPushButton::clicked, this, &Tvytvor::Button1Click);
-        connect(m_form->closeButton(), &QPushButton::clicked, this, &Tvytvor::Button2Click);
-    }
-    return *m_form;
+    m_form = std::make_unique<TaskForm>(*this, m_services, newTaskTexts());
+    m_form->setName(QStringLiteral("Upomínka"));
+    m_form->setText(QStringLiteral("Text"));
+    connect(m_form->okButton(), &QPushButton::clicked, this, &Tvytvor::Button1Click);
+    connect(m_form->closeButton(), &QPushButton::clicked, this, &Tvytvor::Button2Click);
 }
 
-void Tvytvor::setVisible(bool visible)
+TaskForm &Tvytvor::form()
 {
-    if (visible) {
-        form();
-    }
-    QDialog::setVisible(visible);
+    ensureControls();
+    return *m_form;
 }
 
 void Tvytvor::showEvent(QShowEvent *event)

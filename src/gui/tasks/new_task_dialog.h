@@ -2,8 +2,7 @@
 
 #include "gui/app/services.h"
 #include "gui/tasks/task_form.h"
-
-#include <QDialog>
+#include "gui/widgets/lazy_dialog.h"
 
 #include <memory>
 
@@ -13,7 +12,7 @@ class MainWindowCommands;
 class RecordStore;
 
 // Creating a task. It is reused: name, text, type and lists keep their values between uses.
-class Tvytvor final : public QDialog
+class Tvytvor final : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tvytvor)
@@ -22,13 +21,12 @@ public:
     Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
     ~Tvytvor() override;
 
-    void setVisible(bool visible) override;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The controls, made when the dialog first shows: many runs never open it.
+    void buildControls() override;
+    // The controls, made at the first showing or filling.
     TaskForm &form();
     void Button1Click(); // OK
     void Button2Click(); // Zavřít

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+namespace denovka {
+
+// A dialog whose controls are made when it is first shown or filled, not with the window: most
+// runs never open most dialogs, and all of them are created at start.
+class LazyDialog : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LazyDialog)
+
+public:
+    using QDialog::QDialog;
+
+    void setVisible(bool visible) override;
+
+protected:
+    // Makes the controls once, before the first showing or filling.
+    void ensureControls();
+    virtual void buildControls() = 0;
+
+private:
+    bool m_built = false;
+};
+
+} // namespace denovka
