@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Builds Denovka and runs every test; exits non-zero when any fails.
+# Builds Denovka and runs every test, and checks that the sources keep the repository's format;
+# exits non-zero when a test fails or a file is not formatted.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install_packages.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+scripts/install_packages.sh clang-format
+
+unformatted=()
+while IFS= read -r -d '' file; do
+    clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done < <(find src tests bench fuzz -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDENOVKA_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/test
 
 runtime_dir=$(mktemp -d)
@@ -11,4 +18,13 @@ chmod 700 "$runtime_dir"
 trap 'rm -rf "$runtime_dir"' EXIT
 export XDG_RUNTIME_DIR="$runtime_dir"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# Every test, the slow ones included; the format is reported after them, whatever they show.
+tests_status=0
+ctest --test-dir build/test --output-on-failure -j "$(nproc)" || tests_status=$?
+
+if [ ${#unformatted[@]} -gt 0 ]; then
+    echo "Not formatted as .clang-format says (clang-format -i fixes them):" >&2
+    printf '    %s\n' "${unformatted[@]}" >&2
+    exit 1
+fi
+exit "$tests_status"

@@ -31,7 +31,7 @@ double percentile(std::vector<double> values, double fraction)
 
 // `prepare` runs before each tick, outside the tick's time.
 template<class Prepare, class Tick>
-void registerTick(const char *name, benchmark::IterationCount ticks, SteppingClock &clock, Prepare prepare, Tick tick)
+void registerTick(const char *name, benchmark::IterationCount ticks, test::FakeClock &clock, Prepare prepare, Tick tick)
 {
     benchmark::RegisterBenchmark(name,
                                  [ticks, &clock, prepare, tick](benchmark::State &state) {
@@ -39,7 +39,7 @@ void registerTick(const char *name, benchmark::IterationCount ticks, SteppingClo
                                      milliseconds.reserve(std::size_t(ticks));
                                      for (auto _ : state) {
                                          prepare();
-                                         clock.step();
+                                         clock.advanceSeconds(1);
                                          const auto start = std::chrono::steady_clock::now();
                                          tick();
                                          const std::chrono::duration<double, std::milli> elapsed =

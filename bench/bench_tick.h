@@ -1,6 +1,10 @@
 #pragma once
 
-#include "bench/bench_services.h"
+#include "gui/app/services.h"
+#include "support/fakes/fake_clock.h"
+#include "support/fakes/fake_file_picker.h"
+#include "support/fakes/fake_sound.h"
+#include "support/fakes/scripted_prompter.h"
 
 #include <QTemporaryDir>
 
@@ -26,12 +30,13 @@ public:
 
 private:
     QTemporaryDir m_directory;
-    SteppingClock m_clock;
+    // The clock moves only when a benchmark steps it; the data set asks nothing and plays no sound.
+    test::FakeClock m_clock;
     SystemFormats m_formats = SystemFormats::czech();
-    OkPrompter m_prompter;
-    CancellingFilePicker m_filePicker;
-    SilentMediaPlayer m_mediaPlayer;
-    SilentBeeper m_beeper;
+    test::ScriptedPrompter m_prompter;
+    test::FakeFilePicker m_filePicker;
+    test::FakeMediaPlayer m_mediaPlayer;
+    test::FakeBeeper m_beeper;
     Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper};
     std::unique_ptr<ApplicationWindows> m_windows;
 };

@@ -1,4 +1,5 @@
 #include "core/app/settings.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,27 +7,14 @@
 #include <QTest>
 
 using namespace denovka;
+using test::readBytes;
+using test::writeBytes;
 
 Q_DECLARE_METATYPE(denovka::SettingsRead::Status)
 
 namespace {
 
 const QDateTime now(QDate(2024, 3, 15), QTime(9, 5, 7));
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray crlfLines(int count)
 {

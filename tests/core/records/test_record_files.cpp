@@ -1,4 +1,6 @@
 #include "core/records/record_files.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,10 +9,11 @@
 #include <QTest>
 
 #include <memory>
-#include <unistd.h>
 
 using namespace denovka;
 using namespace Qt::StringLiterals;
+using test::readBytes;
+using test::writeBytes;
 
 enum class RecordKind { Tasks, Anniversaries, Plans, Notes };
 Q_DECLARE_METATYPE(RecordKind)
@@ -133,22 +136,6 @@ bool saveSample(RecordKind kind, const QString &path, QString *error)
     return saveNotesFile(path, sampleNotes, error);
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
-}
-
 void addEveryKind()
 {
     QTest::addColumn<RecordKind>("kind");
@@ -204,8 +191,6 @@ void TestRecordFiles::init()
 
 void TestRecordFiles::cleanup()
 {
-    // A test that made the directory read-only must not keep it from being removed.
-    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_dir.reset();
 }
 
@@ -430,13 +415,11 @@ void TestRecordFiles::unreadableFile()
 
 void TestRecordFiles::damagedFileThatCannotBeMovedAside()
 {
-    if (geteuid() == 0) {
-        QSKIP("root may rename files in a read-only directory");
-    }
     const QString path = pathOf(RecordKind::Tasks);
     const QByteArray bytes("A\r\nB\r\nvzdy\r\npoledne\r\n0\r\n");
     writeBytes(path, bytes);
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+    // The name the copy would take looks free but cannot be had, whoever runs the test.
+    QVERIFY(test::blockName(path + keptSuffix));
 
     const RecordLoad<Upominka> load = loadTaskFile(path, SystemFormats::czech(), now);
 
@@ -536,16 +519,17 @@ void TestRecordFiles::saveIntoReadOnlyDirectoryKeepsOldFile_data()
 void TestRecordFiles::saveIntoReadOnlyDirectoryKeepsOldFile()
 {
     QFETCH(RecordKind, kind);
-    if (geteuid() == 0) {
-        QSKIP("root may write into a read-only directory");
-    }
     const QString path = pathOf(kind);
     const QByteArray old("star\xFD\r\nobsah\r\n");
     writeBytes(path, old);
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
 
     QString error;
-    QVERIFY(!saveSample(kind, path, &error));
+    {
+        // Root may write into a read-only directory; a file size limit of nothing stops the save for anyone.
+        const test::FileSizeLimit nothingMore(0);
+        QVERIFY(nothingMore.isSet());
+        QVERIFY(!saveSample(kind, path, &error));
+    }
     QVERIFY(!error.isEmpty());
     QCOMPARE(readBytes(path), old);
 }

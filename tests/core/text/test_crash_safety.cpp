@@ -1,4 +1,5 @@
 #include "core/records/record_files.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 using namespace denovka;
+using test::readBytes;
 
 namespace {
 
@@ -52,12 +54,6 @@ TaskList taskList(char mark)
         std::fputs(savedLine, stdout);
         std::fflush(stdout);
     }
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

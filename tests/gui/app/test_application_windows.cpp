@@ -1,5 +1,5 @@
 #include "gui/app/application_windows.h"
-#include "gui/fakes/test_services.h"
+#include "support/test_environment.h"
 
 #include <QTest>
 

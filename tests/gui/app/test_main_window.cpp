@@ -1,7 +1,9 @@
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_window.h"
-#include "gui/fakes/test_services.h"
 #include "gui/widgets/record_list.h"
+#include "support/files.h"
+#include "support/modal_answerer.h"
+#include "support/test_environment.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,24 +14,12 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 using namespace denovka;
+using test::readBytes;
+using test::writeBytes;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A name-day file of a few days, Windows-1250 with CR LF.
 const QByteArray nameDays("\xC8"
@@ -54,16 +44,6 @@ QStringList menuCaptions(const QMenu *menu)
 QString settingsLine(const test::TestEnvironment &env, int line)
 {
     return QString::fromLatin1(readBytes(env.dataFile(".ini")).split('\n').value(line - 1)).trimmed();
-}
-
-// Closes whatever modal window opens next, so that a test never waits on it.
-void closeNextModal()
-{
-    QTimer::singleShot(0, [] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
 }
 
 } // namespace
@@ -288,17 +268,9 @@ void TestMainWindow::settingsRepairsReachTheMenuAndClock()
     QFETCH(QString, style);
 
     test::TestEnvironment env;
-    QList<QByteArray> lines{"21.12.2026", "23:59:59",     "none",
-                            "grass",      "true",         "false",
-                            "true",       "true",         "true",
-                            "true",       "true",         "true",
-                            "true",       "true",         "1",
-                            "0",          "clGreen",      "clYellow",
-                            "$00739C72",  "clMoneyGreen", "clSkyBlue",
-                            "-1",         "-1",           "-1",
-                            "-1",         "-1",           QFile::encodeName(env.directory.filePath("czech.zyk"))};
-    lines[line - 1] = value.toLatin1();
-    writeBytes(env.dataFile(".ini"), lines.join("\r\n") + "\r\n");
+    env.settingsFile(QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59)))
+        .set(line - 1, value)
+        .write(env.dataFile(".ini"));
 
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
@@ -403,8 +375,7 @@ void TestMainWindow::clickingTheDatePanelOpensTheCalendar()
     TForm1 &window = windows.mainWindow();
     window.show();
     bool calendarWasModal = false;
-    QTimer::singleShot(0, [&] { calendarWasModal = QApplication::activeModalWidget() == windows.calendarWindow; });
-    closeNextModal();
+    const test::ModalAnswerer answerer([&](QWidget *modal) { calendarWasModal = modal == windows.calendarWindow; });
     QTest::mouseClick(window.findChild<QWidget *>("Label13"), Qt::LeftButton);
     QVERIFY(calendarWasModal);
 }

@@ -1,5 +1,6 @@
 #include "gui/app/main_window.h"
-#include "gui/fakes/test_services.h"
+#include "support/files.h"
+#include "support/test_environment.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -7,21 +8,10 @@
 #include <QTest>
 
 using namespace denovka;
+using test::readBytes;
+using test::writeBytes;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QList<QByteArray> crlfLines(const QByteArray &bytes)
 {
@@ -46,17 +36,10 @@ void closeWindow(TForm1 &window)
     QCoreApplication::sendEvent(&window, &event);
 }
 
-QByteArray settingsBytes(const QList<QByteArray> &lines)
+// What the last run, the evening before, left.
+test::SettingsFileBuilder validSettings(const test::TestEnvironment &env)
 {
-    return lines.join("\r\n") + "\r\n";
-}
-
-QList<QByteArray> validSettings(const QString &nameDayFile)
-{
-    return {
-        "21.12.2026", "23:59:59",     "none",      "grass", "true", "false", "true", "true",    "true",
-        "true",       "true",         "true",      "true",  "true", "1",     "0",    "clGreen", "clYellow",
-        "$00739C72",  "clMoneyGreen", "clSkyBlue", "-1",    "-1",   "-1",    "-1",   "-1",      nameDayFile.toUtf8()};
+    return env.settingsFile(QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59)));
 }
 
 int currentTab(TForm1 &window)
@@ -206,9 +189,7 @@ void TestMainWindowFiles::unreadableRecordFileIsNeverWrittenOver()
 void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
 {
     test::TestEnvironment env;
-    QList<QByteArray> lines = validSettings(env.dataFile(".zyu"));
-    lines.removeLast();
-    const QByteArray damaged = settingsBytes(lines);
+    const QByteArray damaged = validSettings(env).bytes(settingsLineCount - 1);
     writeBytes(env.dataFile(".ini"), damaged);
     // LF line ends would become CR LF on any rewrite.
     const QByteArray tasks("A\ntext\nvzdy\n8:00:00\n0\n");
@@ -236,9 +217,7 @@ void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
 void TestMainWindowFiles::unparsableLastRunDateClosesAfterSavingEverything()
 {
     test::TestEnvironment env;
-    QList<QByteArray> lines = validSettings(env.dataFile(".zyu"));
-    lines[0] = "včera";
-    const QByteArray damaged = settingsBytes(lines);
+    const QByteArray damaged = validSettings(env).set(SettingsLine::last_run_date, "včera").bytes();
     writeBytes(env.dataFile(".ini"), damaged);
 
     TForm1 window(env.services, env.executable());

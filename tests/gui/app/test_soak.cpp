@@ -1,7 +1,7 @@
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
-#include "gui/fakes/test_services.h"
 #include "gui/tasks/missed_alert_window.h"
+#include "support/test_environment.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,9 @@
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
-#include "gui/fakes/test_services.h"
 #include "gui/tasks/auto_delete_dialog.h"
 #include "gui/tasks/missed_alert_window.h"
+#include "support/files.h"
+#include "support/test_environment.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,30 +13,19 @@
 #include <QTimer>
 
 using namespace denovka;
+using test::readBytes;
 
 namespace {
 
 void writeSettings(const test::TestEnvironment &env, const QString &lastRunDate, const QString &lastRunTime,
                    const QString &deleteAsk = QStringLiteral("false"), const QString &deleteDays = QStringLiteral("1"))
 {
-    QStringList lines{lastRunDate, lastRunTime,    "none",
-                      "grass",     "true",         "false",
-                      "true",      "true",         "true",
-                      "true",      "true",         "true",
-                      "true",      deleteAsk,      deleteDays,
-                      "0",         "clGreen",      "clYellow",
-                      "$00739C72", "clMoneyGreen", "clSkyBlue",
-                      "-1",        "-1",           "-1",
-                      "-1",        "-1",           env.directory.filePath("czech.zyk")};
-    QFile file(env.dataFile(".ini"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(lines.join("\r\n").toUtf8() + "\r\n");
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    env.settingsFile(env.clock.now())
+        .set(SettingsLine::last_run_date, lastRunDate)
+        .set(SettingsLine::last_run_time, lastRunTime)
+        .set(SettingsLine::delete_ask, deleteAsk)
+        .set(SettingsLine::delete_days, deleteDays)
+        .write(env.dataFile(".ini"));
 }
 
 // Answers every missed-alert notice with OK and remembers the headings, in the order they came.

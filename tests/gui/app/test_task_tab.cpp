@@ -1,7 +1,8 @@
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
-#include "gui/fakes/test_services.h"
 #include "gui/widgets/record_list.h"
+#include "support/files.h"
+#include "support/test_environment.h"
 
 #include <QAction>
 #include <QFocusEvent>
@@ -12,14 +13,10 @@
 #include <QTest>
 
 using namespace denovka;
+using test::readBytes;
+using test::writeBytes;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The main window of a fresh installation, shown, with the given tasks loaded from its file.
 struct Program
@@ -306,11 +303,6 @@ void TestTaskTab::alertWritesTheFilesThatChanged()
                      {"D", "", "vzdy", "7:00:04", "0"}},
                     QDateTime(QDate(2026, 12, 22), QTime(6, 59, 59)));
     // LF line ends would become CR LF on any rewrite.
-    const auto writeBytes = [](const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    };
     const QByteArray plans("Plán\nText\n1.1.2027\n2.1.2027\n");
     const QByteArray tasks(
         "A\n\nvzdy\n7:00:00\n0\nB\n\nvzdy\n7:00:01\n0\nC\n\n22.12.2026\n7:00:02\n0\nD\n\nvzdy\n7:00:04\n0\n");

@@ -1,12 +1,14 @@
 #include "gui/app/application_windows.h"
-#include "gui/fakes/test_services.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/new_task_dialog.h"
 #include "gui/widgets/record_list.h"
+#include "support/files.h"
+#include "support/modal_answerer.h"
+#include "support/test_environment.h"
+#include "support/widget_drivers.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,11 +19,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
-#include <QTimer>
 
 #include <memory>
 
 using namespace denovka;
+using test::clickButton;
+using test::listItems;
+using test::readBytes;
 
 namespace {
 
@@ -48,113 +52,35 @@ QWidget *child(QWidget *dialog, Which which, const QString &name)
     return dialog->findChild<QWidget *>(objectName(which, name));
 }
 
-// Sets a control as the user would leave it: a list by its item text, a date as d.M.yyyy.
-bool setValue(QWidget *dialog, Which which, const QString &name, const QString &value)
+// Controls are named as in the dialog, "date" standing for the date picker of either.
+bool setValues(QWidget *dialog, Which which, QStringList assignments)
 {
-    QWidget *widget = child(dialog, which, name);
-    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        edit->setText(value);
-    } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
-        const int item = list->findText(value);
-        if (item < 0) {
-            return false;
-        }
-        list->setCurrentIndex(item);
-    } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
-        spin->setValue(value.toInt());
-    } else if (auto *date = qobject_cast<QDateEdit *>(widget)) {
-        date->setDate(QDate::fromString(value, QStringLiteral("d.M.yyyy")));
-    } else if (auto *time = qobject_cast<QTimeEdit *>(widget)) {
-        time->setTime(QTime::fromString(value, QStringLiteral("H:mm:ss")));
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool setValues(QWidget *dialog, Which which, const QStringList &assignments)
-{
-    for (const QString &assignment : assignments) {
-        const QStringList parts = assignment.split(u'=');
-        if (parts.size() != 2 || !setValue(dialog, which, parts[0], parts[1])) {
-            return false;
+    for (QString &assignment : assignments) {
+        if (assignment.startsWith(u"date=")) {
+            assignment.replace(0, 4, objectName(which, QStringLiteral("date")));
         }
     }
-    return true;
+    return test::setValues(dialog, assignments);
 }
 
-// What a control shows.
 QString shown(QWidget *dialog, Which which, const QString &name)
 {
-    QWidget *widget = child(dialog, which, name);
-    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        return edit->text();
-    }
-    if (auto *list = qobject_cast<QComboBox *>(widget)) {
-        return list->currentText();
-    }
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
-        return spin->text();
-    }
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        return label->text();
-    }
-    return QStringLiteral("<no control %1>").arg(name);
-}
-
-QStringList listItems(QWidget *dialog, const QString &name)
-{
-    QStringList items;
-    if (auto *list = dialog->findChild<QComboBox *>(name)) {
-        for (int i = 0; i < list->count(); ++i) {
-            items.append(list->itemText(i));
-        }
-    }
-    return items;
+    return test::shown(dialog, objectName(which, name));
 }
 
 int checkedType(QWidget *dialog)
 {
-    for (int type = 0; type < 6; ++type) {
-        auto *button = dialog->findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(type));
-        if (button && button->isChecked()) {
-            return type;
-        }
-    }
-    return -1;
+    return test::checkedRadio(dialog, QStringLiteral("RadioGroup1"));
 }
 
 bool clickType(QWidget *dialog, int type)
 {
-    auto *button = dialog->findChild<QRadioButton *>(QStringLiteral("RadioGroup1_%1").arg(type));
-    if (!button) {
-        return false;
-    }
-    // The indicator, which every style puts at the left edge.
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    return button->isChecked();
-}
-
-bool clickButton(QWidget *dialog, const QString &caption)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        if (button->text() == caption) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return true;
-        }
-    }
-    return false;
+    return test::clickRadio(dialog, QStringLiteral("RadioGroup1_%1").arg(type));
 }
 
 QStringList fields(const Upominka &task)
 {
     return {task.name, task.text, task.when, task.time, task.retro_check};
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList listEntries(const TForm1 &window)
@@ -601,12 +527,10 @@ void TestTaskDialogs::newTaskCommandWritesTheTaskFile()
     Harness harness;
     harness.seed({Upominka{"Zalévání", "Kytky", "5", "18:00:00", "0"}});
     bool driven = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog == harness.windows.newTaskDialog && clickType(dialog, 1) &&
-            setValues(dialog, Which::New, {"Edit1=Čaj", "Text=Uvařit čaj", "vytvor_time=16:30:00"})) {
-            driven = clickButton(dialog, "OK");
-        }
+    const test::ModalAnswerer answerer([&](QWidget *dialog) {
+        driven = dialog == harness.windows.newTaskDialog && clickType(dialog, 1) &&
+            setValues(dialog, Which::New, {"Edit1=Čaj", "Text=Uvařit čaj", "vytvor_time=16:30:00"}) &&
+            clickButton(dialog, "OK");
     });
     harness.mainWindow().findChild<QAction *>(QStringLiteral("Novzznam1"))->trigger();
 
@@ -732,13 +656,11 @@ void TestTaskDialogs::editCommandOverwritesTheRow()
     TForm1 &window = harness.mainWindow();
     window.findChild<RecordList *>(QStringLiteral("lvZaznamy"))->selectRow(0);
     bool driven = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog == harness.windows.editTaskDialog && clickType(dialog, 3) &&
+    const test::ModalAnswerer answerer([&](QWidget *dialog) {
+        driven = dialog == harness.windows.editTaskDialog && clickType(dialog, 3) &&
             setValues(dialog, Which::Edit,
-                      {"Edit2=Omega", "Edit1=o", "SpinEdit1=12", "time_uprav=20:15:00", "ComboBox2=Ne"})) {
-            driven = clickButton(dialog, "OK");
-        }
+                      {"Edit2=Omega", "Edit1=o", "SpinEdit1=12", "time_uprav=20:15:00", "ComboBox2=Ne"}) &&
+            clickButton(dialog, "OK");
     });
     window.findChild<QAction *>(QStringLiteral("upravit1"))->trigger();
 
