@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QTranslator>
 
 using namespace denovka;
@@ -61,9 +60,8 @@ int main(int argc, char *argv[])
     prompter.setParentWindow(&mainWindow);
     QObject::connect(&instance, &SingleInstance::secondStartRequested, &mainWindow, &TForm1::answerSecondStart);
 
-    mainWindow.show();
-    if (mainWindow.endRequested()) {
-        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(1); });
+    if (!mainWindow.showAtStart()) {
+        return 1;
     }
     return QApplication::exec();
 }

@@ -34,9 +34,16 @@ public:
     const SettingsArray &lines() const { return m_lines; }
 
     // Reads the file (creating it with the defaults when missing) and takes its lines when it could be read.
+    // A file that could be neither read nor created leaves the defaults in memory, and the file is not
+    // written for the rest of the run: one message, not one a minute, and no file written over that
+    // could not be read.
     SettingsRead ini_nacti(const QDateTime &now, const SystemFormats &formats);
     // Writes the lines unless the file already holds exactly them.
     SettingsSave ini_uloz();
+    bool unusable() const { return m_unusable; }
+    // Moves the settings file aside as damaged, as the first reading found it: a file rewritten since
+    // (a new name-day file chosen) goes aside with the bytes it had then. Returns the line that says where.
+    QString setAsideAsFound(const QDateTime &now);
     // Records `now` as the last-run moment and writes the file; nothing under the no-save flag.
     SettingsSave zapsat_cas(const QDateTime &now, const SystemFormats &formats);
 
@@ -46,6 +53,9 @@ private:
     SettingsArray m_lines;
     // What the file holds after this run last read or wrote it, when known.
     std::optional<SettingsArray> m_onDisk;
+    // The file's bytes at the first reading that could read it.
+    std::optional<QByteArray> m_bytesFound;
+    bool m_unusable = false;
 };
 
 } // namespace denovka

@@ -236,6 +236,27 @@ void TForm1::endWithoutSaving()
         qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 
+bool TForm1::ending() const
+{
+    return m_endRequested || m_startUp->settingsDamaged();
+}
+
+bool TForm1::showAtStart()
+{
+    if (ending()) {
+        // A damaged record file ends the program without the writes of closing.
+        if (!m_endRequested) {
+            close();
+        }
+        return false;
+    }
+    if (const QScreen *screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    show();
+    return true;
+}
+
 void TForm1::showTab(int index)
 {
     m_pages->setCurrentIndex(index);

@@ -88,6 +88,11 @@ public:
     void sortTasks() override;
     void focusTaskList() override;
     void endWithoutSaving() override;
+    bool ending() const override;
+
+    // Shows the window, centred on its screen, unless the start-up already knows that the program
+    // ends; then it ends it (the notes written when the settings file was damaged) and returns false.
+    bool showAtStart();
 
     // Commands of the main menu.
     void Skrtpanelsdaten1Click();

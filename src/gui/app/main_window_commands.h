@@ -33,6 +33,8 @@ public:
 
     // A damaged or unreadable record file: the program ends without the writes of closing.
     virtual void endWithoutSaving() = 0;
+    // The start-up already knows that the program ends (a damaged file): nothing more is asked.
+    virtual bool ending() const = 0;
 
 protected:
     ~MainWindowCommands() = default;

@@ -42,7 +42,11 @@ void StartUpPass::ini_nacti()
         m_parts.closeWindow();
         break;
     case SettingsRead::Status::Failed:
-        m_services.prompter.warn(read.message);
+        // The second reading of the first showing finds what the first found: one message is enough.
+        if (!m_settingsFailureShown) {
+            m_services.prompter.warn(read.message);
+        }
+        m_settingsFailureShown = true;
         break;
     }
 }
@@ -55,15 +59,20 @@ void StartUpPass::run()
     if (!m_settingsDamaged) {
         ini_nacti();
     }
-    if (!m_settingsDamaged) {
+    // The program ends without showing anything it could not record.
+    if (m_settingsDamaged || m_commands.ending()) {
+        return;
+    }
+    // Defaults in place of a file that could not be read need no check, and give no last-run moment.
+    if (!m_settings.unusable()) {
         applySettingsCheck();
     }
     for (QAction *slot :
          {m_parts.menu.user01, m_parts.menu.user02, m_parts.menu.user03, m_parts.menu.user04, m_parts.menu.user05}) {
         slot->setVisible(!slot->text().isEmpty());
     }
+    po_vytvor_smaz_stare();
     if (m_lastRun) {
-        po_vytvor_smaz_stare();
         m_parts.alerts.reportMissedAlerts(*m_lastRun, Moment(m_startMoment));
     }
     // The first tick scans from the start moment on, so nothing falls between this pass and the timer.
@@ -75,6 +84,9 @@ void StartUpPass::run()
         m_commands.ulozit_up();
     }
     m_commands.zapsat_cas();
+    if (m_closeAtEnd) {
+        m_parts.closeWindow();
+    }
 }
 
 void StartUpPass::applySettingsCheck()
@@ -84,7 +96,7 @@ void StartUpPass::applySettingsCheck()
         files.settings, files.executable, files.dataDirectory, m_services.clock.now().date(), m_services.formats, {}};
     SettingsCheck check = checkSettings(m_settings.lines(), context);
     if (check.fatal()) {
-        check.messages[check.closingMessage] += u'\n' + setDamagedFileAside(files.settings, m_services.clock.now());
+        check.messages[check.closingMessage] += u'\n' + m_settings.setAsideAsFound(m_services.clock.now());
     }
     for (const QString &message : check.messages) {
         m_services.prompter.inform(message);
@@ -94,8 +106,9 @@ void StartUpPass::applySettingsCheck()
     if (check.clockStyle) {
         m_parts.selectClockStyle(*check.clockStyle);
     }
+    // The pass goes on to its end (old records are deleted); the window closes after it.
     if (check.fatal()) {
-        m_parts.closeWindow();
+        m_closeAtEnd = true;
     } else {
         m_lastRun = Moment(check.lastRunDate, check.lastRunTime);
     }

@@ -50,6 +50,8 @@ public:
     void po_vytvor_smaz_stare();
 
     QDateTime startMoment() const { return m_startMoment; }
+    // The settings file has the wrong number of lines: the program ends, writing only the notes.
+    bool settingsDamaged() const { return m_settingsDamaged; }
 
 private:
     void applySettingsCheck();
@@ -61,6 +63,8 @@ private:
     Parts m_parts;
     QDateTime m_startMoment;
     bool m_settingsDamaged = false;
+    bool m_settingsFailureShown = false;
+    bool m_closeAtEnd = false;
     std::optional<Moment> m_lastRun; // the last-run moment read from the settings
 };
 

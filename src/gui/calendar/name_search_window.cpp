@@ -27,6 +27,10 @@ void TForm_jmena::nacist_kalendar()
         m_commands.ini_nacti();
     }
     const QString dataDirectory = m_settings.files().dataDirectory;
+    // A program that is about to end asks for nothing and writes no settings.
+    if (m_commands.ending()) {
+        return;
+    }
     if (!QFileInfo(m_settings.getpole_lb3(SettingsLine::name_day_file)).isFile()) {
         m_services.prompter.ask(Prompt{QStringLiteral("Soubor s kalendářem nebyl nalezen, prosím zvolte ho."),
                                        QStringLiteral("Denovka"), QMessageBox::Critical});

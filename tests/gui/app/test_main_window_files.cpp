@@ -8,22 +8,11 @@
 #include <QTest>
 
 using namespace denovka;
+using test::crlfLines;
 using test::readBytes;
 using test::writeBytes;
 
 namespace {
-
-QList<QByteArray> crlfLines(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) {
-        lines.removeLast();
-    }
-    for (QByteArray &line : lines) {
-        line.chop(line.endsWith('\r') ? 1 : 0);
-    }
-    return lines;
-}
 
 QStringList damagedCopies(const QTemporaryDir &directory)
 {
