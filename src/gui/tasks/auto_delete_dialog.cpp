@@ -1,6 +1,7 @@
 #include "gui/tasks/auto_delete_dialog.h"
 
 #include "core/app/settings.h"
+#include "core/text/integer_text.h"
 #include "gui/app/main_window.h"
 #include "gui/widgets/windows_font.h"
 
@@ -31,7 +32,7 @@ TForm5::TForm5(TForm1 &mainWindow)
     after->setGeometry(100, 68, 20, 22);
     m_days = new QSpinBox(this);
     m_days->setObjectName(QStringLiteral("SpinEdit1"));
-    m_days->setRange(0, 60);
+    m_days->setRange(0, maximumDeleteDays);
     m_days->setValue(1);
     m_days->setGeometry(124, 66, 60, 24);
     auto *days = new QLabel(QStringLiteral("dnech"), this);
@@ -55,7 +56,8 @@ TForm5::TForm5(TForm1 &mainWindow)
 void TForm5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_days->setValue(m_mainWindow.getpole_lb3(SettingsLine::delete_days).toInt());
+    m_days->setValue(
+        readInteger(m_mainWindow.getpole_lb3(SettingsLine::delete_days), 0, maximumDeleteDays).value_or(1));
     m_ask->setChecked(m_mainWindow.getpole_lb3(SettingsLine::delete_ask) == u"true");
 }
 
