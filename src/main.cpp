@@ -34,10 +34,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Denovka"));
 
-    SingleInstance instance;
-    if (!instance.acquire()) {
+    // Where the runtime directory cannot hold the lock, the directory of the data files can.
+    SingleInstance instance(QStringLiteral("DenovkaBrenk"),
+                            {SingleInstance::runtimeDirectory(), QCoreApplication::applicationDirPath()});
+    switch (instance.acquire()) {
+    case SingleInstance::Acquisition::Acquired:
+        break;
+    case SingleInstance::Acquisition::HeldByAnotherCopy:
         instance.notifyRunningCopy();
         return 0;
+    case SingleInstance::Acquisition::Failed:
+        // Two copies would overwrite each other's files: better not to start than to risk it.
+        MessageBoxPrompter().ask(Prompt{instance.failureText(), QStringLiteral("Denovka"), QMessageBox::Critical});
+        return 1;
     }
 
     QTranslator translator;

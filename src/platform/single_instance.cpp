@@ -28,20 +28,20 @@ const QByteArray okAnswer = QByteArrayLiteral("ok\n");
 constexpr qsizetype maxRequestLength = 64;
 constexpr int retryPauseMs = 10;
 
-// The user's runtime directory is private to the user, so neither the lock nor the socket can be
-// taken over by someone else; the uid in the names keeps users apart where the fallback is shared.
-QString basePath(const QString &name)
+QString systemError(int errorNumber)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) {
-        dir = QDir::tempPath();
-    }
-    return dir + u'/' + name + u'-' + QString::number(getuid());
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
-std::optional<sockaddr_un> socketAddress(const QString &name)
+// The uid in the names keeps users apart where a directory is shared.
+QString fileIn(const QString &directory, const QString &name, const QString &suffix)
 {
-    const QByteArray path = QFile::encodeName(basePath(name) + QStringLiteral(".socket"));
+    return directory + u'/' + name + u'-' + QString::number(getuid()) + suffix;
+}
+
+std::optional<sockaddr_un> socketAddress(const QString &directory, const QString &name)
+{
+    const QByteArray path = QFile::encodeName(fileIn(directory, name, QStringLiteral(".socket")));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= qsizetype(sizeof(address.sun_path))) {
@@ -53,9 +53,10 @@ std::optional<sockaddr_un> socketAddress(const QString &name)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &name, QObject *parent)
+SingleInstance::SingleInstance(const QString &name, const QStringList &lockDirectories, QObject *parent)
     : QObject(parent)
     , m_name(name)
+    , m_lockDirectories(lockDirectories)
 { }
 
 SingleInstance::~SingleInstance()
@@ -63,60 +64,111 @@ SingleInstance::~SingleInstance()
     m_serverNotifier.reset();
     if (m_server >= 0) {
         ::close(m_server);
-        if (const auto address = socketAddress(m_name)) {
+        if (const auto address = socketAddress(m_directory, m_name)) {
             ::unlink(address->sun_path);
         }
     }
     // Removed while still locked; a copy starting now finds the file gone and locks a new one.
     if (m_lock >= 0) {
-        ::unlink(m_lockPath.constData());
+        ::unlink(QFile::encodeName(lockPath()).constData());
         ::close(m_lock);
     }
 }
 
-bool SingleInstance::acquire()
+QString SingleInstance::runtimeDirectory()
+{
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return directory.isEmpty() ? QDir::tempPath() : directory;
+}
+
+SingleInstance::Acquisition SingleInstance::acquire()
 {
     if (m_lock >= 0) {
-        return true;
+        return Acquisition::Acquired;
     }
-    m_lockPath = QFile::encodeName(basePath(m_name) + QStringLiteral(".lock"));
+    m_failures.clear();
+    for (const QString &directory : std::as_const(m_lockDirectories)) {
+        switch (lockIn(directory)) {
+        case LockResult::Locked:
+            m_directory = directory;
+            listen();
+            return Acquisition::Acquired;
+        case LockResult::Held:
+            m_directory = directory;
+            return Acquisition::HeldByAnotherCopy;
+        case LockResult::Unusable:
+            break;
+        }
+    }
+    m_directory.clear();
+    return Acquisition::Failed;
+}
+
+SingleInstance::LockResult SingleInstance::lockIn(const QString &directory)
+{
+    const QString path = fileIn(directory, m_name, QStringLiteral(".lock"));
+    const QByteArray encodedPath = QFile::encodeName(path);
+    const auto unusable = [&](const QString &why) {
+        m_failures.append(path + QStringLiteral(": ") + why);
+        return LockResult::Unusable;
+    };
     // A copy that just ended may remove the file between our opening and locking it: then the lock
     // is on a file nobody else will see, and the file now under the name is locked instead.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int lock = ::open(m_lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Not through a link: in a directory others may write to, a link could point the lock anywhere.
+        const int lock = ::open(encodedPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (lock < 0) {
-            break;
-        }
-        if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
-            ::close(lock);
-            if (held) {
-                return false;
-            }
-            break;
+            return unusable(systemError(errno));
         }
         struct stat locked
         {
         };
+        if (::fstat(lock, &locked) != 0) {
+            const int error = errno;
+            ::close(lock);
+            return unusable(systemError(error));
+        }
+        // Another user's file, made where this user's lock belongs, could be held to keep every copy from starting.
+        if (!S_ISREG(locked.st_mode) || locked.st_uid != getuid()) {
+            ::close(lock);
+            return unusable(S_ISREG(locked.st_mode) ? QStringLiteral("Soubor patří jinému uživateli")
+                                                    : QStringLiteral("Není to obyčejný soubor"));
+        }
+        if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(lock);
+            if (error == EWOULDBLOCK) {
+                return LockResult::Held;
+            }
+            return unusable(systemError(error));
+        }
         struct stat named
         {
         };
-        if (::fstat(lock, &locked) == 0 && ::stat(m_lockPath.constData(), &named) == 0 &&
-            locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+        if (::stat(encodedPath.constData(), &named) == 0 && locked.st_dev == named.st_dev &&
+            locked.st_ino == named.st_ino) {
             m_lock = lock;
-            listen();
-            return true;
+            return LockResult::Locked;
         }
         ::close(lock);
     }
-    // Without a usable lock file there is no telling whether another copy runs; running beats refusing to start.
-    qWarning("SingleInstance: cannot lock %s: %s", m_lockPath.constData(), std::strerror(errno));
-    return true;
+    return unusable(QStringLiteral("Soubor zámku byl stále znovu nahrazován"));
+}
+
+QString SingleInstance::failureText() const
+{
+    return QStringLiteral("Nelze zajistit, že běží jen jedna instance programu Denovka: ") +
+        m_failures.join(QStringLiteral("; "));
+}
+
+QString SingleInstance::lockPath() const
+{
+    return m_directory.isEmpty() ? QString() : fileIn(m_directory, m_name, QStringLiteral(".lock"));
 }
 
 void SingleInstance::listen()
 {
-    const std::optional<sockaddr_un> address = socketAddress(m_name);
+    const std::optional<sockaddr_un> address = socketAddress(m_directory, m_name);
     const int server = address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
     if (server < 0) {
         qWarning("SingleInstance: no socket for later starts");
@@ -181,7 +233,8 @@ void SingleInstance::readRequest(int client, QSocketNotifier *notifier, QByteArr
 bool SingleInstance::notifyRunningCopy(int timeoutMs)
 {
     const QDeadlineTimer deadline(qMax(0, timeoutMs));
-    const std::optional<sockaddr_un> address = socketAddress(m_name);
+    const std::optional<sockaddr_un> address =
+        m_directory.isEmpty() ? std::nullopt : socketAddress(m_directory, m_name);
     if (!address) {
         return false;
     }

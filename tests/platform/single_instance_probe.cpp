@@ -1,6 +1,7 @@
 // A stand-in for the program's start: takes the single-instance lock or tells the running copy.
-// Usage: single_instance_probe first <name> <lifetime ms> | second <name>
-// The runtime directory comes from XDG_RUNTIME_DIR.
+// Usage: single_instance_probe first|second <name> <lifetime ms> [lock directory ...]
+// Without lock directories the lock goes into the runtime directory (XDG_RUNTIME_DIR); a second
+// start ignores the lifetime.
 
 #include "platform/single_instance.h"
 
@@ -25,13 +26,21 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: %s first|second <name> [lifetime ms]\n", argv[0]);
+    if (args.size() < 4) {
+        std::fprintf(stderr, "usage: %s first|second <name> <lifetime ms> [lock directory ...]\n", argv[0]);
         return 2;
     }
-    denovka::SingleInstance instance(args.at(2));
+    const QStringList directories =
+        args.size() > 4 ? args.mid(4) : QStringList{denovka::SingleInstance::runtimeDirectory()};
+    denovka::SingleInstance instance(args.at(2), directories);
+    using Acquisition = denovka::SingleInstance::Acquisition;
+    const Acquisition acquisition = instance.acquire();
+    if (acquisition == Acquisition::Failed) {
+        say(qPrintable(QStringLiteral("failed: ") + instance.failureText()));
+        return 1;
+    }
     if (args.at(1) == QLatin1String("second")) {
-        if (instance.acquire()) {
+        if (acquisition == Acquisition::Acquired) {
             say("acquired");
             return 0;
         }
@@ -39,7 +48,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    if (!instance.acquire()) {
+    if (acquisition == Acquisition::HeldByAnotherCopy) {
         say("refused");
         return 1;
     }
@@ -53,7 +62,7 @@ int main(int argc, char **argv)
             QCoreApplication::quit();
         }
     });
-    QTimer::singleShot(args.value(3, QStringLiteral("10000")).toInt(), &app, &QCoreApplication::quit);
+    QTimer::singleShot(args.at(3).toInt(), &app, &QCoreApplication::quit);
     say("running");
     return app.exec();
 }

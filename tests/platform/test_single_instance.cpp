@@ -1,11 +1,17 @@
+#include "platform/single_instance.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,11 +33,15 @@ private slots:
     void aCopyStartsAgainAfterTheFirstEnds_data();
     void aCopyStartsAgainAfterTheFirstEnds();
     void otherNamesDoNotClash();
+    void unusableLockDirectoryFallsBack_data();
+    void unusableLockDirectoryFallsBack();
+    void noUsableLockDirectoryIsReported();
 
 private:
-    std::unique_ptr<QProcess> startFirst(const QString &name);
+    std::unique_ptr<QProcess> startFirst(const QString &name, const QStringList &directories = {});
     bool waitForLine(QProcess &process, const QByteArray &line);
-    QByteArray runSecond(const QString &name, int *exitCode);
+    QByteArray runSecond(const QString &name, int *exitCode, const QStringList &directories = {});
+    QString lockFileIn(const QString &directory) const;
 
     std::unique_ptr<QTemporaryDir> m_runtimeDir;
     QString m_name;
@@ -56,14 +66,15 @@ void TestSingleInstance::cleanup()
     m_runtimeDir.reset();
 }
 
-std::unique_ptr<QProcess> TestSingleInstance::startFirst(const QString &name)
+std::unique_ptr<QProcess> TestSingleInstance::startFirst(const QString &name, const QStringList &directories)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir->path());
     process->setProcessEnvironment(env);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral(SINGLE_INSTANCE_PROBE), {QStringLiteral("first"), name, QString::number(30000)});
+    process->start(QStringLiteral(SINGLE_INSTANCE_PROBE),
+                   QStringList{QStringLiteral("first"), name, QString::number(30000)} + directories);
     return process;
 }
 
@@ -73,14 +84,15 @@ bool TestSingleInstance::waitForLine(QProcess &process, const QByteArray &line)
     return process.canReadLine() && process.readLine() == line + '\n';
 }
 
-QByteArray TestSingleInstance::runSecond(const QString &name, int *exitCode)
+QByteArray TestSingleInstance::runSecond(const QString &name, int *exitCode, const QStringList &directories)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir->path());
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(SINGLE_INSTANCE_PROBE), {QStringLiteral("second"), name});
+    process.start(QStringLiteral(SINGLE_INSTANCE_PROBE),
+                  QStringList{QStringLiteral("second"), name, QStringLiteral("0")} + directories);
     if (!process.waitForFinished(waitMs)) {
         process.kill();
         process.waitForFinished(waitMs);
@@ -166,6 +178,78 @@ void TestSingleInstance::otherNamesDoNotClash()
     int exitCode = -1;
     QCOMPARE(runSecond(m_name + QStringLiteral("-other"), &exitCode), QByteArray("acquired"));
     QCOMPARE(exitCode, 0);
+}
+
+QString TestSingleInstance::lockFileIn(const QString &directory) const
+{
+    return directory + u'/' + m_name + u'-' + QString::number(getuid()) + QStringLiteral(".lock");
+}
+
+void TestSingleInstance::unusableLockDirectoryFallsBack_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    // Each makes the usual place unusable for anyone, root included.
+    QTest::newRow("a regular file where the directory should be") << "file";
+    QTest::newRow("no directory") << "missing";
+    QTest::newRow("a link in the lock file's place") << "link";
+    QTest::newRow("a FIFO in the lock file's place") << "fifo";
+}
+
+void TestSingleInstance::unusableLockDirectoryFallsBack()
+{
+    QFETCH(QString, obstacle);
+    const QDir root(m_runtimeDir->path());
+    const QString usual = root.filePath(QStringLiteral("usual"));
+    const QString fallback = root.filePath(QStringLiteral("beside-the-data"));
+    QVERIFY(root.mkdir(QStringLiteral("beside-the-data")));
+    if (obstacle == "file") {
+        QFile file(usual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (obstacle == "link") {
+        QVERIFY(root.mkdir(QStringLiteral("usual")));
+        QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere.lock")), lockFileIn(usual)));
+    } else if (obstacle == "fifo") {
+        QVERIFY(root.mkdir(QStringLiteral("usual")));
+        QCOMPARE(mkfifo(QFile::encodeName(lockFileIn(usual)).constData(), 0600), 0);
+    }
+    const QStringList directories{usual, fallback};
+
+    QProcess &first = *m_running.emplace_back(startFirst(m_name, directories));
+    QVERIFY(waitForLine(first, "running"));
+    QVERIFY(QFileInfo(lockFileIn(fallback)).isFile());
+    QVERIFY(!QFile::exists(root.filePath(QStringLiteral("elsewhere.lock"))));
+
+    int exitCode = -1;
+    QCOMPARE(runSecond(m_name, &exitCode, directories), QByteArray("notified"));
+    QCOMPARE(exitCode, 0);
+    QVERIFY(waitForLine(first, "told"));
+}
+
+void TestSingleInstance::noUsableLockDirectoryIsReported()
+{
+    const QDir root(m_runtimeDir->path());
+    QStringList directories;
+    for (const QString &name : {QStringLiteral("usual"), QStringLiteral("beside-the-data")}) {
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        directories.append(file.fileName());
+    }
+
+    denovka::SingleInstance instance(m_name, directories);
+    QCOMPARE(instance.acquire(), denovka::SingleInstance::Acquisition::Failed);
+    const QString notADirectory = QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    QCOMPARE(instance.failureText(),
+             QStringLiteral("Nelze zajistit, že běží jen jedna instance programu Denovka: ") +
+                 lockFileIn(directories[0]) + QStringLiteral(": ") + notADirectory + QStringLiteral("; ") +
+                 lockFileIn(directories[1]) + QStringLiteral(": ") + notADirectory);
+    QVERIFY(instance.lockPath().isEmpty());
+
+    // A start that can make no lock ends instead of running beside another copy.
+    int exitCode = -1;
+    const QByteArray said = runSecond(m_name, &exitCode, directories);
+    QVERIFY2(said.startsWith("failed: Nelze zajistit, že běží jen jedna instance programu Denovka: "),
+             said.constData());
+    QCOMPARE(exitCode, 1);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -44,6 +44,8 @@ enum : int {
 };
 }
 constexpr int settingsLineCount = 27;
+// Line 15, delete_days: automatic deletion keeps a record up to this many days past its date.
+constexpr int maximumDeleteDays = 60;
 inline const QString defaultNameDayFileName = QStringLiteral("czech.zyk");
 
 using SettingsArray = std::array<QString, settingsLineCount>;

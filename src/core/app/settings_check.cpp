@@ -1,37 +1,14 @@
 #include "core/app/data_files.h"
 #include "core/app/settings.h"
+#include "core/text/integer_text.h"
 
 #include <QFileInfo>
-
-#include <limits>
 
 namespace denovka {
 
 namespace {
 
 const QString damagedText = QStringLiteral(" je poškozen.");
-
-// Decimal digits with an optional minus sign, nothing around them.
-std::optional<int> parseInteger(QStringView text)
-{
-    const bool negative = text.startsWith(u'-');
-    const QStringView digits = negative ? text.mid(1) : text;
-    if (digits.isEmpty()) {
-        return std::nullopt;
-    }
-    const qint64 limit = negative ? qint64(std::numeric_limits<int>::max()) + 1 : std::numeric_limits<int>::max();
-    qint64 magnitude = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        magnitude = magnitude * 10 + (c.unicode() - u'0');
-        if (magnitude > limit) {
-            return std::nullopt;
-        }
-    }
-    return int(negative ? -magnitude : magnitude);
-}
 
 std::optional<bool> parseBoolean(const QString &text)
 {
@@ -145,13 +122,17 @@ private:
         }
     }
 
+    // Outside the dialog's range the day count is as damaged as a word: a negative one would make every
+    // future record old.
     void checkDeleteDays()
     {
         QString &days = m_lines[SettingsLine::delete_days];
-        if (!parseInteger(days)) {
-            days = QStringLiteral("1");
-            report(u" Hodnota automatického mazání byla vrácena na původní údaj!");
+        if (const std::optional<int> value = readInteger(days, 0, maximumDeleteDays)) {
+            days = QString::number(*value);
+            return;
         }
+        days = QStringLiteral("1");
+        report(u" Hodnota automatického mazání byla vrácena na původní údaj!");
     }
 
     void checkClockStyle()
@@ -197,10 +178,11 @@ private:
         };
         for (int i = 0; i < int(texts.size()); ++i) {
             QString &slot = m_lines[SettingsLine::user_skin_1 + i];
-            const std::optional<int> skin = parseInteger(slot);
-            const bool valid =
-                skin && (*skin == -1 || (*skin >= 0 && 25 * qint64(*skin) + 1 < m_context.userSkinLines.size()));
-            if (!valid) {
+            const std::optional<int> skin = readInteger(slot, -1);
+            const bool valid = skin && (*skin == -1 || 25 * qint64(*skin) + 1 < m_context.userSkinLines.size());
+            if (valid) {
+                slot = QString::number(*skin);
+            } else {
                 slot = QStringLiteral("-1");
                 report(texts[i]);
             }

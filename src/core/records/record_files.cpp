@@ -1,12 +1,12 @@
 #include "core/records/record_files.h"
 
+#include "core/text/integer_text.h"
 #include "core/text/text_file.h"
 #include "core/text/windows1250.h"
 
 #include <QFileInfo>
 #include <QSet>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -21,19 +21,16 @@ constexpr std::array anniversaryFields{&RVyroci::name, &RVyroci::text, &RVyroci:
                                        &RVyroci::usage};
 constexpr std::array planFields{&RPlan::name, &RPlan::text, &RPlan::first_day, &RPlan::last_day};
 
-// Surrounding blanks are tolerated; inside, only an optional sign and ASCII digits.
-std::optional<int> parseInteger(const QString &text)
+// An integer field is held in the plain form the program writes, so that the codes compared as
+// text ("0" and "1" of retro_check and usage) mean what the field reads as: " 0" and "00" are "0".
+bool readIntegerField(QString &field)
 {
-    const QString trimmed = text.trimmed();
-    const qsizetype digitsFrom = trimmed.startsWith(u'+') || trimmed.startsWith(u'-') ? 1 : 0;
-    const bool digitsOnly = trimmed.size() > digitsFrom &&
-        std::all_of(trimmed.cbegin() + digitsFrom, trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    bool ok = false;
-    const int value = trimmed.toInt(&ok);
-    if (!digitsOnly || !ok) {
-        return std::nullopt;
+    std::optional<QString> plain = plainIntegerText(field);
+    if (!plain) {
+        return false;
     }
-    return value;
+    field = std::move(*plain);
+    return true;
 }
 
 // A line break inside a field would shift every following record by a line.
@@ -48,15 +45,16 @@ QString oneLine(QString text)
     return text;
 }
 
-bool checkTask(const Upominka &task, const SystemFormats &formats)
+bool checkTask(Upominka &task, const SystemFormats &formats)
 {
-    return parseTime(task.time, formats).has_value() && parseInteger(task.retro_check).has_value();
+    return parseTime(task.time, formats).has_value() && readIntegerField(task.retro_check);
 }
 
-bool checkAnniversary(const RVyroci &anniversary, const SystemFormats &formats, const QDate &today)
+bool checkAnniversary(RVyroci &anniversary, const SystemFormats &formats, const QDate &today)
 {
-    const bool valid = parseDate(anniversary.date, formats, today).has_value() &&
-        parseInteger(anniversary.days_ahead).has_value() && parseInteger(anniversary.usage).has_value();
+    const bool daysAhead = readIntegerField(anniversary.days_ahead);
+    const bool usage = readIntegerField(anniversary.usage);
+    const bool valid = parseDate(anniversary.date, formats, today).has_value() && daysAhead && usage;
     // 29 February without a year does not parse in a common year, yet it is a valid yearly anniversary.
     return valid || anniversary.date == u"29.2" || anniversary.date == u"2/29";
 }
@@ -148,13 +146,13 @@ bool saveRecordFile(const QString &path, const QList<Record> &records,
 RecordLoad<Upominka> loadTaskFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
 {
     return loadRecordFile(path, taskFields, now,
-                          [&formats](const Upominka &task, QStringList &) { return checkTask(task, formats); });
+                          [&formats](Upominka &task, QStringList &) { return checkTask(task, formats); });
 }
 
 RecordLoad<RVyroci> loadAnniversaryFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
 {
     const QDate today = now.date();
-    return loadRecordFile(path, anniversaryFields, now, [&formats, today](const RVyroci &anniversary, QStringList &) {
+    return loadRecordFile(path, anniversaryFields, now, [&formats, today](RVyroci &anniversary, QStringList &) {
         return checkAnniversary(anniversary, formats, today);
     });
 }
@@ -173,26 +171,44 @@ NotesLoad loadNotesFile(const QString &path, const QDateTime &now)
     if (!QFileInfo::exists(path)) {
         return load;
     }
-    const std::optional<QStringList> lines = readLines(path, &load.error);
-    if (!lines) {
+    std::optional<QStringList> read = readLines(path, &load.error);
+    if (!read) {
         return load;
     }
-    // A block is its title, the count n, n - 1 text lines and an empty line; the final empty line may be missing.
+    QStringList &lines = *read;
+    // A block is its title, the count n, n - 1 text lines and an empty line. Each block is held in that form, so
+    // that the notepad can edit, move and delete it by its count: a count of 0 (the title and the count alone)
+    // is held as the note without text lines that is written with the count 1, and a last block that lacks its
+    // empty line gets one.
+    load.lines.reserve(lines.size() + 1);
     qsizetype position = 0;
-    while (position < lines->size()) {
-        const std::optional<int> count = parseInteger(lines->value(position + 1));
-        // The count includes its own line; a smaller one could hold the position still or move it back.
-        const bool intact = position + 1 < lines->size() && count && *count >= 1 && position + *count < lines->size();
-        if (!intact) {
+    while (position < lines.size()) {
+        // A missing count line reads as empty; a negative count would hold the position still or move it back.
+        const QString countLine = lines.value(position + 1);
+        const std::optional<int> count = readInteger(countLine, 0);
+        if (!count || position + *count >= lines.size()) {
             load.titles.clear();
+            load.lines.clear();
             load.damaged = true;
             load.message = setDamagedRecordFileAside(path, now);
             return load;
         }
-        load.titles.append(lines->at(position));
-        position += *count + 2;
+        load.titles.append(lines[position]);
+        load.lines.append(std::move(lines[position]));
+        if (*count == 0) {
+            load.lines.append(QStringLiteral("1"));
+            load.lines.append(QString());
+            position += 2;
+            continue;
+        }
+        load.lines.append(plainIntegerText(countLine).value_or(countLine));
+        for (qsizetype line = position + 2; line <= position + *count; ++line) {
+            load.lines.append(std::move(lines[line]));
+        }
+        const qsizetype emptyLine = position + *count + 1;
+        load.lines.append(emptyLine < lines.size() ? std::move(lines[emptyLine]) : QString());
+        position = emptyLine + 1;
     }
-    load.lines = *lines;
     return load;
 }
 

@@ -1,5 +1,7 @@
 #include "core/skins/colour.h"
 
+#include "core/text/integer_text.h"
+
 #include <array>
 #include <limits>
 
@@ -127,30 +129,25 @@ std::optional<Colour> fromHex(QStringView digits)
 // signed and the unsigned 32-bit ranges are accepted.
 std::optional<Colour> fromDecimal(QStringView text)
 {
-    const bool negative = text.startsWith(u'-');
-    const QStringView digits = negative ? text.mid(1) : text;
-    if (digits.isEmpty()) {
+    const std::optional<qint64> value =
+        readInteger64(text, std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max());
+    if (!value) {
         return std::nullopt;
     }
-    const qint64 limit =
-        negative ? qint64(std::numeric_limits<qint32>::max()) + 1 : std::numeric_limits<quint32>::max();
-    qint64 magnitude = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        magnitude = magnitude * 10 + (c.unicode() - u'0');
-        if (magnitude > limit) {
-            return std::nullopt;
-        }
-    }
-    return Colour{quint32(negative ? -magnitude : magnitude)};
+    return Colour{quint32(*value)};
 }
 
 } // namespace
 
 std::optional<Colour> colourFromText(QStringView text)
 {
+    // Blanks around a colour are forgiven as around any integer of the files.
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == u'\t')) {
+        text = text.sliced(1);
+    }
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t')) {
+        text.chop(1);
+    }
     for (const NamedColour &named : namedColours) {
         if (sameName(text, named.name)) {
             return Colour{named.value};

@@ -28,7 +28,8 @@ struct Colour
     friend constexpr bool operator==(Colour, Colour) = default;
 };
 
-// A colour name (letter case ignored), a decimal integer or "$" with hexadecimal digits.
+// A colour name (letter case ignored), a decimal integer as readInteger() reads it, or "$" with
+// hexadecimal digits; spaces and tabs around any of them are ignored.
 std::optional<Colour> colourFromText(QStringView text);
 // The colour's name where it has one, else "$" and 8 upper-case hexadecimal digits.
 QString colourToText(Colour colour);

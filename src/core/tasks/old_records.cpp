@@ -1,6 +1,7 @@
 #include "core/tasks/old_records.h"
 
 #include "core/tasks/repeat_code.h"
+#include "core/text/integer_text.h"
 
 #include <optional>
 
@@ -45,8 +46,9 @@ void collectOld(QList<OldRecord> &old, const QList<Record> &records, OldRecordKi
 
 DeletionSettings deletionSettings(const SettingsArray &settings)
 {
-    return DeletionSettings{.ask = settings[SettingsLine::delete_ask] == u"true",
-                            .days = settings[SettingsLine::delete_days].toInt()};
+    // The first showing repairs a day count outside 0..60; one that reaches here unchecked counts as the default.
+    const std::optional<int> days = readInteger(settings[SettingsLine::delete_days], 0, maximumDeleteDays);
+    return DeletionSettings{.ask = settings[SettingsLine::delete_ask] == u"true", .days = days.value_or(1)};
 }
 
 bool isOld(const QDate &date, const QDate &today, int days)

@@ -1,5 +1,7 @@
 #include "core/tasks/repeat_code.h"
 
+#include "core/text/integer_text.h"
+
 #include <array>
 
 namespace denovka {
@@ -7,22 +9,6 @@ namespace denovka {
 namespace {
 
 const QString everyDayCode = QStringLiteral("vzdy");
-
-// Codes are written without leading zeros, so only such text is a code: "025" is a damaged value.
-std::optional<int> plainNumber(const QString &text)
-{
-    if (text.isEmpty() || text.size() > 4 || (text.size() > 1 && text.front() == u'0')) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
 
 bool isDayOfMonth(int day)
 {
@@ -70,7 +56,7 @@ std::optional<WhenChoice> decodeRepeatCode(const QString &when)
     if (when == everyDayCode) {
         return WhenChoice{.type = TaskType::EveryDay};
     }
-    const std::optional<int> value = plainNumber(when);
+    const std::optional<int> value = readInteger(when, 0);
     if (!value) {
         return std::nullopt;
     }

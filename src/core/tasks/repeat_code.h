@@ -29,7 +29,7 @@ struct WhenChoice
     bool operator==(const WhenChoice &) const = default;
 };
 
-// A repeat code in its stored form: "vzdy", "0".."8", or plain decimal without leading zeros whose
+// A repeat code: "vzdy", or an integer as readInteger() reads it ("025" is 25) that is 0..8 or whose
 // day is 1..31 (and quarter 1..3, month 1..12). Anything else, dates included, is no code.
 std::optional<WhenChoice> decodeRepeatCode(const QString &when);
 

@@ -21,6 +21,13 @@ void setError(QString *error, const QString &text)
 
 std::optional<QByteArray> readFileBytes(const QString &path, QString *error)
 {
+    // Opening a FIFO waits for a writer and reading a device may never end: only a regular file is
+    // opened, and this is known before open(). A missing file is left to open() and its own error.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        setError(error, QStringLiteral("Není to obyčejný soubor"));
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());

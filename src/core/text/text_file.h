@@ -9,10 +9,11 @@
 namespace denovka {
 
 // Reads a Windows-1250 text file as lines; CR LF and LF both end a line, and a
-// final line end does not start another line. Fails with the system's error text.
+// final line end does not start another line. Fails with the system's error text, or
+// with "Není to obyčejný soubor" for a directory, FIFO, device or socket, which is never opened.
 std::optional<QStringList> readLines(const QString &path, QString *error = nullptr);
 
-// The whole file as it is on disk. Fails with the system's error text.
+// The whole file as it is on disk; fails as readLines() does. Every reading of a file goes through here.
 std::optional<QByteArray> readFileBytes(const QString &path, QString *error = nullptr);
 
 // The lines of a text's bytes, one after the other, each without its line end; split as

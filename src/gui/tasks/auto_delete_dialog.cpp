@@ -2,6 +2,7 @@
 
 #include "core/app/settings.h"
 #include "core/app/settings_store.h"
+#include "core/text/integer_text.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QCheckBox>
@@ -31,7 +32,7 @@ TForm5::TForm5(QWidget *parent, SettingsStore &settings)
     after->setGeometry(100, 68, 20, 22);
     m_days = new QSpinBox(this);
     m_days->setObjectName(QStringLiteral("SpinEdit1"));
-    m_days->setRange(0, 60);
+    m_days->setRange(0, maximumDeleteDays);
     m_days->setValue(1);
     m_days->setGeometry(124, 66, 60, 24);
     auto *days = new QLabel(QStringLiteral("dnech"), this);
@@ -55,7 +56,7 @@ TForm5::TForm5(QWidget *parent, SettingsStore &settings)
 void TForm5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_days->setValue(m_settings.getpole_lb3(SettingsLine::delete_days).toInt());
+    m_days->setValue(readInteger(m_settings.getpole_lb3(SettingsLine::delete_days), 0, maximumDeleteDays).value_or(1));
     m_ask->setChecked(m_settings.getpole_lb3(SettingsLine::delete_ask) == u"true");
 }
 

@@ -144,10 +144,28 @@ private slots:
         QTest::newRow("15: no number") << 15 << "deset"
                                        << "1"
                                        << " je poškozen. Hodnota automatického mazání byla vrácena na původní údaj!";
+        const QString deleteDaysRestored = " je poškozen. Hodnota automatického mazání byla vrácena na původní údaj!";
         QTest::newRow("15: number and space") << 15 << "30 "
-                                              << "1"
-                                              << " je poškozen. Hodnota automatického mazání byla vrácena na "
-                                                 "původní údaj!";
+                                              << "30"
+                                              << "";
+        QTest::newRow("15: space and number") << 15 << " 5"
+                                              << "5"
+                                              << "";
+        QTest::newRow("15: leading zero") << 15 << "025"
+                                          << "25"
+                                          << "";
+        QTest::newRow("15: none") << 15 << "0"
+                                  << "0"
+                                  << "";
+        QTest::newRow("15: longest") << 15 << "60"
+                                     << "60"
+                                     << "";
+        QTest::newRow("15: beyond the longest") << 15 << "61"
+                                                << "1" << deleteDaysRestored;
+        QTest::newRow("15: negative") << 15 << "-1000"
+                                      << "1" << deleteDaysRestored;
+        QTest::newRow("15: beyond int") << 15 << "99999999999"
+                                        << "1" << deleteDaysRestored;
         QTest::newRow("16: digital") << 16 << "2"
                                      << "2"
                                      << "";
@@ -175,6 +193,12 @@ private slots:
         QTest::newRow("22: third of three skins") << 22 << "2"
                                                   << "2"
                                                   << "";
+        QTest::newRow("22: leading zero and blank") << 22 << " 02"
+                                                    << "2"
+                                                    << "";
+        QTest::newRow("23: empty slot with a sign and a blank") << 23 << "-1 "
+                                                                << "-1"
+                                                                << "";
         QTest::newRow("22: 5 with three skins") << 22 << "5"
                                                 << "-1"
                                                 << " je poškozen. První uživatelský skin není nastaven!";

@@ -1,10 +1,14 @@
 #include "core/app/settings.h"
+#include "support/fifo_in_place.h"
 #include "support/files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace denovka;
 using test::readBytes;
@@ -124,12 +128,28 @@ private slots:
         QCOMPARE(readBytes(m_dataDirectory + "denovka.ini.damaged-20240315-090507"), bytes);
     }
 
+    void unreadableFileFails_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("directory") << false;
+        QTest::newRow("FIFO") << true;
+    }
+
+    // Opening the FIFO would wait for a writer for good.
     void unreadableFileFails()
     {
-        QVERIFY(QDir(m_dataDirectory).mkdir("denovka.ini"));
+        QFETCH(bool, fifo);
+        std::optional<FifoInPlace> pipe;
+        if (fifo) {
+            pipe.emplace(m_path);
+            QVERIFY(pipe->made());
+        } else {
+            QVERIFY(QDir(m_dataDirectory).mkdir("denovka.ini"));
+        }
         const SettingsRead read = readSettingsFile(m_path, now, SystemFormats::czech(), m_dataDirectory);
         QCOMPARE(read.status, SettingsRead::Status::Failed);
-        QVERIFY2(read.message.startsWith("Soubor denovka.ini nelze přečíst: "), qPrintable(read.message));
+        QCOMPARE(read.message, "Soubor denovka.ini nelze přečíst: Není to obyčejný soubor");
+        QVERIFY(QFileInfo::exists(m_path) && !QFileInfo(m_path).isFile());
     }
 
     void uncreatableFileFails()

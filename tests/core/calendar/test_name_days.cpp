@@ -3,6 +3,7 @@
 #include "core/calendar/name_day_search.h"
 #include "core/text/system_formats.h"
 #include "core/text/windows1250.h"
+#include "support/fifo_in_place.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,6 +79,7 @@ private slots:
     void readsPairs_data();
     void readsPairs();
     void readingMissingFileFails();
+    void readingAFifoFails();
     void comparesText_data();
     void comparesText();
     void searchesByDay_data();
@@ -187,6 +189,17 @@ void TestNameDays::readingMissingFileFails()
     QString error;
     QVERIFY(!readNameDayFile(m_dir->filePath(QStringLiteral("missing.zyk")), &error));
     QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+// Opening a FIFO would wait for a writer for good.
+void TestNameDays::readingAFifoFails()
+{
+    const QString path = m_dir->filePath(QStringLiteral("fifo.zyk"));
+    const FifoInPlace fifo(path);
+    QVERIFY(fifo.made());
+    QString error;
+    QVERIFY(!readNameDayFile(path, &error));
+    QCOMPARE(error, QStringLiteral("Není to obyčejný soubor"));
 }
 
 void TestNameDays::comparesText_data()

@@ -1,4 +1,5 @@
 #include "core/records/record_files.h"
+#include "support/fifo_in_place.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 
@@ -9,6 +10,9 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <unistd.h>
+#include <utility>
 
 using namespace denovka;
 using namespace Qt::StringLiterals;
@@ -160,6 +164,7 @@ private slots:
     void tasksLoadInFileOrder();
     void planWithLastDayBeforeFirstIsRepaired();
     void notesKeepLinesAndTitlesInFileOrder();
+    void integerFieldsAreHeldInThePlainForm();
     void missingFile_data();
     void missingFile();
     void missingFileThatCannotBeCreated_data();
@@ -174,8 +179,8 @@ private slots:
     void lineBreaksInsideFieldsBecomeSpaces();
     void saveIntoMissingDirectoryFails_data();
     void saveIntoMissingDirectoryFails();
-    void saveIntoReadOnlyDirectoryKeepsOldFile_data();
-    void saveIntoReadOnlyDirectoryKeepsOldFile();
+    void saveOverADirectoryFails_data();
+    void saveOverADirectoryFails();
 
 private:
     QString pathOf(RecordKind kind) const { return m_dir->filePath(fileName(kind)); }
@@ -212,6 +217,10 @@ void TestRecordFiles::loadChecksEveryRecord_data()
         << task << QByteArray("A\r\nB\r\nvzdy\r\n12:30:00\r\n +1 \r\n") << 1;
     QTest::newRow("task: check with a digit and a letter")
         << task << QByteArray("A\r\nB\r\nvzdy\r\n12:30:00\r\n1a\r\n") << -1;
+    QTest::newRow("task: check with a leading zero") << task << QByteArray("A\r\nB\r\nvzdy\r\n12:30:00\r\n00\r\n") << 1;
+    QTest::newRow("task: check beyond int")
+        << task << QByteArray("A\r\nB\r\nvzdy\r\n12:30:00\r\n99999999999\r\n") << -1;
+    QTest::newRow("task: check empty") << task << QByteArray("A\r\nB\r\nvzdy\r\n12:30:00\r\n\r\n") << -1;
     QTest::newRow("task: two records") << task
                                        << QByteArray(
                                               "A\r\nB\r\nvzdy\r\n8:00:00\r\n0\r\nC\r\nD\r\n2\r\n9:00:00\r\n1\r\n")
@@ -240,6 +249,10 @@ void TestRecordFiles::loadChecksEveryRecord_data()
                                                             << QByteArray("A\r\nB\r\n24.12\r\nt\xFD"
                                                                           "den\r\n0\r\n")
                                                             << -1;
+    QTest::newRow("anniversary: days ahead with a leading zero and blanks")
+        << anniversary << QByteArray("A\r\nB\r\n24.12\r\n 07 \r\n+1\r\n") << 1;
+    QTest::newRow("anniversary: usage with a decimal point")
+        << anniversary << QByteArray("A\r\nB\r\n24.12\r\n7\r\n1.0\r\n") << -1;
     QTest::newRow("anniversary: usage missing at the end")
         << anniversary << QByteArray("A\r\nB\r\n24.12\r\n7\r\n") << -1;
     QTest::newRow("anniversary: empty file") << anniversary << QByteArray() << 0;
@@ -265,8 +278,11 @@ void TestRecordFiles::loadChecksEveryRecord_data()
         << notes << QByteArray("A\r\n1\r\n\r\nB\r\n2\r\nx\r\n") << 2;
     QTest::newRow("notes: declared text line missing") << notes << QByteArray("A\r\n2\r\n") << -1;
     QTest::newRow("notes: note without text") << notes << QByteArray("A\r\n1\r\n\r\n") << 1;
-    // What follows would read as notes if a count below 1 merely moved the position.
-    QTest::newRow("notes: count 0") << notes << QByteArray("A\r\n0\r\nB\r\n1\r\n\r\n") << -1;
+    // A count of 0 is a block of the title and the count alone: the next line starts the next note.
+    QTest::newRow("notes: count 0") << notes << QByteArray("A\r\n0\r\nB\r\n1\r\n\r\n") << 2;
+    QTest::newRow("notes: count 0 at the end") << notes << QByteArray("A\r\n0\r\n") << 1;
+    QTest::newRow("notes: count with a leading zero and blanks") << notes << QByteArray("A\r\n 02\r\nx\r\n\r\n") << 1;
+    QTest::newRow("notes: count beyond int") << notes << QByteArray("A\r\n4294967298\r\nx\r\n\r\n") << -1;
     QTest::newRow("notes: negative count") << notes << QByteArray("A\r\n-1\r\n1\r\n\r\n") << -1;
     QTest::newRow("notes: count not an integer") << notes << QByteArray("A\r\ndva\r\nx\r\n\r\n") << -1;
     QTest::newRow("notes: title without count") << notes << QByteArray("A\r\n1\r\n\r\nB\r\n") << -1;
@@ -345,7 +361,39 @@ void TestRecordFiles::notesKeepLinesAndTitlesInFileOrder()
     const NotesLoad load = loadNotesFile(path, now);
 
     QCOMPARE(load.titles, QStringList({u"Zelenina"_s, u"Auto"_s}));
-    QCOMPARE(load.lines, QStringList({u"Zelenina"_s, u"3"_s, u"Čočka"_s, u"Řepa"_s, QString(), u"Auto"_s, u"1"_s}));
+    // The last block gets the empty line it lacks in the file.
+    QCOMPARE(load.lines,
+             QStringList({u"Zelenina"_s, u"3"_s, u"Čočka"_s, u"Řepa"_s, QString(), u"Auto"_s, u"1"_s, QString()}));
+}
+
+void TestRecordFiles::integerFieldsAreHeldInThePlainForm()
+{
+    const QString tasks = pathOf(RecordKind::Tasks);
+    writeBytes(tasks, "A\r\nB\r\nvzdy\r\n8:00:00\r\n 0\r\nC\r\nD\r\n11\r\n9:00:00\r\n+01\r\n");
+    const RecordLoad<Upominka> taskLoad = loadTaskFile(tasks, SystemFormats::czech(), now);
+    QCOMPARE(
+        fieldsOf(taskLoad.records),
+        QStringList({u"A"_s, u"B"_s, u"vzdy"_s, u"8:00:00"_s, u"0"_s, u"C"_s, u"D"_s, u"11"_s, u"9:00:00"_s, u"1"_s}));
+    QString error;
+    QVERIFY(saveTaskFile(tasks, taskLoad.records, &error));
+    QCOMPARE(readBytes(tasks), QByteArray("A\r\nB\r\nvzdy\r\n8:00:00\r\n0\r\nC\r\nD\r\n11\r\n9:00:00\r\n1\r\n"));
+
+    const QString anniversaries = pathOf(RecordKind::Anniversaries);
+    writeBytes(anniversaries, "A\r\nB\r\n24.12\r\n07\r\n1 \r\nC\r\nD\r\n29.2\r\nx\r\n-0\r\n");
+    QCOMPARE(fieldsOf(loadAnniversaryFile(anniversaries, SystemFormats::czech(), now).records),
+             QStringList({u"A"_s, u"B"_s, u"24.12"_s, u"7"_s, u"1"_s, u"C"_s, u"D"_s, u"29.2"_s, u"x"_s, u"0"_s}));
+
+    const QString notes = pathOf(RecordKind::Notes);
+    writeBytes(notes,
+               "Pr\xE1zdn\xE1\r\n0\r\nN\xE1kup\r\n03\r\nChl\xE9"
+               "b\r\nM\xE1slo\r\n\r\nKonec\r\n1\r\n");
+    const NotesLoad notesLoad = loadNotesFile(notes, now);
+    QCOMPARE(notesLoad.titles, QStringList({u"Prázdná"_s, u"Nákup"_s, u"Konec"_s}));
+    QCOMPARE(notesLoad.lines,
+             QStringList({u"Prázdná"_s, u"1"_s, QString(), u"Nákup"_s, u"3"_s, u"Chléb"_s, u"Máslo"_s, QString(),
+                          u"Konec"_s, u"1"_s, QString()}));
+    QVERIFY(saveNotesFile(notes, notesLoad.lines, &error));
+    QCOMPARE(loadNotesFile(notes, now).lines, notesLoad.lines);
 }
 
 void TestRecordFiles::missingFile_data()
@@ -396,21 +444,36 @@ void TestRecordFiles::missingFileThatCannotBeCreated()
 
 void TestRecordFiles::unreadableFile_data()
 {
-    addEveryKind();
+    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<bool>("fifo");
+    for (const auto &[name, kind] :
+         {std::pair("tasks", RecordKind::Tasks), std::pair("anniversaries", RecordKind::Anniversaries),
+          std::pair("plans", RecordKind::Plans), std::pair("notes", RecordKind::Notes)}) {
+        QTest::addRow("%s: directory", name) << kind << false;
+        QTest::addRow("%s: FIFO", name) << kind << true;
+    }
 }
 
 void TestRecordFiles::unreadableFile()
 {
     QFETCH(RecordKind, kind);
-    // A directory in the file's place cannot be read, even by root.
-    QVERIFY(QDir(m_dir->path()).mkdir(fileName(kind)));
+    QFETCH(bool, fifo);
+    // Neither can be read, even by root; opening the FIFO would wait for a writer for good.
+    std::optional<FifoInPlace> pipe;
+    if (fifo) {
+        pipe.emplace(pathOf(kind));
+        QVERIFY(pipe->made());
+    } else {
+        QVERIFY(QDir(m_dir->path()).mkdir(fileName(kind)));
+    }
 
     const Outcome outcome = load(kind, pathOf(kind));
 
-    QVERIFY(!outcome.error.isEmpty());
+    QCOMPARE(outcome.error, u"Není to obyčejný soubor"_s);
     QCOMPARE(outcome.count, 0);
     QCOMPARE(outcome.damaged, false);
-    QVERIFY(QFileInfo(pathOf(kind)).isDir());
+    const QFileInfo left(pathOf(kind));
+    QVERIFY(fifo ? !left.isFile() && left.exists() : left.isDir());
 }
 
 void TestRecordFiles::damagedFileThatCannotBeMovedAside()
@@ -511,27 +574,25 @@ void TestRecordFiles::saveIntoMissingDirectoryFails()
     QVERIFY(!QFile::exists(path));
 }
 
-void TestRecordFiles::saveIntoReadOnlyDirectoryKeepsOldFile_data()
+void TestRecordFiles::saveOverADirectoryFails_data()
 {
     addEveryKind();
 }
 
-void TestRecordFiles::saveIntoReadOnlyDirectoryKeepsOldFile()
+// A directory where the file should be stops the write for any user, root included.
+void TestRecordFiles::saveOverADirectoryFails()
 {
     QFETCH(RecordKind, kind);
     const QString path = pathOf(kind);
+    QVERIFY(QDir(m_dir->path()).mkdir(fileName(kind)));
     const QByteArray old("star\xFD\r\nobsah\r\n");
-    writeBytes(path, old);
+    writeBytes(path + u"/inside"_s, old);
 
     QString error;
-    {
-        // Root may write into a read-only directory; a file size limit of nothing stops the save for anyone.
-        const test::FileSizeLimit nothingMore(0);
-        QVERIFY(nothingMore.isSet());
-        QVERIFY(!saveSample(kind, path, &error));
-    }
+    QVERIFY(!saveSample(kind, path, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(readBytes(path), old);
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(readBytes(path + u"/inside"_s), old);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFiles)

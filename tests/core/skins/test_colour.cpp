@@ -133,8 +133,15 @@ private slots:
         QTest::newRow("minus alone") << "-" << std::optional<Colour>();
         QTest::newRow("digits and letters") << "12a" << std::optional<Colour>();
         QTest::newRow("C-style hex") << "0x10" << std::optional<Colour>();
-        QTest::newRow("leading space") << " 255" << std::optional<Colour>();
-        QTest::newRow("trailing space") << "clGreen " << std::optional<Colour>();
+        QTest::newRow("decimal with a leading zero") << "0255" << colour(0xFF);
+        QTest::newRow("decimal with a plus sign") << "+255" << colour(0xFF);
+        QTest::newRow("leading space") << " 255" << colour(0xFF);
+        QTest::newRow("trailing space") << "clGreen " << colour(0x00008000);
+        QTest::newRow("tabs around hex") << "\t$0080FFFF\t" << colour(0x0080FFFF);
+        QTest::newRow("space inside") << "2 55" << std::optional<Colour>();
+        QTest::newRow("space after the dollar") << "$ FF" << std::optional<Colour>();
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0662\u0665\u0665") << std::optional<Colour>();
+        QTest::newRow("far beyond 64 bits") << "99999999999999999999999" << std::optional<Colour>();
     }
 
     void reads()

@@ -77,6 +77,9 @@ void TestDueTest::dueInTheSecond_data()
     row("vzdy", "vzdy", "10:15:00", now, true);
     row("vzdy on Sunday", "vzdy", "10:15:00", now.addDays(6), true);
     row("vzdy at another time", "vzdy", "10:15:01", now, false);
+    // A code is read as every integer of the files is.
+    row("monthly with a leading zero", "020", "10:15:00", now, true);
+    row("monthly with blanks around", " 20 ", "10:15:00", now, true);
 
     // The time is compared as text in the long time format.
     row("time in the 12-hour format", "vzdy", "10:15:00", now.addSecs(4 * 3600), false, QString(),
@@ -94,7 +97,6 @@ void TestDueTest::dueInTheSecond_data()
     row("word", "zitra", "10:15:00", now, false);
     row("Vzdy", "Vzdy", "10:15:00", now, false);
     row("9", "9", "10:15:00", now, false);
-    row("monthly with a leading zero", "020", "10:15:00", now, false);
     row("negative", "-10", "10:15:00", now, false);
     row("day 0 of a quarter", "300", "10:15:00", now, false);
     row("month 0", "1010", "10:15:00", now, false);

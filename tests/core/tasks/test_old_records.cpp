@@ -61,6 +61,7 @@ private slots:
     void otherDateFormats();
     void settingsLines_data();
     void settingsLines();
+    void negativeDayCountKeepsFutureRecords();
     void missedTaskWaitsForItsNotice();
 };
 
@@ -241,6 +242,15 @@ void TestOldRecords::settingsLines_data()
                                << "0" << false << 0;
     QTest::newRow("longest") << "true"
                              << "60" << true << 60;
+    QTest::newRow("blank and leading zero") << "true"
+                                            << " 07" << true << 7;
+    // Unrepaired, a negative count would make every future record old.
+    QTest::newRow("negative counts as the default") << "false"
+                                                    << "-1000" << false << 1;
+    QTest::newRow("beyond the longest counts as the default") << "false"
+                                                              << "61" << false << 1;
+    QTest::newRow("no number counts as the default") << "false"
+                                                     << "x" << false << 1;
 }
 
 void TestOldRecords::settingsLines()
@@ -256,6 +266,21 @@ void TestOldRecords::settingsLines()
     const DeletionSettings read = deletionSettings(settings);
     QCOMPARE(read.ask, ask);
     QCOMPARE(read.days, days);
+}
+
+void TestOldRecords::negativeDayCountKeepsFutureRecords()
+{
+    SettingsArray settings;
+    settings[SettingsLine::delete_ask] = QStringLiteral("false");
+    settings[SettingsLine::delete_days] = QStringLiteral("-1000");
+    const TaskList tasks{finishedTask(QStringLiteral("Zítra"), czechDate(today.addDays(1)))};
+    const AnniversaryList anniversaries{oneOffAnniversary(QStringLiteral("Příští rok"), czechDate(today.addYears(1)))};
+    const PlanList plans{plan(QStringLiteral("Dovolená"), czechDate(today.addDays(10)), czechDate(today.addDays(20))),
+                         plan(QStringLiteral("Loni"), czechDate(today.addDays(-400)), czechDate(today.addDays(-390)))};
+
+    const DeletionSettings deletion = deletionSettings(settings);
+    QCOMPARE(places(findOldRecords(tasks, anniversaries, plans, today, deletion.days, SystemFormats::czech())),
+             QStringList{"plan 1"});
 }
 
 void TestOldRecords::missedTaskWaitsForItsNotice()

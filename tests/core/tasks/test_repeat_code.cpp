@@ -148,16 +148,23 @@ void TestRepeatCode::displayText_data()
     row("9", "9");
     row("10", "10");
     row("42", "42");
-    row("025", "025");
-    row("+25", "+25");
-    row(" 25", " 25");
+    row("-5", "-5");
+    row("25x", "25x");
+    row("2 5", "2 5");
     row("100", "100");
     row("132", "132");
     row("332", "332");
     row("1100", "1100");
     row("1132", "1132");
     row("2232", "2232");
-    row("01105", "01105");
+
+    // Codes are integers as every file's integer is read.
+    row("025", "Pokaždé 15. den v měsíci");
+    row("+25", "Pokaždé 15. den v měsíci");
+    row(" 25 ", "Pokaždé 15. den v měsíci");
+    row("08", "O víkendu");
+    row("01105", "Pokaždé 5. ledna");
+    row("0215", "15. den 2. měsíce čtvrtletí");
 }
 
 void TestRepeatCode::displayText()
@@ -271,7 +278,10 @@ void TestRepeatCode::decodeWhen_data()
     QTest::newRow("empty") << "" << czech << false << WhenChoice();
     QTest::newRow("word") << "zitra" << czech << false << WhenChoice();
     QTest::newRow("negative") << "-5" << czech << false << WhenChoice();
-    QTest::newRow("leading zero") << "041" << czech << false << WhenChoice();
+    QTest::newRow("leading zero") << "041" << czech << true << monthly(31);
+    QTest::newRow("blanks around") << " 4 " << czech << true << weekday(4);
+    QTest::newRow("full-width digits") << QStringLiteral("\uFF14\uFF11") << czech << false << WhenChoice();
+    QTest::newRow("beyond int") << "4294967337" << czech << false << WhenChoice();
     QTest::newRow("day 0 of a quarter") << "200" << czech << false << WhenChoice();
     QTest::newRow("day 32 of a quarter") << "132" << czech << false << WhenChoice();
     QTest::newRow("month 0") << "1005" << czech << false << WhenChoice();

@@ -1,15 +1,19 @@
 #include "core/text/text_file.h"
+#include "support/fifo_in_place.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using namespace denovka;
 using test::readBytes;
@@ -35,9 +39,11 @@ private slots:
     void readsLines_data();
     void readsLines();
     void readingMissingFileFails();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void writesWindows1250WithCrLf();
     void writeReplacesLongerFile();
-    void writeIntoReadOnlyDirectoryFails();
+    void writeOverADirectoryFails();
     void writeIntoMissingDirectoryFails();
     void emptyFileIsCreatedOnlyWhereNoneIs();
     void failedWriteKeepsOldFile_data();
@@ -96,6 +102,43 @@ void TestTextFile::readingMissingFileFails()
     QVERIFY2(error.contains(systemText(ENOENT)), qPrintable(error));
 }
 
+void TestTextFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "device";
+    QTest::newRow("link to a FIFO") << "link";
+}
+
+// Opening a FIFO would wait for a writer for good; a device is no text file either.
+void TestTextFile::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QString file = path("file.txt");
+    std::optional<FifoInPlace> fifo;
+    if (kind == "directory") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == "device") {
+        file = QStringLiteral("/dev/null");
+    } else {
+        const QString fifoPath = kind == "link" ? path("fifo") : file;
+        fifo.emplace(fifoPath);
+        QVERIFY(fifo->made());
+        if (kind == "link") {
+            QVERIFY(QFile::link(fifoPath, file));
+        }
+    }
+
+    const QString refusal = QStringLiteral("Není to obyčejný soubor");
+    QString error;
+    QVERIFY(!readLines(file, &error));
+    QCOMPARE(error, refusal);
+    error.clear();
+    QVERIFY(!readFileBytes(file, &error));
+    QCOMPARE(error, refusal);
+}
+
 void TestTextFile::writesWindows1250WithCrLf()
 {
     const QStringList lines{QStringLiteral("Příliš žluťoučký kůň"), QString(), QStringLiteral("„úpěl“ – ďábelské ódy")};
@@ -120,23 +163,20 @@ void TestTextFile::writeReplacesLongerFile()
     QCOMPARE(readBytes(path("file.txt")), QByteArray());
 }
 
-void TestTextFile::writeIntoReadOnlyDirectoryFails()
+// A directory where the file should be stops the write for any user, root included.
+void TestTextFile::writeOverADirectoryFails()
 {
-    const QString dir = path("locked");
-    QVERIFY(QDir().mkdir(dir));
-    const QString file = dir + "/file.txt";
-    writeBytes(file, oldContent);
+    const QString file = path("file.txt");
+    QVERIFY(QDir().mkdir(file));
+    writeBytes(file + "/inside.txt", oldContent);
 
     QString error;
-    {
-        // Root may write into a read-only directory; a file size limit of nothing stops the write for anyone.
-        const test::FileSizeLimit nothingMore(0);
-        QVERIFY(nothingMore.isSet());
-        QVERIFY(!writeLines(file, {"new"}, &error));
-    }
+    QVERIFY(!writeLines(file, {"new"}, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(readBytes(file), oldContent);
-    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
+    QVERIFY(QFileInfo(file).isDir());
+    QCOMPARE(readBytes(file + "/inside.txt"), oldContent);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"file.txt"});
 }
 
 void TestTextFile::writeIntoMissingDirectoryFails()
