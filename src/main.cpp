@@ -1,4 +1,5 @@
 #include "gui/app/application_windows.h"
+#include "gui/app/hint_pause.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/dialog_file_picker.h"
 #include "platform/loaded_sound.h"
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    HintPause hintPause;
+    app.installEventFilter(&hintPause);
     QTranslator translator;
     loadCzechButtonTexts(app, translator);
     QApplication::setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));

@@ -1,0 +1,24 @@
+#include "gui/app/hint_pause.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
+
+namespace denovka {
+
+bool HintPause::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) {
+        return false;
+    }
+    // A widget without a hint of its own passes the event on to its parent, as Qt does.
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget->toolTip().isEmpty()) {
+        return false;
+    }
+    const auto *help = static_cast<QHelpEvent *>(event);
+    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), hideAfterMs);
+    return true;
+}
+
+} // namespace denovka
