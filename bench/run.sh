@@ -164,6 +164,10 @@ row "tick, 10,000 tasks: 99th percentile" "$(in_process tick/p99_ms)" ms "" -
 row "tick, 10,000 tasks: slowest" "$(in_process tick/max_ms)" ms "" -
 row "tick, caches cold (as after 1 s): median" "$(in_process tick_cold/median_ms)" ms 1 -
 row "tick with dial repaint: median" "$(in_process tick_with_repaint/median_ms)" ms "" -
+row "alert engine alone, tick: median" "$(in_process engine_tick/median_ms)" ms 1 -
+row "alert engine alone, tick: slowest" "$(in_process engine_tick/max_ms)" ms "" -
+row "alert engine, 10,000 tasks due in one second" "$(in_process engine_all_tasks_in_one_second)" ms "" -
+row "alert engine, 3-day gap over 10,000 tasks" "$(in_process engine_three_day_gap)" ms "" -
 row "countdown of 10,000 anniversaries" "$(in_process countdown_anniversaries)" ms 5 -
 row "running plans of 1,000" "$(in_process running_plans)" ms 5 -
 floor_paint=$(median floor paint_ms)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTime>
 
 namespace denovka {
 
@@ -13,6 +14,7 @@ namespace denovka {
 // second, not once per task.
 struct DueMoment
 {
+    DueMoment(const QDate &date, const QTime &time, const SystemFormats &formats);
     DueMoment(const QDateTime &moment, const SystemFormats &formats);
 
     QDate date;

@@ -1,4 +1,5 @@
 #include "core/tasks/missed_alerts.h"
+#include "core/tasks/moment_text.h"
 
 #include <QTest>
 
@@ -74,6 +75,8 @@ private slots:
     void damagedTaskStopsTheWalk();
     void shownOnceThenNotAgain();
     void endsOfAPauseAreLeftToTheAlertScan();
+    void noticeNamesTheFirstMissedOccurrence();
+    void knownOccurrencesAreNotMissed();
 };
 
 void TestMissedAlerts::timeOfDayRule_data()
@@ -91,22 +94,33 @@ void TestMissedAlerts::timeOfDayRule_data()
         QTest::newRow(name) << QString::fromUtf8(when) << QString::fromUtf8(time) << last << start << expected;
     };
     row("every day, missed since yesterday 8:00", "vzdy", "9:00:00", at(2024, 6, 10, 8), tuesday10, MissedAlert::Show);
-    row("every day, yesterday until 9:30: times only", "vzdy", "9:00:00", at(2024, 6, 10, 9, 30), tuesday10,
-        MissedAlert::Nothing);
+    row("every day, yesterday until 9:30: today's lies between", "vzdy", "9:00:00", at(2024, 6, 10, 9, 30), tuesday10,
+        MissedAlert::Show);
     row("every day, a week closed", "vzdy", "9:00:00", at(2024, 6, 4, 8), tuesday10, MissedAlert::Show);
     row("every day, at the last-run second", "vzdy", "8:00:00", at(2024, 6, 11, 8), tuesday10, MissedAlert::Nothing);
     row("every day, at the start second", "vzdy", "10:00:00", at(2024, 6, 11, 8), tuesday10, MissedAlert::Nothing);
-    row("every day, over midnight", "vzdy", "6:00:00", at(2024, 6, 10, 23), at(2024, 6, 11, 7), MissedAlert::Nothing);
+    row("every day, closed at 23:00, started at 8:00", "vzdy", "7:00:00", at(2024, 6, 10, 23), at(2024, 6, 11, 8),
+        MissedAlert::Show);
+    row("every day, over midnight, not yet due", "vzdy", "9:00:00", at(2024, 6, 10, 23), at(2024, 6, 11, 8),
+        MissedAlert::Nothing);
     row("Monday task on a Tuesday", "0", "9:00:00", at(2024, 6, 11, 8), tuesday10, MissedAlert::Nothing);
     row("Monday task on a Monday", "0", "9:00:00", at(2024, 6, 10, 8), at(2024, 6, 10, 10), MissedAlert::Show);
     row("Tuesday task, closed on Monday", "1", "9:00:00", at(2024, 6, 10, 8), tuesday10, MissedAlert::Show);
+    row("Monday task, closed on Sunday, started on Tuesday", "0", "9:00:00", at(2024, 6, 9, 20), tuesday10,
+        MissedAlert::Show);
+    row("Monday task, closed on Monday after it", "0", "9:00:00", at(2024, 6, 10, 9, 30), tuesday10,
+        MissedAlert::Nothing);
     row("Sunday task on a Sunday", "6", "9:00:00", at(2024, 6, 16, 8), at(2024, 6, 16, 10), MissedAlert::Show);
     row("Monday to Friday on a Friday", "7", "9:00:00", at(2024, 6, 14, 8), at(2024, 6, 14, 10), MissedAlert::Show);
     row("Monday to Friday on a Saturday", "7", "9:00:00", at(2024, 6, 15, 8), at(2024, 6, 15, 10),
         MissedAlert::Nothing);
     row("weekend on a Sunday", "8", "9:00:00", at(2024, 6, 16, 8), at(2024, 6, 16, 10), MissedAlert::Show);
     row("weekend on a Monday", "8", "9:00:00", at(2024, 6, 17, 8), at(2024, 6, 17, 10), MissedAlert::Nothing);
-    row("clock before the last run", "vzdy", "9:00:00", at(2024, 6, 20, 8), tuesday10, MissedAlert::Show);
+    row("weekend, closed on Friday, started on Monday", "8", "9:00:00", at(2024, 6, 14, 18), at(2024, 6, 17, 8),
+        MissedAlert::Show);
+    row("Monday to Friday, over the weekend only", "7", "9:00:00", at(2024, 6, 14, 18), at(2024, 6, 17, 8),
+        MissedAlert::Nothing);
+    row("clock before the last run", "vzdy", "9:00:00", at(2024, 6, 20, 8), tuesday10, MissedAlert::Nothing);
     row("time without seconds", "vzdy", "9:00", at(2024, 6, 11, 8), tuesday10, MissedAlert::Show);
     row("time that is no time", "vzdy", "devět", at(2024, 6, 11, 8), tuesday10, MissedAlert::Damaged);
 }
@@ -192,13 +206,14 @@ void TestMissedAlerts::dateRule_data()
     row("yearly, next year, start at the second", "1510", "12:00:00", at(2023, 6, 1, 8), at(2024, 5, 10, 12),
         MissedAlert::Nothing);
 
-    // Yearly on 29 February: a common year has no such day, so within it nothing falls due; the rule
-    // for the turn of a year goes by month and day only.
+    // Yearly on 29 February: a common year has no such day, so nothing falls due in it.
     row("29 February, leap year", "1229", "12:00:00", at(2024, 2, 28, 8), at(2024, 3, 1, 8), MissedAlert::Show);
     row("29 February, common year", "1229", "12:00:00", at(2023, 2, 28, 8), at(2023, 3, 1, 8), MissedAlert::Nothing);
     row("29 February, common year, whole year", "1229", "12:00:00", at(2023, 1, 1, 8), at(2023, 12, 31, 8),
         MissedAlert::Nothing);
     row("29 February, from a common year into the next", "1229", "12:00:00", at(2023, 2, 28, 8), at(2024, 1, 5, 8),
+        MissedAlert::Nothing);
+    row("29 February, into the leap day's March", "1229", "12:00:00", at(2023, 2, 28, 8), at(2024, 3, 1, 8),
         MissedAlert::Show);
 
     // Monthly "25": the 15th at 12:00.
@@ -244,7 +259,9 @@ void TestMissedAlerts::dateRule_data()
     // "131": the 31st of January, April, July and October; only April, without a 31st, lies between.
     row("quarterly 31st, three months, none passed", "131", "12:00:00", at(2024, 2, 20, 8), at(2024, 5, 10, 8),
         MissedAlert::Nothing);
-    row("quarterly 31st, four months", "131", "12:00:00", at(2024, 2, 20, 8), at(2024, 6, 10, 8), MissedAlert::Show);
+    row("quarterly 31st, four months without one", "131", "12:00:00", at(2024, 2, 20, 8), at(2024, 6, 10, 8),
+        MissedAlert::Nothing);
+    row("quarterly 31st, into August", "131", "12:00:00", at(2024, 2, 20, 8), at(2024, 8, 1, 8), MissedAlert::Show);
     row("quarterly, over the new year, none passed", "315", "12:00:00", at(2023, 12, 20, 8), at(2024, 3, 10, 8),
         MissedAlert::Nothing);
     row("quarterly, over the new year, March passed", "315", "12:00:00", at(2023, 12, 20, 8), at(2024, 3, 20, 8),
@@ -471,6 +488,47 @@ void TestMissedAlerts::endsOfAPauseAreLeftToTheAlertScan()
              MissedAlert::ShowAndMarkDone);
     QCOMPARE(check(QStringLiteral("11.6.2024"), QStringLiteral("10:00:00"), lastScanned, now), MissedAlert::Nothing);
     QCOMPARE(check(QStringLiteral("vzdy"), QStringLiteral("10:00:00"), lastScanned, now), MissedAlert::Nothing);
+}
+
+void TestMissedAlerts::noticeNamesTheFirstMissedOccurrence()
+{
+    const TaskList tasks{task(QStringLiteral("A"), QStringLiteral("vzdy"), QStringLiteral("7:00:00")),
+                         task(QStringLiteral("B"), QStringLiteral("12.6.2024"), QStringLiteral("6:00:00"))};
+    // Closed on Monday evening, started on Wednesday morning: two mornings of A are missed, one notice.
+    const MissedAlertCheck result =
+        checkMissedAlerts(tasks, Moment(at(2024, 6, 10, 22)), Moment(at(2024, 6, 12, 7, 30)), SystemFormats::czech());
+
+    QCOMPARE(headings(result), (QStringList{"B", "A"}));
+    QCOMPARE(result.notices[0].due, Moment(at(2024, 6, 12, 6)));
+    QVERIFY(result.notices[0].marksDone);
+    QCOMPARE(result.notices[1].due, Moment(at(2024, 6, 11, 7)));
+    QVERIFY(!result.notices[1].marksDone);
+}
+
+void TestMissedAlerts::knownOccurrencesAreNotMissed()
+{
+    const TaskList tasks{task(QStringLiteral("A"), QStringLiteral("vzdy"), QStringLiteral("7:00:00")),
+                         task(QStringLiteral("B"), QStringLiteral("11.6.2024"), QStringLiteral("6:00:00")),
+                         task(QStringLiteral("C"), QStringLiteral("10.6.2024"), QStringLiteral("6:00:00"))};
+    const Moment last(at(2024, 6, 10, 22));
+    const Moment start(at(2024, 6, 12, 7, 30));
+    QList<Moment> knownMoments;
+    const KnownOccurrence known = [&knownMoments](const Upominka &, const Moment &due) {
+        return knownMoments.contains(due);
+    };
+
+    // The first morning was announced already: the notice names the second.
+    knownMoments = {Moment(at(2024, 6, 11, 7)), Moment(at(2024, 6, 11, 6))};
+    MissedAlertCheck result = checkMissedAlerts(tasks, last, start, SystemFormats::czech(), known);
+    QCOMPARE(headings(result), QStringList{"A"});
+    QCOMPARE(result.notices[0].due, Moment(at(2024, 6, 12, 7)));
+    // B was announced and is not done again; C, due before the gap and never announced, is.
+    QCOMPARE(result.doneRows, QList<int>{2});
+
+    knownMoments += {Moment(at(2024, 6, 12, 7)), Moment(at(2024, 6, 10, 6))};
+    result = checkMissedAlerts(tasks, last, start, SystemFormats::czech(), known);
+    QVERIFY(result.notices.isEmpty());
+    QVERIFY(result.doneRows.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMissedAlerts)

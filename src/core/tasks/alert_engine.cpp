@@ -1,0 +1,194 @@
+#include "core/tasks/alert_engine.h"
+
+#include "core/tasks/due_test.h"
+#include "core/tasks/repeat_code.h"
+#include "core/tasks/task_occurrences.h"
+
+#include <algorithm>
+
+namespace denovka {
+
+namespace {
+
+const QString doneFlag = QStringLiteral("1");
+
+bool isOneOff(const Upominka &task)
+{
+    return !decodeRepeatCode(task.when);
+}
+
+} // namespace
+
+void markDone(TaskList &tasks, const AlertTick &tick)
+{
+    for (const int row : tick.doneRows) {
+        tasks[row].retro_check = doneFlag;
+    }
+}
+
+AlertTick AlertEngine::start(const TaskList &tasks, const std::optional<Moment> &lastRun, const QDateTime &startMoment,
+                             const SystemFormats &formats)
+{
+    const Moment begin(startMoment);
+    m_lastSecond = begin.clockSecond() - 1;
+    AlertTick tick;
+    if (lastRun) {
+        reportMissed(tasks, *lastRun, begin, formats, tick);
+    }
+    return tick;
+}
+
+AlertTick AlertEngine::scan(const QDateTime &now, const TaskList &tasks, const TaskTimeIndex &index,
+                            const SystemFormats &formats)
+{
+    const Moment current(now);
+    const qint64 second = current.clockSecond();
+    AlertTick tick;
+    if (!m_lastSecond) {
+        m_lastSecond = second - 1;
+    }
+    const qint64 ahead = second - *m_lastSecond;
+    if (ahead == 0) {
+        return tick;
+    }
+    // A clock put back scans the second it shows now; what it announced before is skipped.
+    qint64 first = second;
+    if (ahead > catchUpSeconds) {
+        const Moment last = Moment::fromClockSecond(*m_lastSecond);
+        m_lastSecond = second;
+        reportMissed(tasks, last, current, formats, tick);
+        if (tick.damagedRow) {
+            return tick;
+        }
+    } else {
+        if (ahead > 0) {
+            first = *m_lastSecond + 1;
+        }
+        m_lastSecond = second;
+    }
+    for (qint64 scanned = first; scanned <= second; ++scanned) {
+        announce(scanned, tasks, index, formats, tick);
+    }
+    m_log.forgetBefore(Moment::fromClockSecond(second - rememberedSeconds));
+    return tick;
+}
+
+int AlertEngine::shown(TaskList &tasks, const Occurrence &occurrence)
+{
+    int row = -1;
+    if (occurrence.row >= 0 && occurrence.row < tasks.size() && occurrence.task.matches(tasks.at(occurrence.row))) {
+        row = occurrence.row;
+    } else {
+        const auto found = std::find_if(tasks.cbegin(), tasks.cend(),
+                                        [&occurrence](const Upominka &task) { return occurrence.task.matches(task); });
+        row = found == tasks.cend() ? -1 : int(found - tasks.cbegin());
+    }
+    const bool flagSet = row >= 0 && occurrence.marksDone;
+    if (flagSet) {
+        tasks[row].retro_check = doneFlag;
+    }
+    m_unrecorded.shown(occurrence.task, occurrence.due, flagSet);
+    return row;
+}
+
+void AlertEngine::recorded()
+{
+    m_unrecorded.written();
+}
+
+Moment AlertEngine::lastRunMoment(const QDateTime &now) const
+{
+    if (!m_lastSecond) {
+        return Moment(now);
+    }
+    qint64 safe = *m_lastSecond;
+    if (const std::optional<Moment> waiting = m_unrecorded.earliest()) {
+        safe = std::min(safe, waiting->clockSecond() - 1);
+    }
+    return Moment::fromClockSecond(safe);
+}
+
+std::optional<Moment> AlertEngine::lastScanned() const
+{
+    if (!m_lastSecond) {
+        return std::nullopt;
+    }
+    return Moment::fromClockSecond(*m_lastSecond);
+}
+
+void AlertEngine::reportMissed(const TaskList &tasks, const Moment &last, const Moment &until,
+                               const SystemFormats &formats, AlertTick &tick)
+{
+    const KnownOccurrence known = [this](const Upominka &task, const Moment &due) {
+        return m_log.contains(TaskIdentity::of(task), due);
+    };
+    const MissedAlertCheck check = checkMissedAlerts(tasks, last, until, formats, known);
+    tick.damagedRow = check.damagedRow;
+    QList<int> shownDone;
+    for (const MissedAlertNotice &notice : check.notices) {
+        const Upominka &task = tasks.at(notice.row);
+        Occurrence occurrence{notice.row, notice.due, notice.marksDone, TaskIdentity::of(task)};
+        m_unrecorded.add(occurrence.task, notice.due, UnrecordedOccurrences::Waiting::ForShowing);
+        rememberMissed(task, last, until, formats);
+        if (notice.marksDone) {
+            shownDone.append(notice.row);
+        }
+        tick.missed.append(MissedOccurrence{std::move(occurrence), notice});
+    }
+    // A missed one-off task is marked when its notice shows, so that a kill before cannot lose it.
+    for (const int row : check.doneRows) {
+        if (!shownDone.contains(row)) {
+            tick.doneRows.append(row);
+        }
+    }
+}
+
+void AlertEngine::rememberMissed(const Upominka &task, const Moment &last, const Moment &until,
+                                 const SystemFormats &formats)
+{
+    // One notice stands for every occurrence of the task in the gap; those too old to be kept are left out.
+    const std::optional<TaskSchedule> schedule = readTaskSchedule(task, formats, until.date);
+    if (!schedule) {
+        return;
+    }
+    const TaskIdentity identity = TaskIdentity::of(task);
+    const Moment kept = Moment::fromClockSecond(*m_lastSecond - rememberedSeconds - 1);
+    for (std::optional<Moment> due = nextOccurrence(*schedule, std::max(last, kept)); due && *due < until;
+         due = nextOccurrence(*schedule, *due)) {
+        m_log.add(identity, *due);
+    }
+}
+
+void AlertEngine::announce(qint64 second, const TaskList &tasks, const TaskTimeIndex &index,
+                           const SystemFormats &formats, AlertTick &tick)
+{
+    const Moment moment = Moment::fromClockSecond(second);
+    const QList<int> rows = index.dueRows(tasks, DueMoment(moment.date, moment.time, formats));
+    if (rows.isEmpty()) {
+        return;
+    }
+    AlertSecond batch{moment, {}};
+    batch.occurrences.reserve(rows.size());
+    for (const int row : rows) {
+        const Upominka &task = tasks.at(row);
+        TaskIdentity identity = TaskIdentity::of(task);
+        // Two equal tasks of one second are both announced: the log is consulted before either is added.
+        if (!m_log.contains(identity, moment)) {
+            const bool marksDone = isOneOff(task) && task.retro_check != doneFlag;
+            batch.occurrences.append(Occurrence{row, moment, marksDone, std::move(identity)});
+        }
+    }
+    if (batch.occurrences.isEmpty()) {
+        return;
+    }
+    for (const Occurrence &occurrence : std::as_const(batch.occurrences)) {
+        m_log.add(occurrence.task, moment);
+        if (occurrence.marksDone) {
+            m_unrecorded.add(occurrence.task, moment, UnrecordedOccurrences::Waiting::ForWriting);
+            tick.doneRows.append(occurrence.row);
+        }
+    }
+    tick.seconds.append(std::move(batch));
+}
+
+} // namespace denovka

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/records/records.h"
+#include "core/tasks/missed_alerts.h"
+#include "core/tasks/moment.h"
+#include "core/tasks/occurrence_log.h"
+#include "core/tasks/task_time_index.h"
+#include "core/text/system_formats.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <optional>
+
+namespace denovka {
+
+// A task at one of its due moments.
+struct Occurrence
+{
+    int row = -1; // the task's row in the list given to the call that handed it over
+    Moment due;
+    // A one-off task whose retro_check is not yet "1": announcing or showing it sets the flag, which
+    // must then reach the task file.
+    bool marksDone = false;
+    TaskIdentity task; // finds the task again after its row moved
+};
+
+// The tasks due in one scanned second, in list order.
+struct AlertSecond
+{
+    Moment second;
+    QList<Occurrence> occurrences;
+};
+
+// A missed-alert notice to show: one per task, for the task's first missed occurrence.
+struct MissedOccurrence
+{
+    Occurrence occurrence;
+    MissedAlertNotice notice;
+};
+
+// What one call hands the window.
+struct AlertTick
+{
+    QList<AlertSecond> seconds; // to announce now, oldest second first; only seconds with a task
+    QList<MissedOccurrence> missed; // notices of a gap, from the last task of the list to the first
+    // Rows whose retro_check becomes "1" at once: the announced one-off tasks and the one-off tasks
+    // found due before a gap, which are done without a word. Notices set their own flag when shown.
+    QList<int> doneRows;
+    // A task whose fields make the task file damaged; the call stopped at it and announces nothing.
+    std::optional<int> damagedRow;
+
+    bool isEmpty() const { return seconds.isEmpty() && missed.isEmpty() && doneRows.isEmpty() && !damagedRow; }
+};
+
+// Sets retro_check "1" on the tick's done rows: call it at once, before anything that may open a
+// box, so that the next write of the task file holds the flags.
+void markDone(TaskList &tasks, const AlertTick &tick);
+
+// The alert engine: announces every occurrence of a task exactly once, whatever the clock does,
+// and knows how far the last-run moment may go without passing one that is not safe on disk.
+//
+// Every second the clock shows after the last scan is scanned, also after the clock went back (an
+// occurrence already announced is skipped then); a pause of more than catchUpSeconds is a gap,
+// whose occurrences of tasks with the missed-alert check are reported as notices, once per task.
+// The moments are the clock's readings: an hour that autumn repeats is announced once, a spring
+// time that never shows is missed at the jump. The engine keeps no widget and opens nothing, so
+// a call made while the window is inside an earlier tick's box simply goes on from where the
+// earlier call left off.
+//
+// The window's part: take each result at once (markDone, then write the task file once when it has
+// done rows, then announce its seconds and queue its notices); call shown() as each notice appears
+// and write the task file when that marked a task; call recorded() after every successful write of
+// the task file; write lastRunMoment() wherever the last-run moment is written.
+class AlertEngine final
+{
+public:
+    // A longer pause is a gap: its seconds are not announced one by one but reported as missed.
+    static constexpr qint64 catchUpSeconds = 60;
+    // How far behind the clock's reading an announced occurrence is still remembered, so that a
+    // clock put back a day still skips what it announced.
+    static constexpr qint64 rememberedSeconds = 26 * 60 * 60;
+
+    // The start-up check: the missed tasks strictly between `lastRun` (nothing: the settings had
+    // none) and `startMoment`, remembered so that they are not announced again. The first scan
+    // then begins with the start moment's second.
+    AlertTick start(const TaskList &tasks, const std::optional<Moment> &lastRun, const QDateTime &startMoment,
+                    const SystemFormats &formats);
+
+    // The tick: scans every second after the last scanned one up to `now`'s (through `index`),
+    // or after a gap reports it and scans `now`'s second alone; a clock put back scans `now`'s
+    // second and goes on from there. A first call without start() scans `now`'s second alone.
+    AlertTick scan(const QDateTime &now, const TaskList &tasks, const TaskTimeIndex &index,
+                   const SystemFormats &formats);
+
+    // The notice of `occurrence` is shown now: a one-off task is marked done. The task's row now
+    // (its row may have moved since), or -1 when the task is gone or was edited: no notice then.
+    int shown(TaskList &tasks, const Occurrence &occurrence);
+
+    // The task file was written and holds every flag set so far.
+    void recorded();
+
+    // The moment to write as the last-run moment: the last second scanned, but never the second
+    // of an occurrence or later whose outcome is not on disk yet (a notice not shown, a flag not
+    // written). After a kill, the next start reports from the second after it. `now` before the
+    // engine was started or scanned.
+    Moment lastRunMoment(const QDateTime &now) const;
+
+    // The last second scanned, nothing before the first call.
+    std::optional<Moment> lastScanned() const;
+
+private:
+    void reportMissed(const TaskList &tasks, const Moment &last, const Moment &until, const SystemFormats &formats,
+                      AlertTick &tick);
+    void rememberMissed(const Upominka &task, const Moment &last, const Moment &until, const SystemFormats &formats);
+    void announce(qint64 second, const TaskList &tasks, const TaskTimeIndex &index, const SystemFormats &formats,
+                  AlertTick &tick);
+
+    std::optional<qint64> m_lastSecond;
+    OccurrenceLog m_log;
+    UnrecordedOccurrences m_unrecorded;
+};
+
+} // namespace denovka
