@@ -1,7 +1,8 @@
-// The in-process benchmarks: loading and saving the data set's files and one tick of the main
-// window over 10,000 tasks. Besides the usual console table, `--results=<file>` writes one
-// "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
+// The in-process benchmarks: loading and saving the data set's files, one tick of the main window
+// over 10,000 tasks and the task schedule's four days over them. Besides the usual console table,
+// `--results=<file>` writes one "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
 #include "bench/bench_files.h"
+#include "bench/bench_schedule.h"
 #include "bench/bench_tick.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
 
     const denovka::bench::FileBenchmarks files;
     const denovka::bench::TickBenchmarks tick;
+    const denovka::bench::ScheduleBenchmarks schedule;
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;

@@ -27,6 +27,25 @@ DueMoment::DueMoment(const QDateTime &moment, const SystemFormats &formats)
     , timeText(formatTime(moment.time(), formats))
 { }
 
+bool fallsOn(const WhenChoice &choice, const QDate &date)
+{
+    switch (choice.type) {
+    case TaskType::OneOff:
+        return choice.date == date;
+    case TaskType::EveryDay:
+        return true;
+    case TaskType::Weekday:
+        return weekdayMatches(choice.weekday, date.dayOfWeek());
+    case TaskType::Monthly:
+        return choice.day == date.day();
+    case TaskType::Quarterly:
+        return choice.day == date.day() && choice.quarter % 3 == date.month() % 3;
+    case TaskType::Yearly:
+        return choice.day == date.day() && choice.month == date.month();
+    }
+    return false;
+}
+
 bool isTaskDue(const Upominka &task, const DueMoment &moment)
 {
     if (task.time != moment.timeText) {
@@ -35,25 +54,9 @@ bool isTaskDue(const Upominka &task, const DueMoment &moment)
     if (task.when == moment.dateText) {
         return true;
     }
+    // A one-off task is due by its text alone; a date written otherwise is never due.
     const std::optional<WhenChoice> code = decodeRepeatCode(task.when);
-    if (!code) {
-        return false;
-    }
-    switch (code->type) {
-    case TaskType::EveryDay:
-        return true;
-    case TaskType::Weekday:
-        return weekdayMatches(code->weekday, moment.date.dayOfWeek());
-    case TaskType::Monthly:
-        return code->day == moment.date.day();
-    case TaskType::Quarterly:
-        return code->day == moment.date.day() && code->quarter % 3 == moment.date.month() % 3;
-    case TaskType::Yearly:
-        return code->day == moment.date.day() && code->month == moment.date.month();
-    case TaskType::OneOff:
-        break;
-    }
-    return false;
+    return code && fallsOn(*code, moment.date);
 }
 
 bool isTaskDue(const Upominka &task, const QDateTime &moment, const SystemFormats &formats)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/records.h"
+#include "core/tasks/repeat_code.h"
 #include "core/text/system_formats.h"
 
 #include <QDate>
@@ -19,6 +20,10 @@ struct DueMoment
     QString dateText; // the date in the short date format
     QString timeText; // the time of day in the long time format
 };
+
+// Whether a task of this choice falls on the date: a one-off task on its own date, a repeating one on
+// every day its code names.
+bool fallsOn(const WhenChoice &choice, const QDate &date);
 
 // Whether the task falls due in this second: its `time` equals the time text exactly and its `when`
 // is today's date text, "vzdy", the weekday's code, or the monthly, quarterly or yearly code of
