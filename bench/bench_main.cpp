@@ -1,11 +1,12 @@
 // The in-process benchmarks: loading and saving the data set's files, one tick of the main window
-// over 10,000 tasks, the alert engine alone over them, and the refresh of the anniversary and plan
-// panels. Besides the usual console table, `--results=<file>` writes one "<measure> <milliseconds>"
-// line per figure for bench/run.sh to collect.
+// over 10,000 tasks, the alert engine alone over them, the refresh of the anniversary and plan
+// panels and the task schedule's four days. Besides the usual console table, `--results=<file>` writes one "<measure>
+// <milliseconds>" line per figure for bench/run.sh to collect.
 
 #include "bench/bench_alert_engine.h"
 #include "bench/bench_files.h"
 #include "bench/bench_panels.h"
+#include "bench/bench_schedule.h"
 #include "bench/bench_tick.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ int main(int argc, char *argv[])
     const denovka::bench::TickBenchmarks tick;
     const denovka::bench::PanelBenchmarks panels;
     const denovka::bench::AlertEngineBenchmarks engine;
+    const denovka::bench::ScheduleBenchmarks schedule;
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;

@@ -168,7 +168,8 @@ private:
         }
     }
 
-    // A slot names a user skin by its number; each skin takes 25 lines, its name second.
+    // A slot names a user skin by its number: after the count line each skin takes 25 lines, its name
+    // second. A negative number is an empty slot.
     void checkUserSkinSlots()
     {
         static const std::array<QStringView, 5> texts{
@@ -178,8 +179,8 @@ private:
         };
         for (int i = 0; i < int(texts.size()); ++i) {
             QString &slot = m_lines[SettingsLine::user_skin_1 + i];
-            const std::optional<int> skin = readInteger(slot, -1);
-            const bool valid = skin && (*skin == -1 || 25 * qint64(*skin) + 1 < m_context.userSkinLines.size());
+            const std::optional<int> skin = readInteger(slot);
+            const bool valid = skin && (*skin < 0 || 25 * qint64(*skin) + 2 < m_context.userSkinLines.size());
             if (valid) {
                 slot = QString::number(*skin);
             } else {

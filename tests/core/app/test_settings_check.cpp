@@ -19,12 +19,15 @@ bool touch(const QString &path)
     return file.open(QIODevice::WriteOnly);
 }
 
+// The user skins file: the count, then per skin a separator, its name and 23 colours.
 QStringList userSkins(int count)
 {
-    QStringList lines;
+    QStringList lines{QString::number(count)};
     for (int skin = 0; skin < count; ++skin) {
-        for (int line = 0; line < 25; ++line) {
-            lines.append(line == 1 ? QStringLiteral("Skin %1").arg(skin) : QStringLiteral("clRed"));
+        lines.append(QString());
+        lines.append(QStringLiteral("Skin %1").arg(skin));
+        for (int colour = 0; colour < 23; ++colour) {
+            lines.append(QStringLiteral("clRed"));
         }
     }
     return lines;
@@ -208,9 +211,9 @@ private slots:
         QTest::newRow("23: no number") << 23 << "x"
                                        << "-1"
                                        << " je poškozen. Druhý uživatelský skin není nastaven!";
-        QTest::newRow("24: other negative") << 24 << "-3"
-                                            << "-1"
-                                            << " je poškozen. Třetí uživatelský skin není nastaven!";
+        QTest::newRow("24: other negative, an empty slot") << 24 << "-3"
+                                                           << "-3"
+                                                           << "";
         QTest::newRow("25: huge") << 25 << "99999999999"
                                   << "-1"
                                   << " je poškozen. Čtvrtý uživatelský skin není nastaven!";
