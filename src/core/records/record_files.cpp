@@ -21,21 +21,6 @@ constexpr std::array anniversaryFields{&RVyroci::name, &RVyroci::text, &RVyroci:
                                        &RVyroci::usage};
 constexpr std::array planFields{&RPlan::name, &RPlan::text, &RPlan::first_day, &RPlan::last_day};
 
-// Surrounding blanks are tolerated; inside, only an optional sign and ASCII digits.
-std::optional<int> parseInteger(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    const qsizetype digitsFrom = trimmed.startsWith(u'+') || trimmed.startsWith(u'-') ? 1 : 0;
-    const bool digitsOnly = trimmed.size() > digitsFrom &&
-        std::all_of(trimmed.cbegin() + digitsFrom, trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    bool ok = false;
-    const int value = trimmed.toInt(&ok);
-    if (!digitsOnly || !ok) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // A line break inside a field would shift every following record by a line.
 QString oneLine(QString text)
 {
@@ -50,13 +35,13 @@ QString oneLine(QString text)
 
 bool checkTask(const Upominka &task, const SystemFormats &formats)
 {
-    return parseTime(task.time, formats).has_value() && parseInteger(task.retro_check).has_value();
+    return parseTime(task.time, formats).has_value() && parseStoredInteger(task.retro_check).has_value();
 }
 
 bool checkAnniversary(const RVyroci &anniversary, const SystemFormats &formats, const QDate &today)
 {
     const bool valid = parseDate(anniversary.date, formats, today).has_value() &&
-        parseInteger(anniversary.days_ahead).has_value() && parseInteger(anniversary.usage).has_value();
+        parseStoredInteger(anniversary.days_ahead).has_value() && parseStoredInteger(anniversary.usage).has_value();
     // 29 February without a year does not parse in a common year, yet it is a valid yearly anniversary.
     return valid || anniversary.date == u"29.2" || anniversary.date == u"2/29";
 }
@@ -145,6 +130,20 @@ bool saveRecordFile(const QString &path, const QList<Record> &records,
 
 } // namespace
 
+std::optional<int> parseStoredInteger(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype digitsFrom = trimmed.startsWith(u'+') || trimmed.startsWith(u'-') ? 1 : 0;
+    const bool digitsOnly = trimmed.size() > digitsFrom &&
+        std::all_of(trimmed.cbegin() + digitsFrom, trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    bool ok = false;
+    const int value = trimmed.toInt(&ok);
+    if (!digitsOnly || !ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 RecordLoad<Upominka> loadTaskFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
 {
     return loadRecordFile(path, taskFields, now,
@@ -180,7 +179,7 @@ NotesLoad loadNotesFile(const QString &path, const QDateTime &now)
     // A block is its title, the count n, n - 1 text lines and an empty line; the final empty line may be missing.
     qsizetype position = 0;
     while (position < lines->size()) {
-        const std::optional<int> count = parseInteger(lines->value(position + 1));
+        const std::optional<int> count = parseStoredInteger(lines->value(position + 1));
         // The count includes its own line; a smaller one could hold the position still or move it back.
         const bool intact = position + 1 < lines->size() && count && *count >= 1 && position + *count < lines->size();
         if (!intact) {

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <optional>
+
 namespace denovka {
 
 // What a loader found. A damaged file has been moved aside and the list is empty;
@@ -28,6 +30,10 @@ struct NotesLoad
     QString message;
     QString error;
 };
+
+// An integer field or a notes count line: surrounding blanks are tolerated; inside, only an optional
+// sign and ASCII digits.
+std::optional<int> parseStoredInteger(const QString &text);
 
 // `now` completes dates without a year and names the copy of a damaged file.
 RecordLoad<Upominka> loadTaskFile(const QString &path, const SystemFormats &formats, const QDateTime &now);
