@@ -1,6 +1,7 @@
-// The in-process benchmarks: loading and saving the data set's files and one tick of the main
-// window over 10,000 tasks. Besides the usual console table, `--results=<file>` writes one
-// "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
+// The in-process benchmarks: loading and saving the data set's files, one tick of the main
+// window over 10,000 tasks and the calendar's marks of a month. Besides the usual console table,
+// `--results=<file>` writes one "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
+#include "bench/bench_calendar.h"
 #include "bench/bench_files.h"
 #include "bench/bench_tick.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char *argv[])
 
     const denovka::bench::FileBenchmarks files;
     const denovka::bench::TickBenchmarks tick;
+    const denovka::bench::CalendarBenchmarks calendar;
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;

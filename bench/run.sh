@@ -164,6 +164,7 @@ row "tick, 10,000 tasks: 99th percentile" "$(in_process tick/p99_ms)" ms "" -
 row "tick, 10,000 tasks: slowest" "$(in_process tick/max_ms)" ms "" -
 row "tick, caches cold (as after 1 s): median" "$(in_process tick_cold/median_ms)" ms 1 -
 row "tick with dial repaint: median" "$(in_process tick_with_repaint/median_ms)" ms "" -
+row "calendar marks of a month (all three)" "$(in_process calendar_marks)" ms 5 -
 floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
 floor_cpu=$(median floor_idle idle_cpu_s)
