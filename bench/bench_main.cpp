@@ -1,9 +1,11 @@
 // The in-process benchmarks: loading and saving the data set's files, one tick of the main window
 // over 10,000 tasks, the alert engine alone over them, the refresh of the anniversary and plan
-// panels and the task schedule's four days. Besides the usual console table, `--results=<file>` writes one "<measure>
-// <milliseconds>" line per figure for bench/run.sh to collect.
+// panels, the task schedule's four days and the calendar's marks of a month. Besides the usual
+// console table, `--results=<file>` writes one "<measure> <milliseconds>" line per figure for
+// bench/run.sh to collect.
 
 #include "bench/bench_alert_engine.h"
+#include "bench/bench_calendar.h"
 #include "bench/bench_files.h"
 #include "bench/bench_panels.h"
 #include "bench/bench_schedule.h"
@@ -89,6 +91,7 @@ int main(int argc, char *argv[])
     const denovka::bench::PanelBenchmarks panels;
     const denovka::bench::AlertEngineBenchmarks engine;
     const denovka::bench::ScheduleBenchmarks schedule;
+    const denovka::bench::CalendarBenchmarks calendar;
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;

@@ -103,6 +103,7 @@ SystemFormats systemFormatsFromLocale(const QLocale &locale)
     formats.longTime = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
     for (int day = 1; day <= 7; ++day) {
         formats.weekdayNames[day - 1] = locale.dayName(day, QLocale::LongFormat);
+        formats.shortWeekdayNames[day - 1] = locale.dayName(day, QLocale::ShortFormat);
     }
     for (int month = 1; month <= 12; ++month) {
         formats.monthNames[month - 1] = locale.standaloneMonthName(month, QLocale::LongFormat);

@@ -149,6 +149,8 @@ void TestLocaleFormats::namesComeFromTheLocale()
     const SystemFormats german = systemFormatsFromLocale(QLocale(QStringLiteral("de_DE")));
     QCOMPARE(german.weekdayNames.front(), QStringLiteral("Montag"));
     QCOMPARE(german.weekdayNames.back(), QStringLiteral("Sonntag"));
+    QCOMPARE(german.shortWeekdayNames.front(), QStringLiteral("Mo."));
+    QCOMPARE(german.shortWeekdayNames.back(), QStringLiteral("So."));
     QCOMPARE(german.monthNames.front(), QStringLiteral("Januar"));
     QCOMPARE(german.monthNames[2], QStringLiteral("März"));
 

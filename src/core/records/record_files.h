@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <optional>
+
 namespace denovka {
 
 // What a loader found. A damaged file has been moved aside and the list is empty;

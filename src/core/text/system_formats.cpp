@@ -189,6 +189,8 @@ SystemFormats SystemFormats::czech()
         QStringLiteral("H:mm:ss"),
         {QStringLiteral("pondělí"), QStringLiteral("úterý"), QStringLiteral("středa"), QStringLiteral("čtvrtek"),
          QStringLiteral("pátek"), QStringLiteral("sobota"), QStringLiteral("neděle")},
+        {QStringLiteral("po"), QStringLiteral("út"), QStringLiteral("st"), QStringLiteral("čt"), QStringLiteral("pá"),
+         QStringLiteral("so"), QStringLiteral("ne")},
         {QStringLiteral("leden"), QStringLiteral("únor"), QStringLiteral("březen"), QStringLiteral("duben"),
          QStringLiteral("květen"), QStringLiteral("červen"), QStringLiteral("červenec"), QStringLiteral("srpen"),
          QStringLiteral("září"), QStringLiteral("říjen"), QStringLiteral("listopad"), QStringLiteral("prosinec")},

@@ -16,6 +16,7 @@ struct SystemFormats
     QString shortDate; // e.g. "d.M.yyyy"
     QString longTime; // e.g. "H:mm:ss"
     std::array<QString, 7> weekdayNames; // Monday first, as the system writes them ("pondělí")
+    std::array<QString, 7> shortWeekdayNames; // Monday first, abbreviated ("po")
     std::array<QString, 12> monthNames; // January first, nominative ("leden")
     QString amText;
     QString pmText;

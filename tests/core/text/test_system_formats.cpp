@@ -51,6 +51,9 @@ void TestSystemFormats::czech()
     QCOMPARE(czech.longTime, QStringLiteral("H:mm:ss"));
     QCOMPARE(czech.weekdayNames.front(), QStringLiteral("pondělí"));
     QCOMPARE(czech.weekdayNames.back(), QStringLiteral("neděle"));
+    QCOMPARE(czech.shortWeekdayNames.front(), QStringLiteral("po"));
+    QCOMPARE(czech.shortWeekdayNames[3], QStringLiteral("čt"));
+    QCOMPARE(czech.shortWeekdayNames.back(), QStringLiteral("ne"));
     QCOMPARE(czech.monthNames[2], QStringLiteral("březen"));
     QCOMPARE(czech.monthNames.back(), QStringLiteral("prosinec"));
     QCOMPARE(denovka::formatDate(QDate(2006, 12, 24), czech), QStringLiteral("24.12.2006"));

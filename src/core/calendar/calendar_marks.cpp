@@ -1,0 +1,207 @@
+#include "core/calendar/calendar_marks.h"
+
+#include "core/text/integer_text.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace denovka {
+
+namespace {
+
+// A yearly day is read in a year that has every day, 29 February included.
+const QDate leapYear(2000, 1, 1);
+
+void markDay(DayMarks &marks, int day)
+{
+    marks[std::size_t(day - 1)] = day;
+}
+
+// The day of the shown month on which a decoded `when` falls; 0 when none.
+int taskDayInMonth(const WhenChoice &when, int year, int month, int daysInMonth)
+{
+    switch (when.type) {
+    case TaskType::OneOff: {
+        int dateYear = 0;
+        int dateMonth = 0;
+        int dateDay = 0;
+        when.date.getDate(&dateYear, &dateMonth, &dateDay);
+        return dateYear == year && dateMonth == month ? dateDay : 0;
+    }
+    case TaskType::Monthly:
+        return when.day <= daysInMonth ? when.day : 0;
+    case TaskType::Quarterly:
+        return when.quarter % 3 == month % 3 && when.day <= daysInMonth ? when.day : 0;
+    case TaskType::Yearly:
+        return when.month == month && when.day <= daysInMonth ? when.day : 0;
+    case TaskType::EveryDay:
+    case TaskType::Weekday:
+        break;
+    }
+    return 0;
+}
+
+// Almost every anniversary holds "0" or "1"; reading the number costs more than comparing the text.
+bool isYearly(const QString &usage)
+{
+    if (usage.size() == 1) {
+        return usage.front() == u'0';
+    }
+    return readInteger(usage) == 0;
+}
+
+} // namespace
+
+bool AnniversaryDay::fallsOn(const QDate &day) const
+{
+    return date.month() == day.month() && date.day() == day.day() && (yearly || date.year() == day.year());
+}
+
+bool taskFallsOn(const WhenChoice &when, const QDate &day)
+{
+    return taskDayInMonth(when, day.year(), day.month(), day.daysInMonth()) == day.day();
+}
+
+bool PlanDays::touches(const QDate &from, const QDate &to) const
+{
+    return first <= to && last >= from;
+}
+
+RecordDays::RecordDays(const SystemFormats &formats, const QDate &today)
+    : m_formats(formats)
+    , m_today(today)
+{ }
+
+size_t qHash(const RecordDays::DateText &key, size_t seed)
+{
+    // FNV-1a over the UTF-16 units, its high bits folded into the low ones that pick the bucket.
+    quint64 hash = 14695981039346656037ULL ^ seed;
+    for (const QChar c : key.text) {
+        hash = (hash ^ c.unicode()) * 1099511628211ULL;
+    }
+    return size_t(hash ^ hash >> 29);
+}
+
+std::optional<QDate> RecordDays::read(const QString &text, const QDate &today)
+{
+    QHash<DateText, std::optional<QDate>> &dates = today == m_today ? m_dates : m_yearlyDates;
+    const DateText key{text};
+    auto known = dates.constFind(key);
+    if (known == dates.cend()) {
+        known = dates.insert(key, parseDate(text, m_formats, today));
+    }
+    return *known;
+}
+
+std::optional<AnniversaryDay> RecordDays::anniversary(const RVyroci &anniversary)
+{
+    const bool yearly = isYearly(anniversary.usage);
+    const std::optional<QDate> date = read(anniversary.date, yearly ? leapYear : m_today);
+    if (!date) {
+        return std::nullopt;
+    }
+    return AnniversaryDay{*date, yearly};
+}
+
+std::optional<WhenChoice> RecordDays::task(const Upominka &task)
+{
+    if (std::optional<WhenChoice> code = decodeRepeatCode(task.when)) {
+        return code;
+    }
+    if (const std::optional<QDate> date = read(task.when, m_today)) {
+        return WhenChoice{.type = TaskType::OneOff, .date = *date};
+    }
+    return std::nullopt;
+}
+
+std::optional<PlanDays> RecordDays::plan(const RPlan &plan)
+{
+    const std::optional<QDate> first = read(plan.first_day, m_today);
+    const std::optional<QDate> last = read(plan.last_day, m_today);
+    if (!first || !last) {
+        return std::nullopt;
+    }
+    return PlanDays{*first, std::max(*first, *last)};
+}
+
+std::optional<GridWeek> gridWeek(const MonthLayout &layout, int row)
+{
+    const int number = layout.weekNumber(row);
+    if (number == 0) {
+        return std::nullopt;
+    }
+    return GridWeek{number, layout.dateAt(0, row), layout.dateAt(MonthLayout::weekColumn - 1, row)};
+}
+
+std::optional<GridWeek> gridWeekOfNumber(const MonthLayout &layout, int number)
+{
+    const int row = layout.rowOfWeek(number);
+    return row != 0 ? gridWeek(layout, row) : std::nullopt;
+}
+
+DayMarks nacti_vyroci(const AnniversaryList &anniversaries, int year, int month, const SystemFormats &formats,
+                      const QDate &today)
+{
+    DayMarks marks{};
+    RecordDays days(formats, today);
+    const int daysInMonth = QDate(year, month, 1).daysInMonth();
+    for (const RVyroci &anniversary : anniversaries) {
+        const std::optional<AnniversaryDay> day = days.anniversary(anniversary);
+        if (!day) {
+            continue;
+        }
+        int dateYear = 0;
+        int dateMonth = 0;
+        int dateDay = 0;
+        day->date.getDate(&dateYear, &dateMonth, &dateDay);
+        if (dateMonth == month && dateDay <= daysInMonth && (day->yearly || dateYear == year)) {
+            markDay(marks, dateDay);
+        }
+    }
+    return marks;
+}
+
+DayMarks nacti_upominky(const TaskList &tasks, int year, int month, const SystemFormats &formats, const QDate &today)
+{
+    DayMarks marks{};
+    RecordDays days(formats, today);
+    const int daysInMonth = QDate(year, month, 1).daysInMonth();
+    for (const Upominka &task : tasks) {
+        const std::optional<WhenChoice> when = days.task(task);
+        const int day = when ? taskDayInMonth(*when, year, month, daysInMonth) : 0;
+        if (day != 0) {
+            markDay(marks, day);
+        }
+    }
+    return marks;
+}
+
+WeekMarks nacti_plan(const PlanList &plans, const MonthLayout &layout, const SystemFormats &formats, const QDate &today)
+{
+    QList<GridWeek> weeks;
+    for (int row = MonthLayout::firstWeekRow; row < MonthLayout::rowCount; ++row) {
+        if (const std::optional<GridWeek> week = gridWeek(layout, row)) {
+            weeks.append(*week);
+        }
+    }
+    WeekMarks marks{};
+    if (weeks.isEmpty()) {
+        return marks;
+    }
+    RecordDays days(formats, today);
+    for (const RPlan &plan : plans) {
+        const std::optional<PlanDays> span = days.plan(plan);
+        if (!span || !span->touches(weeks.constFirst().first, weeks.constLast().last)) {
+            continue;
+        }
+        for (const GridWeek &week : weeks) {
+            if (span->touches(week.first, week.last)) {
+                marks[std::size_t(week.number - 1)] = week.number;
+            }
+        }
+    }
+    return marks;
+}
+
+} // namespace denovka

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/calendar/month_layout.h"
+#include "core/records/records.h"
+#include "core/tasks/repeat_code.h"
+#include "core/text/system_formats.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringView>
+
+#include <optional>
+
+namespace denovka {
+
+// The day of an anniversary, read from its `date` and `usage`.
+struct AnniversaryDay
+{
+    QDate date; // of a yearly anniversary only the day and the month count
+    bool yearly = false; // `usage` 0; any other value holds for the date's own year only
+
+    bool fallsOn(const QDate &day) const;
+};
+
+// Whether a task's decoded `when` falls on the day: its one-off date, or its monthly, quarterly or
+// yearly day. Tasks of every day or of weekdays never do: the calendar shows days of their own only.
+bool taskFallsOn(const WhenChoice &when, const QDate &day);
+
+// The days of a plan, first to last.
+struct PlanDays
+{
+    QDate first;
+    QDate last;
+
+    // Whether the plan has a day from `from` to `to`.
+    bool touches(const QDate &from, const QDate &to) const;
+};
+
+// Reads when records fall, for one pass over the lists: thousands of records share a few hundred
+// date texts, and each text is read once. It keeps views of the texts it has read, so the records
+// must outlive it. Nothing for a record whose dates do not read.
+class RecordDays final
+{
+public:
+    RecordDays(const SystemFormats &formats, const QDate &today);
+
+    // A yearly day is read as in a leap year, so that 29 February falls on that day of every leap
+    // year; a one-off date without a year is in today's year.
+    std::optional<AnniversaryDay> anniversary(const RVyroci &anniversary);
+    // A repeat code, or else the one-off date.
+    std::optional<WhenChoice> task(const Upominka &task);
+    // A last day before the first stands for the first, as the plan file's loader repairs it.
+    std::optional<PlanDays> plan(const RPlan &plan);
+
+    // A date text as a key of the texts read; short texts hash faster than QString's own hash does.
+    struct DateText
+    {
+        QStringView text;
+
+        friend bool operator==(const DateText &a, const DateText &b) { return a.text == b.text; }
+        friend size_t qHash(const DateText &key, size_t seed);
+    };
+
+private:
+    std::optional<QDate> read(const QString &text, const QDate &today);
+
+    const SystemFormats &m_formats;
+    QDate m_today;
+    QHash<DateText, std::optional<QDate>> m_dates;
+    QHash<DateText, std::optional<QDate>> m_yearlyDates;
+};
+
+// The week of a row of the grid: the seven days the row stands for, in the month or next to it.
+struct GridWeek
+{
+    int number = 0; // the ISO 8601 week number its week cell shows
+    QDate first;
+    QDate last;
+};
+
+// The week of a row that shows a week number; nothing for a row without one.
+std::optional<GridWeek> gridWeek(const MonthLayout &layout, int row);
+// The week whose week cell shows `number` in the month; nothing when no row shows it.
+std::optional<GridWeek> gridWeekOfNumber(const MonthLayout &layout, int number);
+
+// The marks of the calendar window for one shown month. Each record is read once per call.
+// Days with an anniversary of that day.
+DayMarks nacti_vyroci(const AnniversaryList &anniversaries, int year, int month, const SystemFormats &formats,
+                      const QDate &today);
+// Days with a task of that day; a task whose `when` is neither a date nor a code marks nothing.
+DayMarks nacti_upominky(const TaskList &tasks, int year, int month, const SystemFormats &formats, const QDate &today);
+// Week numbers shown in the grid whose week has a day of a plan, including the days of the week that
+// lie in the month before or after.
+WeekMarks nacti_plan(const PlanList &plans, const MonthLayout &layout, const SystemFormats &formats,
+                     const QDate &today);
+
+} // namespace denovka
