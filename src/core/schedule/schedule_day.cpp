@@ -1,7 +1,7 @@
 #include "core/schedule/schedule_day.h"
 
-#include "core/tasks/task_occurrences.h"
 #include "core/tasks/repeat_code.h"
+#include "core/tasks/task_occurrences.h"
 
 #include <array>
 
