@@ -3,6 +3,7 @@
 #include "gui/app/services.h"
 #include "support/fakes/fake_clock.h"
 #include "support/fakes/fake_file_picker.h"
+#include "support/fakes/fake_shell.h"
 #include "support/fakes/fake_sound.h"
 #include "support/fakes/scripted_prompter.h"
 
@@ -37,7 +38,8 @@ private:
     test::FakeFilePicker m_filePicker;
     test::FakeMediaPlayer m_mediaPlayer;
     test::FakeBeeper m_beeper;
-    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper};
+    test::FakeShell m_shell;
+    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper, m_shell};
     std::unique_ptr<ApplicationWindows> m_windows;
 };
 

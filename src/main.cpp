@@ -1,6 +1,7 @@
 #include "gui/app/application_windows.h"
 #include "gui/app/hint_pause.h"
 #include "gui/widgets/windows_font.h"
+#include "platform/desktop_shell.h"
 #include "platform/dialog_file_picker.h"
 #include "platform/loaded_sound.h"
 #include "platform/locale_formats.h"
@@ -9,6 +10,7 @@
 #include "platform/system_clock.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -24,6 +26,16 @@ void loadCzechButtonTexts(QApplication &app, QTranslator &translator)
     }
 }
 
+// The program's icon in the sizes window managers ask for; each is read only when first wanted.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icons/denovka-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -34,6 +46,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Denovka"));
+    QApplication::setDesktopFileName(QStringLiteral("denovka"));
 
     // Where the runtime directory cannot hold the lock, the directory of the data files can.
     SingleInstance instance(QStringLiteral("DenovkaBrenk"),
@@ -55,6 +68,7 @@ int main(int argc, char *argv[])
     QTranslator translator;
     loadCzechButtonTexts(app, translator);
     QApplication::setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
+    QApplication::setWindowIcon(programIcon());
 
     SystemClock clock;
     const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
@@ -65,7 +79,8 @@ int main(int argc, char *argv[])
     SoundModule sound;
     LoadedMediaPlayer mediaPlayer(sound);
     LoadedBeeper beeper(sound);
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper};
+    DesktopShell shell;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell};
 
     ApplicationWindows windows(services, QCoreApplication::applicationFilePath());
     TForm1 &mainWindow = windows.mainWindow();

@@ -7,6 +7,7 @@
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
+#include "gui/help/help_menu.h"
 #include "gui/help/help_window.h"
 #include "gui/notes/edit_note_dialog.h"
 #include "gui/notes/new_note_dialog.h"
@@ -32,10 +33,11 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     : m_mainWindow(std::make_unique<TForm1>(services, executablePath))
 {
     TForm1 *main = m_mainWindow.get();
-    aboutBox = new TAboutBox(main);
+    aboutBox = new TAboutBox(main, services.shell);
     nameSearchWindow = new TForm_jmena(main, main->settings(), *main, services);
     calendarWindow = new TForm2(main, *nameSearchWindow, services);
-    helpWindow = new Thelp(main);
+    helpWindow = new Thelp(main, services.shell);
+    new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = new Tpozn_uprav(main);
     autorunDialog = new Tautorun_hod(main);
     missedAlertWindow = new TForm3(main);

@@ -6,6 +6,7 @@
 #include "platform/file_picker.h"
 #include "platform/media_player.h"
 #include "platform/prompter.h"
+#include "platform/shell.h"
 
 namespace denovka {
 
@@ -18,6 +19,7 @@ struct Services
     FilePicker &filePicker;
     MediaPlayer &mediaPlayer;
     Beeper &beeper;
+    Shell &shell;
 };
 
 } // namespace denovka

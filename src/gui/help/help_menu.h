@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+namespace denovka {
+
+class MainMenu;
+class MainWindowCommands;
+class Shell;
+class Thelp;
+
+// The items of the main menu "Nápověda" that lead to the help: the help window, the FAQ beside the
+// executable and the program's web page.
+class HelpMenu final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HelpMenu)
+
+public:
+    // `programDirectory` is the executable's directory, ending in '/'.
+    HelpMenu(QObject *parent, MainMenu &menu, MainWindowCommands &commands, Shell &shell, Thelp &help,
+             const QString &programDirectory);
+
+    void kolnek2Click();
+    void faqClick();
+    void Domovskstrnka1Click();
+
+private:
+    MainWindowCommands &m_commands;
+    Shell &m_shell;
+    Thelp &m_help;
+    QString m_programDirectory;
+};
+
+} // namespace denovka
