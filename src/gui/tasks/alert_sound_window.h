@@ -3,7 +3,6 @@
 #include "gui/widgets/lazy_dialog.h"
 
 class QLabel;
-class QPushButton;
 class QTimer;
 class QToolButton;
 
