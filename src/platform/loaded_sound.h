@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/beeper.h"
+#include "platform/media_playback.h"
 #include "platform/media_player.h"
 
 #include <QLibrary>
@@ -9,19 +10,23 @@
 
 namespace denovka {
 
-// The sound module beside the executable, loaded when a sound is first wanted.
+// The sound module, loaded when a sound is first wanted; it lies beside the executable unless
+// another directory is given.
 class SoundModule final
 {
 public:
-    MediaPlayer *mediaPlayer();
+    explicit SoundModule(QString directory = {});
+
+    MediaPlayback *mediaPlayback();
     Beeper *beeper();
 
 private:
     bool load();
 
+    QString m_directory;
     QLibrary m_library;
     bool m_tried = false;
-    std::unique_ptr<MediaPlayer> m_player;
+    std::unique_ptr<MediaPlayback> m_playback;
     std::unique_ptr<Beeper> m_beeper;
 };
 
@@ -29,18 +34,27 @@ private:
 // be opened and the beep is the toolkit's own.
 class LoadedMediaPlayer final : public MediaPlayer
 {
+    Q_OBJECT
+
 public:
     explicit LoadedMediaPlayer(SoundModule &module)
         : m_module(module)
     { }
+    ~LoadedMediaPlayer() override;
+
     bool open(const QString &path) override;
     void play() override;
+    void pause() override;
     void stop() override;
+    void seek(qint64 position) override;
+    qint64 position() const override;
+    qint64 length() const override;
     bool isPlaying() const override;
+    bool isPaused() const override;
 
 private:
     SoundModule &m_module;
-    MediaPlayer *m_player = nullptr; // set by the first open
+    MediaPlayback *m_playback = nullptr; // set by the first open
 };
 
 class LoadedBeeper final : public Beeper

@@ -142,7 +142,7 @@ void TestInstall::soundModuleLoadsFromBesideTheProgram()
     // The program looks for it by this name in its own directory.
     QLibrary module(programFile(QStringLiteral("denovka_sound")));
     QVERIFY2(module.load(), qPrintable(module.errorString()));
-    QVERIFY(module.resolve("denovkaCreateMediaPlayer"));
+    QVERIFY(module.resolve("denovkaCreateMediaPlayback"));
     QVERIFY(module.resolve("denovkaCreateBeeper"));
 }
 

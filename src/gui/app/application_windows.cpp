@@ -4,6 +4,7 @@
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 #include "gui/anniversaries/new_anniversary_dialog.h"
 #include "gui/app/autorun_dialog.h"
+#include "gui/app/main_menu.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
@@ -27,6 +28,8 @@
 #include "gui/tasks/new_task_dialog.h"
 #include "gui/tasks/task_info_window.h"
 
+#include <QAction>
+
 namespace denovka {
 
 ApplicationWindows::ApplicationWindows(Services &services, const QString &executablePath)
@@ -41,7 +44,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     editNoteDialog = new Tpozn_uprav(main);
     autorunDialog = new Tautorun_hod(main);
     missedAlertWindow = new TForm3(main);
-    alertSoundWindow = new TForm4(main);
+    alertSoundWindow = new TForm4(main, main->settings(), *main, services);
+    QObject::connect(main->menu().Zmnitzvuk1, &QAction::triggered, alertSoundWindow, &TForm4::Zmnitzvuk1Click);
     newNoteDialog = new Tnova_pozn(main);
     newTaskDialog = new Tvytvor(main, main->records(), *main, services);
     editTaskDialog = new Tuprav(main, main->records(), *main, services);

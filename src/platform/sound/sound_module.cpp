@@ -2,7 +2,7 @@
 #include "platform/sound/system_media_player.h"
 
 // The entry points by which the program loads its sound on first use.
-extern "C" Q_DECL_EXPORT denovka::MediaPlayer *denovkaCreateMediaPlayer()
+extern "C" Q_DECL_EXPORT denovka::MediaPlayback *denovkaCreateMediaPlayback()
 {
     return new denovka::SystemMediaPlayer;
 }
