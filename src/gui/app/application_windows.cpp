@@ -41,12 +41,12 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     calendarWindow = new TForm2(main, *nameSearchWindow, services);
     helpWindow = new Thelp(main, services.shell);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
-    editNoteDialog = new Tpozn_uprav(main);
+    editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
     autorunDialog = new Tautorun_hod(main);
     missedAlertWindow = new TForm3(main);
     alertSoundWindow = new TForm4(main, main->settings(), *main, services);
     QObject::connect(main->menu().Zmnitzvuk1, &QAction::triggered, alertSoundWindow, &TForm4::Zmnitzvuk1Click);
-    newNoteDialog = new Tnova_pozn(main);
+    newNoteDialog = new Tnova_pozn(main, main->records(), *main);
     newTaskDialog = new Tvytvor(main, main->records(), *main, services);
     editTaskDialog = new Tuprav(main, main->records(), *main, services);
     anniversaryInfoWindow = new Thint_vyr(main);
@@ -64,7 +64,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     renameSkinDialog = new TForm7(main);
     newSkinDialog = new TForm8(main);
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
-                         autoDeleteDialog});
+                         autoDeleteDialog, newNoteDialog, editNoteDialog});
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

@@ -81,6 +81,7 @@ void TForm1::loadRecordFiles()
     report(m_records.nacist_vyr(std::move(anniversaries)));
     report(m_records.nacist_pozn(std::move(notes)));
     m_taskTab->refreshTaskList();
+    m_noteTab->refreshNoteList();
     m_records.setNoSave(false);
 }
 
@@ -99,7 +100,7 @@ void TForm1::buildParts()
     m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu);
     m_taskTab = new TaskTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
     m_planTab = new PlanTab(m_pages, m_client, *m_menu);
-    m_noteTab = new NoteTab(m_pages, m_client, *m_menu);
+    m_noteTab = new NoteTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
     m_datePanel = new DatePanel(m_client);
     // The menu bar is drawn over the panels it meets in compact mode.
     m_menu->bar()->raise();
@@ -132,6 +133,7 @@ void TForm1::setCompanions(const Companions &companions)
 {
     m_companions = companions;
     m_taskTab->setDialogs(companions.newTask, companions.editTask);
+    m_noteTab->setDialogs(companions.newNote, companions.editNote);
     m_alerts->setMissedAlertWindow(companions.missedAlert);
 }
 
@@ -228,6 +230,11 @@ void TForm1::focusTaskList()
 {
     m_taskTab->focusTaskList();
 }
+
+// The countdown and progress panels do not refresh yet.
+void TForm1::zkus_vyroci() { }
+
+void TForm1::zkus_plan() { }
 
 void TForm1::endWithoutSaving()
 {

@@ -27,6 +27,8 @@ class TForm2;
 class TForm_jmena;
 class TForm3;
 class TForm5;
+class Tnova_pozn;
+class Tpozn_uprav;
 class Tuprav;
 class Tvytvor;
 
@@ -40,6 +42,8 @@ struct Companions
     Tuprav *editTask = nullptr;
     TForm3 *missedAlert = nullptr;
     TForm5 *autoDelete = nullptr;
+    Tnova_pozn *newNote = nullptr;
+    Tpozn_uprav *editNote = nullptr;
 };
 
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
@@ -87,6 +91,8 @@ public:
     void zapsat_cas() override;
     void sortTasks() override;
     void focusTaskList() override;
+    void zkus_vyroci() override;
+    void zkus_plan() override;
     void endWithoutSaving() override;
     bool ending() const override;
 

@@ -31,6 +31,10 @@ public:
     virtual void sortTasks() = 0;
     virtual void focusTaskList() = 0;
 
+    // The anniversary countdown and the plan progress panels evaluated again.
+    virtual void zkus_vyroci() = 0;
+    virtual void zkus_plan() = 0;
+
     // A damaged or unreadable record file: the program ends without the writes of closing.
     virtual void endWithoutSaving() = 0;
     // The start-up already knows that the program ends (a damaged file): nothing more is asked.

@@ -1,17 +1,38 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/notes/note_form.h"
+#include "gui/widgets/lazy_dialog.h"
+
+#include <memory>
 
 namespace denovka {
 
-// Creating a note.
-class Tnova_pozn final : public QDialog
+class MainWindowCommands;
+class RecordStore;
+
+// Creating a note. The title keeps the last text typed between uses; the text starts empty each time.
+class Tnova_pozn final : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnova_pozn)
 
 public:
-    explicit Tnova_pozn(QWidget *parent);
+    Tnova_pozn(QWidget *parent, RecordStore &records, MainWindowCommands &commands);
+    ~Tnova_pozn() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls() override;
+    // The controls, made at the first showing.
+    NoteForm &form();
+    void Button1Click(); // OK
+    void Button2Click(); // Zavřít
+
+    RecordStore &m_records;
+    MainWindowCommands &m_commands;
+    std::unique_ptr<NoteForm> m_form;
 };
 
 } // namespace denovka

@@ -1,17 +1,55 @@
 #include "gui/notes/note_tab.h"
 
+#include "core/notes/note_blocks.h"
+#include "core/notes/note_lines.h"
+#include "core/records/record_store.h"
 #include "gui/app/main_menu.h"
+#include "gui/app/main_window_commands.h"
+#include "gui/app/services.h"
+#include "gui/notes/edit_note_dialog.h"
+#include "gui/notes/new_note_dialog.h"
+#include "gui/widgets/record_list.h"
 #include "gui/widgets/record_tab_page.h"
 #include "gui/widgets/windows_font.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace denovka {
 
-NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu)
+namespace {
+
+const QString noteBoxHint = QStringLiteral("Do tohoto okna nelze zapisovat, poznámky je možné měnit přes \n"
+                                           "hlavní nabídku a její příkaz Poznámkovač -> Upravit aktuální");
+
+// Only a move to another control of this window leaves a control, not a menu, a box or another window.
+bool movesWithinWindow(const QEvent *event)
+{
+    switch (static_cast<const QFocusEvent *>(event)->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
+                 MainWindowCommands &commands)
     : QObject(client)
+    , m_menu(menu)
+    , m_records(records)
+    , m_services(services)
+    , m_commands(commands)
 {
     const RecordTabPage tab =
         addRecordTabPage(pages, client,
@@ -25,11 +63,13 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu)
     m_noteBox->setObjectName(QStringLiteral("Memo1"));
     m_noteBox->setReadOnly(true);
     m_noteBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_noteBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_noteBox->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_noteBox->setGeometry(QRect(8, 40, 240, 194));
-    m_noteBox->setToolTip(QStringLiteral("Do tohoto okna nelze zapisovat, poznámky je možné měnit přes \n"
-                                         "hlavní nabídku a její příkaz Poznámkovač -> Upravit aktuální"));
+    m_noteBox->setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
     m_title = new QLabel(tab.details);
     m_title->setObjectName(QStringLiteral("Label37"));
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setGeometry(QRect(8, 18, 240, 20));
     m_title->setFont(timesFont(10, true));
     m_title->hide();
@@ -40,11 +80,133 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu)
                             {"pop_up_po", "Upravit aktuální poznámku..."},
                             {"pop_maz_po", "Smazat aktuální poznámku"}}}},
                          menu.Novpoznmka1, menu.uprav4, menu.vymaz4);
+
+    connect(m_list, &RecordList::currentRecordChanged, this, &NoteTab::lvpoznClick);
+    m_list->installEventFilter(this);
+    m_noteBox->installEventFilter(this);
+    connect(menu.Novpoznmka1, &QAction::triggered, this, &NoteTab::Novpoznmka1Click);
+    connect(menu.uprav4, &QAction::triggered, this, &NoteTab::uprav4Click);
+    connect(menu.vymaz4, &QAction::triggered, this, &NoteTab::vymaz4Click);
+}
+
+void NoteTab::setDialogs(Tnova_pozn *newNote, Tpozn_uprav *editNote)
+{
+    m_newNote = newNote;
+    m_editNote = editNote;
 }
 
 QColor NoteTab::captionColour() const
 {
     return m_listCaption->palette().color(QPalette::WindowText);
+}
+
+void NoteTab::refreshNoteList()
+{
+    m_list->setNames(m_records.noteTitles());
+    lvpoznClick();
+}
+
+void NoteTab::clearNoteDetails()
+{
+    m_currentStart = -1;
+    m_title->hide();
+    m_noteBox->clear();
+    m_menu.uprav4->setEnabled(false);
+    m_menu.vymaz4->setEnabled(false);
+}
+
+void NoteTab::lvpoznClick()
+{
+    const QStringList &lines = m_records.noteLines();
+    m_noteBox->clear();
+    const qsizetype start = noteStart(lines, m_list->selectedRow());
+    if (start < 0) {
+        clearNoteDetails();
+        return;
+    }
+    m_currentStart = start;
+    // A title longer than the box, as a notes file may hold, ends in an ellipsis rather than cut off.
+    m_title->setText(m_title->fontMetrics().elidedText(lines.at(start), Qt::ElideRight, m_title->width()));
+    m_noteBox->setPlainText(noteText(noteTextLines(lines, start)));
+    m_menu.uprav4->setEnabled(true);
+    m_menu.vymaz4->setEnabled(true);
+    m_title->show();
+}
+
+void NoteTab::focusNoteList()
+{
+    m_commands.showTab(MainWindowCommands::NotePage);
+    refreshNoteList();
+    m_list->setFocus();
+}
+
+void NoteTab::Novpoznmka1Click()
+{
+    m_commands.showTab(MainWindowCommands::NotePage);
+    m_commands.showCentred(m_newNote, true);
+    if (m_newNote->result() == QDialog::Accepted) {
+        focusNoteList();
+    }
+    if (m_commands.isCompact()) {
+        m_commands.Skrtkolnek1Click();
+    }
+}
+
+void NoteTab::uprav4Click()
+{
+    const QStringList &lines = m_records.noteLines();
+    if (noteBlockLength(lines, m_currentStart) == 0) {
+        return;
+    }
+    m_editNote->setRadek(m_currentStart);
+    m_editNote->fill(lines.at(m_currentStart), noteTextLines(lines, m_currentStart));
+    m_commands.showCentred(m_editNote, true);
+    if (m_editNote->result() == QDialog::Accepted) {
+        focusNoteList();
+    }
+}
+
+void NoteTab::vymaz4Click()
+{
+    if (noteBlockLength(m_records.noteLines(), m_currentStart) > 0) {
+        const QString question = QStringLiteral("Opravdu chcete vymazat aktuální poznámku?\nNázev poznámky: ") +
+            m_records.noteLines().at(m_currentStart);
+        if (m_services.prompter.ask(Prompt{question, QStringLiteral("Denovka"), QMessageBox::Information,
+                                           QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes) {
+            QStringList lines = m_records.noteLines();
+            deleteNote(lines, m_currentStart);
+            QStringList titles = noteTitles(lines);
+            m_records.setNotes(std::move(lines), std::move(titles));
+            m_commands.ulozit_pozn();
+            refreshNoteList();
+        }
+    }
+    m_commands.zkus_plan();
+    m_commands.zkus_vyroci();
+}
+
+void NoteTab::leaveNote()
+{
+    m_list->clearSelection();
+    clearNoteDetails();
+}
+
+bool NoteTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_noteBox && event->type() == QEvent::KeyPress) {
+        // The box takes no typing; a key pressed in it brings the hint that says so.
+        m_noteBox->setToolTip(noteBoxHint);
+    } else if ((watched == m_list || watched == m_noteBox) && event->type() == QEvent::FocusOut &&
+               movesWithinWindow(event)) {
+        if (watched == m_noteBox) {
+            m_noteBox->setToolTip(QString());
+        }
+        const QWidget *other = watched == m_list ? static_cast<QWidget *>(m_noteBox) : m_list;
+        if (QApplication::focusWidget() != other) {
+            leaveNote();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace denovka

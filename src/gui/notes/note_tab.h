@@ -10,21 +10,55 @@ class QTabWidget;
 namespace denovka {
 
 class MainMenu;
+class MainWindowCommands;
 class RecordList;
+class RecordStore;
+class Tnova_pozn;
+class Tpozn_uprav;
+struct Services;
 
-// The tab "Poznámkový blok": the list of note titles and the read-only view of the current note.
+// The tab "Poznámkový blok": the list of note titles `lvpozn`, the title `Label37` and the
+// read-only text `Memo1` of the selected note, and the note commands of the menu.
 class NoteTab final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NoteTab)
 
 public:
-    NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu);
+    NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
+            MainWindowCommands &commands);
+
+    void setDialogs(Tnova_pozn *newNote, Tpozn_uprav *editNote);
 
     // The colour of the list caption, which digits without a dial take.
     QColor captionColour() const;
 
+    // The list shows the store's titles again, nothing selected, the details empty.
+    void refreshNoteList();
+
+    void lvpoznClick();
+    void Novpoznmka1Click();
+    void uprav4Click();
+    void vymaz4Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void clearNoteDetails();
+    // After a change: the tab to the front, its list with the focus and the new titles, nothing selected.
+    void focusNoteList();
+    // The focus left the list or the text for a control other than these two.
+    void leaveNote();
+
+    MainMenu &m_menu;
+    RecordStore &m_records;
+    Services &m_services;
+    MainWindowCommands &m_commands;
+    Tnova_pozn *m_newNote = nullptr;
+    Tpozn_uprav *m_editNote = nullptr;
+    qsizetype m_currentStart = -1;
+
     RecordList *m_list = nullptr;
     QLabel *m_listCaption = nullptr;
     QLabel *m_title = nullptr;
