@@ -96,9 +96,9 @@ void TForm1::buildParts()
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(MainWindowGeometry::pageControlRect);
     m_menu = new MainMenu(m_client);
-    m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu);
+    m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
     m_taskTab = new TaskTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
-    m_planTab = new PlanTab(m_pages, m_client, *m_menu);
+    m_planTab = new PlanTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
     m_noteTab = new NoteTab(m_pages, m_client, *m_menu);
     m_datePanel = new DatePanel(m_client);
     // The menu bar is drawn over the panels it meets in compact mode.
@@ -132,6 +132,8 @@ void TForm1::setCompanions(const Companions &companions)
 {
     m_companions = companions;
     m_taskTab->setDialogs(companions.newTask, companions.editTask);
+    m_anniversaryTab->setDialogs(companions.newAnniversary, companions.editAnniversary);
+    m_planTab->setDialogs(companions.newPlan, companions.editPlan);
     m_alerts->setMissedAlertWindow(companions.missedAlert);
 }
 
@@ -229,6 +231,41 @@ void TForm1::focusTaskList()
     m_taskTab->focusTaskList();
 }
 
+void TForm1::zkus_vyroci()
+{
+    m_anniversaryTab->zkus_vyroci();
+}
+
+void TForm1::zkus_plan()
+{
+    m_planTab->zkus_plan();
+}
+
+void TForm1::sortAnniversaries()
+{
+    m_anniversaryTab->sortAnniversaries();
+}
+
+void TForm1::sortPlans()
+{
+    m_planTab->sortPlans();
+}
+
+void TForm1::focusAnniversaryList()
+{
+    m_anniversaryTab->focusAnniversaryList();
+}
+
+void TForm1::focusPlanList()
+{
+    m_planTab->focusPlanList();
+}
+
+void TForm1::emptyPlanDetails()
+{
+    m_planTab->lvPlanExit();
+}
+
 void TForm1::endWithoutSaving()
 {
     m_endRequested = true;
@@ -295,6 +332,9 @@ void TForm1::showEvent(QShowEvent *event)
     if (m_firstShow) {
         m_firstShow = false;
         m_startUp->run();
+        // The lists show what the automatic deletion of old records left.
+        m_anniversaryTab->refreshAnniversaryList();
+        m_planTab->refreshPlanList();
     }
     m_clock->repaintDial();
     showTab(AnniversaryPage);
@@ -326,6 +366,9 @@ void TForm1::Timer1Timer()
     m_clock->showTime(now.time());
     if (m_datePanelRefresh) {
         rebuildDatePanel();
+        // From the first tick on and with each new day, plans run and anniversaries fall due.
+        zkus_plan();
+        zkus_vyroci();
     }
     if (m_firstTick && !m_anniversaryTab->panelCaption().isEmpty() &&
         m_settings.getpole_lb3(SettingsLine::minimise_after_start) == u"true") {

@@ -27,7 +27,11 @@ class TForm2;
 class TForm_jmena;
 class TForm3;
 class TForm5;
+class Tnove_vyr;
+class Tnovy_plan;
+class Tplan_uprav;
 class Tuprav;
+class Tvyr_uprav;
 class Tvytvor;
 
 // The windows created after the main window that it works with.
@@ -40,6 +44,10 @@ struct Companions
     Tuprav *editTask = nullptr;
     TForm3 *missedAlert = nullptr;
     TForm5 *autoDelete = nullptr;
+    Tnove_vyr *newAnniversary = nullptr;
+    Tvyr_uprav *editAnniversary = nullptr;
+    Tnovy_plan *newPlan = nullptr;
+    Tplan_uprav *editPlan = nullptr;
 };
 
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
@@ -87,6 +95,13 @@ public:
     void zapsat_cas() override;
     void sortTasks() override;
     void focusTaskList() override;
+    void zkus_vyroci() override;
+    void zkus_plan() override;
+    void sortAnniversaries() override;
+    void sortPlans() override;
+    void focusAnniversaryList() override;
+    void focusPlanList() override;
+    void emptyPlanDetails() override;
     void endWithoutSaving() override;
     bool ending() const override;
 
