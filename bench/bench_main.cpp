@@ -1,7 +1,7 @@
 // The in-process benchmarks: loading and saving the data set's files, one tick of the main window
-// over 10,000 tasks and the refresh of the anniversary and plan panels. Besides the usual console
-// table, `--results=<file>` writes one "<measure> <milliseconds>" line per figure for bench/run.sh
-// to collect.
+// over 10,000 tasks, the refresh of the anniversary and plan panels and the first showing of their
+// tabs. Besides the usual console table, `--results=<file>` writes one "<measure> <milliseconds>"
+// line per figure for bench/run.sh to collect.
 #include "bench/bench_files.h"
 #include "bench/bench_panels.h"
 #include "bench/bench_tick.h"

@@ -166,6 +166,9 @@ row "tick, caches cold (as after 1 s): median" "$(in_process tick_cold/median_ms
 row "tick with dial repaint: median" "$(in_process tick_with_repaint/median_ms)" ms "" -
 row "countdown of 10,000 anniversaries" "$(in_process countdown_anniversaries)" ms 5 -
 row "running plans of 1,000" "$(in_process running_plans)" ms 5 -
+row "refresh of both panels in the window" "$(in_process panels_refresh)" ms 5 -
+row "first showing, anniversary tab" "$(in_process first_show_anniversary_tab)" ms 5 -
+row "first showing, plan tab" "$(in_process first_show_plan_tab)" ms 5 -
 floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
 floor_cpu=$(median floor_idle idle_cpu_s)
