@@ -1,6 +1,6 @@
 // The in-process benchmarks: loading and saving the data set's files, one tick of the main window
 // over 10,000 tasks, the alert engine alone over them, the refresh of the anniversary and plan
-// panels, the task schedule's four days and the calendar's marks of a month. Besides the usual
+// panels and the first showing of their tabs, the task schedule's four days and the calendar's marks of a month. Besides the usual
 // console table, `--results=<file>` writes one "<measure> <milliseconds>" line per figure for
 // bench/run.sh to collect.
 

@@ -170,6 +170,9 @@ row "alert engine, 10,000 tasks due in one second" "$(in_process engine_all_task
 row "alert engine, 3-day gap over 10,000 tasks" "$(in_process engine_three_day_gap)" ms "" -
 row "countdown of 10,000 anniversaries" "$(in_process countdown_anniversaries)" ms 5 -
 row "running plans of 1,000" "$(in_process running_plans)" ms 5 -
+row "refresh of both panels in the window" "$(in_process panels_refresh)" ms 5 -
+row "first showing, anniversary tab" "$(in_process first_show_anniversary_tab)" ms 5 -
+row "first showing, plan tab" "$(in_process first_show_plan_tab)" ms 5 -
 row "schedule of four days, 10,000 tasks" "$(in_process schedule_tasks)" ms 5 -
 row "calendar marks of a month (all three)" "$(in_process calendar_marks)" ms 5 -
 floor_paint=$(median floor paint_ms)

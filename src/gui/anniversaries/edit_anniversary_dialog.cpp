@@ -1,12 +1,78 @@
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 
+#include "core/records/record_store.h"
+#include "gui/app/main_window_commands.h"
+
+#include <QPushButton>
+
 namespace denovka {
 
-Tvyr_uprav::Tvyr_uprav(QWidget *parent)
-    : QDialog(parent)
+Tvyr_uprav::Tvyr_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+    : LazyDialog(parent)
+    , m_records(records)
+    , m_commands(commands)
+    , m_services(services)
 {
     setObjectName(QStringLiteral("Tvyr_uprav"));
     setWindowTitle(QStringLiteral("Upravit výročí"));
+    setFixedSize(AnniversaryControls::dialogSize);
+}
+
+Tvyr_uprav::~Tvyr_uprav() = default;
+
+void Tvyr_uprav::buildControls()
+{
+    m_controls = std::make_unique<AnniversaryControls>(*this, m_services,
+                                                       AnniversaryControlsTexts{
+                                                           .heading = QStringLiteral("Upravit výročí"),
+                                                           .nameCaption = QStringLiteral("Výročí:"),
+                                                           .nameObject = QStringLiteral("Edit2"),
+                                                           .dialog = AnniversaryDialog::Edit,
+                                                           .textCaption = QStringLiteral("Text poznámky:"),
+                                                           .textObject = QStringLiteral("Edit1"),
+                                                           .dateObject = QStringLiteral("date_uprav"),
+                                                           .okObject = QStringLiteral("Button2"),
+                                                           .closeObject = QStringLiteral("Button1"),
+                                                       });
+    AnniversaryForm first;
+    first.day = m_services.clock.now().date();
+    m_controls->show(first);
+    connect(m_controls->okButton(), &QPushButton::clicked, this, &Tvyr_uprav::Button2Click);
+    connect(m_controls->closeButton(), &QPushButton::clicked, this, &Tvyr_uprav::Button1Click);
+}
+
+AnniversaryControls &Tvyr_uprav::controls()
+{
+    ensureControls();
+    return *m_controls;
+}
+
+void Tvyr_uprav::setRadek(int row)
+{
+    m_row = row;
+}
+
+void Tvyr_uprav::fill(const RVyroci &anniversary)
+{
+    controls().show(formFromAnniversary(anniversary, m_services.formats, m_services.clock.now().date()));
+}
+
+void Tvyr_uprav::Button2Click()
+{
+    const std::optional<AnniversaryForm> form = controls().confirmedForm();
+    if (!form) {
+        return;
+    }
+    if (m_row >= 0 && m_row < m_records.anniversaries().size()) {
+        m_records.replaceAnniversary(m_row, anniversaryFromForm(*form, AnniversaryDialog::Edit, m_services.formats));
+    }
+    m_commands.focusAnniversaryList();
+    accept();
+}
+
+void Tvyr_uprav::Button1Click()
+{
+    reject();
 }
 
 } // namespace denovka

@@ -1,17 +1,44 @@
 #pragma once
 
-#include <QDialog>
+#include "core/records/records.h"
+#include "gui/anniversaries/anniversary_controls.h"
+#include "gui/app/services.h"
+#include "gui/widgets/lazy_dialog.h"
+
+#include <memory>
 
 namespace denovka {
 
-// Editing of the current anniversary.
-class Tvyr_uprav final : public QDialog
+class MainWindowCommands;
+class RecordStore;
+
+// Editing one anniversary of the main list; it writes back to the row it was given.
+class Tvyr_uprav final : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tvyr_uprav)
 
 public:
-    explicit Tvyr_uprav(QWidget *parent);
+    Tvyr_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    ~Tvyr_uprav() override;
+
+    void setRadek(int row);
+    // Fills every control from the anniversary's fields: its day as this year's (today for a text
+    // that is no date), the days-ahead position (the first for a count outside the list), the use.
+    void fill(const RVyroci &anniversary);
+
+private:
+    void buildControls() override;
+    // The controls, made at the first showing or filling.
+    AnniversaryControls &controls();
+    void Button1Click(); // Zavřít
+    void Button2Click(); // OK
+
+    RecordStore &m_records;
+    MainWindowCommands &m_commands;
+    Services &m_services;
+    std::unique_ptr<AnniversaryControls> m_controls;
+    int m_row = -1;
 };
 
 } // namespace denovka

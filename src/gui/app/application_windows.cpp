@@ -53,18 +53,20 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     taskInfoWindow = new Thint_upom(main);
     colourEditor = new TFbarvy(main);
     otherWindowsColoursDialog = new Tcheckboxes(main);
-    newAnniversaryDialog = new Tnove_vyr(main);
-    editAnniversaryDialog = new Tvyr_uprav(main);
+    newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, services);
+    editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, services);
     scheduleWindow = new Trozvrh(main);
-    planInfoWindow = new Thint_plan(main);
+    planInfoWindow = new Thint_plan(main, main->records(), *main, services);
     autoDeleteDialog = new TForm5(main, main->settings());
-    newPlanDialog = new Tnovy_plan(main);
-    editPlanDialog = new Tplan_uprav(main);
+    newPlanDialog = new Tnovy_plan(main, main->records(), *main, services);
+    editPlanDialog = new Tplan_uprav(main, main->records(), *main, services);
+    planInfoWindow->setEditDialog(editPlanDialog);
     skinManager = new TForm6(main);
     renameSkinDialog = new TForm7(main);
     newSkinDialog = new TForm8(main);
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
-                         autoDeleteDialog, newNoteDialog, editNoteDialog});
+                         autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog,
+                         editAnniversaryDialog, newPlanDialog, editPlanDialog});
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

@@ -97,9 +97,9 @@ void TForm1::buildParts()
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(MainWindowGeometry::pageControlRect);
     m_menu = new MainMenu(m_client);
-    m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu);
+    m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
     m_taskTab = new TaskTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
-    m_planTab = new PlanTab(m_pages, m_client, *m_menu);
+    m_planTab = new PlanTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
     m_noteTab = new NoteTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
     m_datePanel = new DatePanel(m_client);
     // The menu bar is drawn over the panels it meets in compact mode.
@@ -134,6 +134,8 @@ void TForm1::setCompanions(const Companions &companions)
     m_companions = companions;
     m_taskTab->setDialogs(companions.newTask, companions.editTask);
     m_noteTab->setDialogs(companions.newNote, companions.editNote);
+    m_anniversaryTab->setDialogs(companions.newAnniversary, companions.editAnniversary);
+    m_planTab->setDialogs(companions.newPlan, companions.editPlan);
     m_alerts->setMissedAlertWindow(companions.missedAlert);
 }
 
@@ -231,10 +233,40 @@ void TForm1::focusTaskList()
     m_taskTab->focusTaskList();
 }
 
-// The countdown and progress panels do not refresh yet.
-void TForm1::zkus_vyroci() { }
+void TForm1::zkus_vyroci()
+{
+    m_anniversaryTab->zkus_vyroci();
+}
 
-void TForm1::zkus_plan() { }
+void TForm1::zkus_plan()
+{
+    m_planTab->zkus_plan();
+}
+
+void TForm1::sortAnniversaries()
+{
+    m_anniversaryTab->sortAnniversaries();
+}
+
+void TForm1::sortPlans()
+{
+    m_planTab->sortPlans();
+}
+
+void TForm1::focusAnniversaryList()
+{
+    m_anniversaryTab->focusAnniversaryList();
+}
+
+void TForm1::focusPlanList()
+{
+    m_planTab->focusPlanList();
+}
+
+void TForm1::emptyPlanDetails()
+{
+    m_planTab->lvPlanExit();
+}
 
 void TForm1::endWithoutSaving()
 {
@@ -302,6 +334,9 @@ void TForm1::showEvent(QShowEvent *event)
     if (m_firstShow) {
         m_firstShow = false;
         m_startUp->run();
+        // The lists show what the automatic deletion of old records left.
+        m_anniversaryTab->refreshAnniversaryList();
+        m_planTab->refreshPlanList();
     }
     m_clock->repaintDial();
     showTab(AnniversaryPage);
@@ -333,6 +368,9 @@ void TForm1::Timer1Timer()
     m_clock->showTime(now.time());
     if (m_datePanelRefresh) {
         rebuildDatePanel();
+        // From the first tick on and with each new day, plans run and anniversaries fall due.
+        zkus_plan();
+        zkus_vyroci();
     }
     if (m_firstTick && !m_anniversaryTab->panelCaption().isEmpty() &&
         m_settings.getpole_lb3(SettingsLine::minimise_after_start) == u"true") {

@@ -28,8 +28,12 @@ class TForm_jmena;
 class TForm3;
 class TForm5;
 class Tnova_pozn;
+class Tnove_vyr;
+class Tnovy_plan;
+class Tplan_uprav;
 class Tpozn_uprav;
 class Tuprav;
+class Tvyr_uprav;
 class Tvytvor;
 
 // The windows created after the main window that it works with.
@@ -44,6 +48,10 @@ struct Companions
     TForm5 *autoDelete = nullptr;
     Tnova_pozn *newNote = nullptr;
     Tpozn_uprav *editNote = nullptr;
+    Tnove_vyr *newAnniversary = nullptr;
+    Tvyr_uprav *editAnniversary = nullptr;
+    Tnovy_plan *newPlan = nullptr;
+    Tplan_uprav *editPlan = nullptr;
 };
 
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
@@ -93,6 +101,11 @@ public:
     void focusTaskList() override;
     void zkus_vyroci() override;
     void zkus_plan() override;
+    void sortAnniversaries() override;
+    void sortPlans() override;
+    void focusAnniversaryList() override;
+    void focusPlanList() override;
+    void emptyPlanDetails() override;
     void endWithoutSaving() override;
     bool ending() const override;
 

@@ -31,9 +31,18 @@ public:
     virtual void sortTasks() = 0;
     virtual void focusTaskList() = 0;
 
-    // The anniversary countdown and the plan progress panels evaluated again.
+    // The countdown of the anniversary tab and the progress panel of the plan tab, made afresh for
+    // today: after every change of anniversaries or plans, both.
     virtual void zkus_vyroci() = 0;
     virtual void zkus_plan() = 0;
+    // The lists after a change of their records: sorted by name and shown again, nothing selected.
+    virtual void sortAnniversaries() = 0;
+    virtual void sortPlans() = 0;
+    // The tab to the front, the focus on its list, nothing selected, the details empty.
+    virtual void focusAnniversaryList() = 0;
+    virtual void focusPlanList() = 0;
+    // The plan tab's details empty and its edit and delete disabled, the tab left where it is.
+    virtual void emptyPlanDetails() = 0;
 
     // A damaged or unreadable record file: the program ends without the writes of closing.
     virtual void endWithoutSaving() = 0;

@@ -1,17 +1,43 @@
 #pragma once
 
-#include <QDialog>
+#include "core/records/records.h"
+#include "gui/app/services.h"
+#include "gui/plans/plan_controls.h"
+#include "gui/widgets/lazy_dialog.h"
+
+#include <memory>
 
 namespace denovka {
 
-// Editing of the current plan.
-class Tplan_uprav final : public QDialog
+class MainWindowCommands;
+class RecordStore;
+
+// Editing one plan of the main list; it writes back to the row it was given.
+class Tplan_uprav final : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tplan_uprav)
 
 public:
-    explicit Tplan_uprav(QWidget *parent);
+    Tplan_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    ~Tplan_uprav() override;
+
+    void setRadek(int row);
+    // Fills every control from the plan's fields; a day whose text is no date starts on today.
+    void fill(const RPlan &plan);
+
+private:
+    void buildControls() override;
+    // The controls, made at the first showing or filling.
+    PlanControls &controls();
+    void Button1Click(); // Zavřít
+    void Button2Click(); // OK
+
+    RecordStore &m_records;
+    MainWindowCommands &m_commands;
+    Services &m_services;
+    std::unique_ptr<PlanControls> m_controls;
+    int m_row = -1;
 };
 
 } // namespace denovka

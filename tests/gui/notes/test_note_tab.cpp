@@ -47,6 +47,11 @@ public:
     void focusTaskList() override { }
     void zkus_vyroci() override { calls.append(QStringLiteral("zkus_vyroci")); }
     void zkus_plan() override { calls.append(QStringLiteral("zkus_plan")); }
+    void sortAnniversaries() override { }
+    void sortPlans() override { }
+    void focusAnniversaryList() override { }
+    void focusPlanList() override { }
+    void emptyPlanDetails() override { }
     void endWithoutSaving() override { }
     bool ending() const override { return false; }
 

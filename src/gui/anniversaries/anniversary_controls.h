@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/anniversaries/anniversary_form.h"
+#include "gui/app/services.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QButtonGroup;
+class QComboBox;
+class QDateEdit;
+class QDialog;
+class QLineEdit;
+class QPushButton;
+
+namespace denovka {
+
+// What the new-anniversary and the edit dialog word or name differently.
+struct AnniversaryControlsTexts
+{
+    QString heading;
+    QString nameCaption;
+    QString nameObject;
+    AnniversaryDialog dialog = AnniversaryDialog::New;
+    QString textCaption;
+    QString textObject;
+    QString dateObject;
+    QString okObject;
+    QString closeObject;
+};
+
+// The controls both anniversary dialogs share, built into the dialog given: name, text, the
+// explanation of years of birth, the day, the days ahead, the type of use and the two buttons.
+class AnniversaryControls final
+{
+    Q_DISABLE_COPY_MOVE(AnniversaryControls)
+
+public:
+    // The size of either dialog, fixed by the dialog itself.
+    static constexpr QSize dialogSize{380, 340};
+
+    AnniversaryControls(QDialog &dialog, Services &services, const AnniversaryControlsTexts &texts);
+
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *closeButton() const { return m_close; }
+
+    void show(const AnniversaryForm &form);
+    void setDay(const QDate &day);
+
+    // What the controls hold, once a one-off day in the past has been confirmed; nothing when the
+    // user is to go on editing.
+    std::optional<AnniversaryForm> confirmedForm() const;
+
+private:
+    AnniversaryForm form() const;
+
+    Services &m_services;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_text = nullptr;
+    QDateEdit *m_day = nullptr;
+    QComboBox *m_daysAhead = nullptr;
+    QButtonGroup *m_usage = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_close = nullptr;
+};
+
+} // namespace denovka

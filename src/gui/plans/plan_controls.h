@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/plans/plan_form.h"
+#include "gui/app/services.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QDateEdit;
+class QDialog;
+class QLineEdit;
+class QPushButton;
+
+namespace denovka {
+
+// What the new-plan and the edit dialog word or name differently.
+struct PlanControlsTexts
+{
+    QString heading;
+    QString nameCaption;
+    QString nameObject;
+    PlanDialog dialog = PlanDialog::New;
+    QString textCaption;
+    QString textObject;
+    QString okObject;
+    QString closeObject;
+};
+
+// The controls both plan dialogs share, built into the dialog given: name, text, the first and the
+// last day and the two buttons.
+class PlanControls final
+{
+    Q_DISABLE_COPY_MOVE(PlanControls)
+
+public:
+    // The size of either dialog, fixed by the dialog itself.
+    static constexpr QSize dialogSize{340, 210};
+
+    PlanControls(QDialog &dialog, Services &services, const PlanControlsTexts &texts);
+
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *closeButton() const { return m_close; }
+
+    void show(const PlanForm &form);
+    void setDays(const QDate &firstDay, const QDate &lastDay);
+
+    // What the controls hold once the interval is in order and a start or end in the past has
+    // been confirmed; nothing when the user is to go on editing.
+    std::optional<PlanForm> confirmedForm() const;
+
+private:
+    PlanForm form() const;
+
+    Services &m_services;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_text = nullptr;
+    QDateEdit *m_firstDay = nullptr;
+    QDateEdit *m_lastDay = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_close = nullptr;
+};
+
+} // namespace denovka
