@@ -49,7 +49,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     otherWindowsColoursDialog = new Tcheckboxes(main);
     newAnniversaryDialog = new Tnove_vyr(main);
     editAnniversaryDialog = new Tvyr_uprav(main);
-    scheduleWindow = new Trozvrh(main);
+    scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, services);
+    // taskInfoWindow reaches the schedule later, through an adapter to TaskInfoPass (setTaskInfoPass).
     planInfoWindow = new Thint_plan(main);
     autoDeleteDialog = new TForm5(main, main->settings());
     newPlanDialog = new Tnovy_plan(main);
@@ -58,7 +59,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     renameSkinDialog = new TForm7(main);
     newSkinDialog = new TForm8(main);
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
-                         autoDeleteDialog});
+                         autoDeleteDialog, scheduleWindow});
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

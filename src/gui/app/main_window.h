@@ -27,6 +27,7 @@ class TForm2;
 class TForm_jmena;
 class TForm3;
 class TForm5;
+class Trozvrh;
 class Tuprav;
 class Tvytvor;
 
@@ -40,6 +41,7 @@ struct Companions
     Tuprav *editTask = nullptr;
     TForm3 *missedAlert = nullptr;
     TForm5 *autoDelete = nullptr;
+    Trozvrh *schedule = nullptr;
 };
 
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
@@ -100,6 +102,7 @@ public:
     void Kestnjmna1Click();
     void Oprogramu1Click();
     void prodlevaClick();
+    void rozvrh_showClick();
     void Ana1Click();
     void Digit_sClick();
     void Digit_bezClick();
