@@ -171,6 +171,7 @@ row "alert engine, 3-day gap over 10,000 tasks" "$(in_process engine_three_day_g
 row "countdown of 10,000 anniversaries" "$(in_process countdown_anniversaries)" ms 5 -
 row "running plans of 1,000" "$(in_process running_plans)" ms 5 -
 row "schedule of four days, 10,000 tasks" "$(in_process schedule_tasks)" ms 5 -
+row "schedule window, a day on (grid repainted)" "$(in_process schedule_window_step)" ms 5 -
 row "calendar marks of a month (all three)" "$(in_process calendar_marks)" ms 5 -
 floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
