@@ -1,12 +1,11 @@
 #include "bench/bench_schedule.h"
 
 #include "bench/data_set.h"
-#include "core/app/data_files.h"
-#include "core/records/record_files.h"
 #include "core/schedule/task_schedule.h"
+#include "gui/app/application_windows.h"
+#include "gui/schedule/schedule_window.h"
 
-#include <QDateTime>
-#include <QTemporaryDir>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -14,41 +13,56 @@ namespace denovka::bench {
 
 namespace {
 
-// The tasks as the program holds them: loaded from their file, where equal texts share one copy.
-TaskList loadedTasks(const QDateTime &now, const SystemFormats &formats)
+benchmark::internal::Benchmark *configure(benchmark::internal::Benchmark *benchmark)
 {
-    const QTemporaryDir directory;
-    const DataFiles files = DataFiles::forExecutable(directory.filePath(QStringLiteral("denovka")));
-    QString error;
-    if (!directory.isValid() || !writeDataSet(files.executable, now.date(), formats, &error)) {
-        qFatal("Cannot write the data set: %s", qPrintable(error));
-    }
-    return loadTaskFile(files.tasks, formats, now).records;
+    return benchmark->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 } // namespace
 
 ScheduleBenchmarks::ScheduleBenchmarks()
+    : m_clock(QDateTime::currentDateTime())
 {
-    const SystemFormats formats = SystemFormats::czech();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate today = now.date();
-    const TaskList tasks = loadedTasks(now, formats);
-    benchmark::RegisterBenchmark("schedule_tasks",
-                                 [tasks, today, formats](benchmark::State &state) {
-                                     if (tasks.size() != taskCount) {
-                                         state.SkipWithError("the data set did not load whole");
-                                         return;
-                                     }
-                                     for (auto _ : state) {
-                                         const TaskSchedule schedule(tasks, today, today, formats);
-                                         benchmark::DoNotOptimize(schedule.count(1, firstSlotRow));
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(0.2)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    // The tasks as the program holds them: loaded from their file, where equal texts share one copy.
+    const QString executable = m_directory.filePath(QStringLiteral("denovka"));
+    QString error;
+    if (!m_directory.isValid() || !writeDataSet(executable, m_clock.now().date(), m_formats, &error)) {
+        qFatal("Cannot write the data set: %s", qPrintable(error));
+    }
+    m_windows = std::make_unique<ApplicationWindows>(m_services, executable);
+    const RecordStore &records = m_windows->mainWindow().records();
+    const QDate today = m_clock.now().date();
+
+    configure(benchmark::RegisterBenchmark("schedule_tasks", [&records, today, this](benchmark::State &state) {
+        if (records.tasks().size() != taskCount) {
+            state.SkipWithError("the data set did not load whole");
+            return;
+        }
+        for (auto _ : state) {
+            const TaskSchedule schedule(records.tasks(), today, today, m_formats);
+            benchmark::DoNotOptimize(schedule.count(1, firstSlotRow));
+        }
+    }));
+
+    Trozvrh *window = m_windows->scheduleWindow;
+    window->show();
+    QApplication::processEvents();
+    QWidget *grid = window->findChild<QWidget *>(QStringLiteral("Stringgrid1"));
+    // Forth and back, so that the days stay those of the data set.
+    configure(benchmark::RegisterBenchmark("schedule_window_step", [window, grid](benchmark::State &state) {
+        bool forth = true;
+        for (auto _ : state) {
+            if (forth) {
+                window->BitBtn3Click();
+            } else {
+                window->BitBtn2Click();
+            }
+            forth = !forth;
+            grid->repaint();
+        }
+    }));
 }
+
+ScheduleBenchmarks::~ScheduleBenchmarks() = default;
 
 } // namespace denovka::bench

@@ -8,6 +8,27 @@ QRect scheduleCellRect(int column, int row)
     return QRect(column * (columnWidth + lineWidth), row * (rowHeight + lineWidth), columnWidth, rowHeight);
 }
 
+QSize scheduleGridSize()
+{
+    using namespace ScheduleGrid;
+    return QSize(TaskSchedule::columnCount * (columnWidth + lineWidth),
+                 TaskSchedule::rowCount * (rowHeight + lineWidth));
+}
+
+std::optional<ScheduleCell> scheduleCellAt(const QPoint &point)
+{
+    using namespace ScheduleGrid;
+    if (point.x() < 0 || point.y() < 0) {
+        return std::nullopt;
+    }
+    const ScheduleCell cell{point.x() / (columnWidth + lineWidth), point.y() / (rowHeight + lineWidth)};
+    if (cell.column >= TaskSchedule::columnCount || cell.row >= TaskSchedule::rowCount ||
+        !scheduleCellRect(cell.column, cell.row).contains(point)) {
+        return std::nullopt;
+    }
+    return cell;
+}
+
 QPoint scheduleTextPosition(int column, int row, int textWidth)
 {
     const QRect cell = scheduleCellRect(column, row);

@@ -5,6 +5,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+#include <optional>
 
 namespace denovka {
 
@@ -27,8 +30,19 @@ struct ScheduleColours
     Colour todayHeader;
 };
 
+struct ScheduleCell
+{
+    int column = 0;
+    int row = 0;
+    friend constexpr bool operator==(ScheduleCell, ScheduleCell) = default;
+};
+
+// The whole grid with the line after its last column and row.
+QSize scheduleGridSize();
 // A cell's rectangle in grid coordinates, without the line that follows it.
 QRect scheduleCellRect(int column, int row);
+// The cell under a point in grid coordinates; nothing on a line or outside the grid.
+std::optional<ScheduleCell> scheduleCellAt(const QPoint &point);
 // Where a text of this width starts in its cell: centred across the cell, 4 pixels below its top.
 QPoint scheduleTextPosition(int column, int row, int textWidth);
 // The background of a cell: headers grey, today's date and weekday in the week-header colour, data

@@ -55,7 +55,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     otherWindowsColoursDialog = new Tcheckboxes(main);
     newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, services);
     editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, services);
-    scheduleWindow = new Trozvrh(main);
+    scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, services);
+    // taskInfoWindow reaches the schedule later, through an adapter to TaskInfoPass (setTaskInfoPass).
     planInfoWindow = new Thint_plan(main, main->records(), *main, services);
     autoDeleteDialog = new TForm5(main, main->settings());
     newPlanDialog = new Tnovy_plan(main, main->records(), *main, services);
@@ -66,7 +67,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     newSkinDialog = new TForm8(main);
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
                          autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog,
-                         editAnniversaryDialog, newPlanDialog, editPlanDialog});
+                         editAnniversaryDialog, newPlanDialog, editPlanDialog, scheduleWindow});
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

@@ -12,6 +12,7 @@
 #include "gui/help/about_box.h"
 #include "gui/notes/note_tab.h"
 #include "gui/plans/plan_tab.h"
+#include "gui/schedule/schedule_window.h"
 #include "gui/tasks/auto_delete_dialog.h"
 #include "gui/tasks/task_alerts.h"
 #include "gui/tasks/task_tab.h"
@@ -127,6 +128,7 @@ void TForm1::connectMenu()
     connect(m_menu->Digit_bez, &QAction::triggered, this, &TForm1::Digit_bezClick);
     connect(m_menu->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
     connect(m_menu->prodleva, &QAction::triggered, this, &TForm1::prodlevaClick);
+    connect(m_menu->rozvrh_show, &QAction::triggered, this, &TForm1::rozvrh_showClick);
 }
 
 void TForm1::setCompanions(const Companions &companions)
@@ -461,6 +463,11 @@ void TForm1::Oprogramu1Click()
 void TForm1::prodlevaClick()
 {
     showCentred(m_companions.autoDelete, true);
+}
+
+void TForm1::rozvrh_showClick()
+{
+    showCentred(m_companions.schedule, true);
 }
 
 void TForm1::answerSecondStart()

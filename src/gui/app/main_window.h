@@ -32,6 +32,7 @@ class Tnove_vyr;
 class Tnovy_plan;
 class Tplan_uprav;
 class Tpozn_uprav;
+class Trozvrh;
 class Tuprav;
 class Tvyr_uprav;
 class Tvytvor;
@@ -52,6 +53,7 @@ struct Companions
     Tvyr_uprav *editAnniversary = nullptr;
     Tnovy_plan *newPlan = nullptr;
     Tplan_uprav *editPlan = nullptr;
+    Trozvrh *schedule = nullptr;
 };
 
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
@@ -119,6 +121,7 @@ public:
     void Kestnjmna1Click();
     void Oprogramu1Click();
     void prodlevaClick();
+    void rozvrh_showClick();
     void Ana1Click();
     void Digit_sClick();
     void Digit_bezClick();

@@ -1,17 +1,83 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/widgets/lazy_dialog.h"
+
+#include <QColor>
+#include <QDate>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
 
 namespace denovka {
 
-// The four-day schedule of tasks.
-class Trozvrh final : public QDialog
+class GradientPanel;
+class MainWindowCommands;
+class RecordStore;
+class ScheduleGridView;
+class SettingsStore;
+class TaskInfoPass;
+struct Services;
+
+// The colours the schedule window shows itself in.
+struct ScheduleWindowColours
+{
+    QColor background;
+    QColor backgroundSecondary; // invalid: no gradient
+    QColor heading; // also the day group's caption
+    QColor dayGroup; // also the frame behind the group
+};
+
+// "Rozvrh úkolníčku": the tasks of four days from a start day, counted by time slot. A click on a
+// cell shows its tasks one by one in the task info window; the start day moves by a day or to a
+// picked date and stays for the run.
+class Trozvrh final : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Trozvrh)
 
 public:
-    explicit Trozvrh(QWidget *parent);
+    // The start day is today, as the window is created at start.
+    Trozvrh(QWidget *parent, const RecordStore &records, const SettingsStore &settings, MainWindowCommands &commands,
+            Services &services);
+
+    // Where a clicked cell's tasks are shown; none shows nothing.
+    void setTaskInfoPass(TaskInfoPass *pass) { m_taskInfo = pass; }
+
+    QDate startDay() const { return m_startDay; }
+
+    // Rebuilds the grid from the current task list.
+    void vypis_data();
+
+    void BitBtn2Click(); // << Předchozí
+    void BitBtn3Click(); // Další >>
+    void DateTimePicker1Change(const QDate &date);
+    // Shows the tasks of a data cell, the last of the list first; after options were used the task
+    // list is sorted, written and the grid rebuilt.
+    void Stringgrid1SelectCell(int column, int row);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls() override;
+    void FormShow();
+    void applyColours(const ScheduleWindowColours &colours);
+    void moveStartDay(const QDate &day);
+
+    const RecordStore &m_records;
+    const SettingsStore &m_settings;
+    MainWindowCommands &m_commands;
+    Services &m_services;
+    TaskInfoPass *m_taskInfo = nullptr;
+    QDate m_startDay;
+
+    GradientPanel *m_background = nullptr;
+    QLabel *m_heading = nullptr;
+    ScheduleGridView *m_grid = nullptr;
+    GradientPanel *m_dayFrame = nullptr;
+    QGroupBox *m_dayGroup = nullptr;
+    QDateEdit *m_picker = nullptr;
 };
 
 } // namespace denovka

@@ -286,6 +286,31 @@ private slots:
         QCOMPARE(scheduleTextPosition(0, 0, 40), QPoint(22, 4));
         QCOMPARE(scheduleTextPosition(2, 3, 11), QPoint(172 + 42 - 5, 79));
     }
+
+    void cellUnderAPoint_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<std::optional<ScheduleCell>>("cell");
+
+        QTest::newRow("top left corner") << QPoint(0, 0) << std::optional(ScheduleCell{0, 0});
+        QTest::newRow("last pixel of a cell") << QPoint(84, 23) << std::optional(ScheduleCell{0, 0});
+        QTest::newRow("line after a column") << QPoint(85, 10) << std::optional<ScheduleCell>();
+        QTest::newRow("line after a row") << QPoint(10, 24) << std::optional<ScheduleCell>();
+        QTest::newRow("first pixel after the lines") << QPoint(86, 25) << std::optional(ScheduleCell{1, 1});
+        QTest::newRow("a data cell") << QPoint(172 + 40, 75 + 12) << std::optional(ScheduleCell{2, 3});
+        QTest::newRow("last cell") << QPoint(4 * 86 + 84, 10 * 25 + 23) << std::optional(ScheduleCell{4, 10});
+        QTest::newRow("right of the grid") << QPoint(5 * 86, 30) << std::optional<ScheduleCell>();
+        QTest::newRow("below the grid") << QPoint(30, 11 * 25) << std::optional<ScheduleCell>();
+        QTest::newRow("left of the grid") << QPoint(-1, 30) << std::optional<ScheduleCell>();
+    }
+
+    void cellUnderAPoint()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(std::optional<ScheduleCell>, cell);
+        QCOMPARE(scheduleCellAt(point), cell);
+        QCOMPARE(scheduleGridSize(), QSize(430, 275));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTaskSchedule)
