@@ -29,6 +29,7 @@ class TForm3;
 class TForm5;
 class Tuprav;
 class Tvytvor;
+class WriteFailureReports;
 
 // The windows created after the main window that it works with.
 struct Companions
@@ -140,6 +141,7 @@ private:
     CompactMode *m_compact = nullptr;
     TaskAlerts *m_alerts = nullptr;
     StartUpPass *m_startUp = nullptr;
+    WriteFailureReports *m_writeFailures = nullptr;
 
     QTimer m_timer;
     bool m_firstShow = true;
