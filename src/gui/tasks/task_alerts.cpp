@@ -135,7 +135,7 @@ void TaskAlerts::queueNotices(const QList<MissedOccurrence> &notices)
 
 void TaskAlerts::scheduleNextNotice()
 {
-    if (m_noticeOpen || m_noticeScheduled || m_notices.isEmpty() || m_ending) {
+    if (m_noticeOpen || m_noticeScheduled || m_notices.isEmpty() || m_ending || !m_missedAlertWindow) {
         return;
     }
     m_noticeScheduled = true;
