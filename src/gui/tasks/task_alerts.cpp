@@ -61,6 +61,9 @@ void TaskAlerts::timer_upozorni()
     // The flags first, then every announcement of the tick, and only then the files, once: a kill
     // before the write finds the tasks not yet done at the next start, which reports them.
     m_records.markTasksDone(tick.doneRows);
+    if (!tick.seconds.isEmpty()) {
+        bringUp();
+    }
     for (const AlertSecond &second : tick.seconds) {
         for (const Occurrence &occurrence : second.occurrences) {
             upozorneni(occurrence);
@@ -107,12 +110,22 @@ void TaskAlerts::writeChangedFiles()
     }
 }
 
+void TaskAlerts::bringUp()
+{
+    // Once for all the alerts of a tick: they are one moment on screen, and every raise is a round
+    // of requests to the display, which thousands of alerts in one second would wait for.
+    m_commands.bringToFront();
+    // A notice waiting for its OK stays in sight above the window that came up.
+    if (m_noticeOpen) {
+        m_missedAlertWindow->raise();
+    }
+    m_commands.showTab(MainWindowCommands::TaskPage);
+}
+
 void TaskAlerts::upozorneni(const Occurrence &occurrence)
 {
-    m_commands.bringToFront();
     const TaskIdentity &task = occurrence.task;
     m_taskTab.showAlert(Upominka{task.name, task.text, task.when, task.time, {}});
-    m_commands.showTab(MainWindowCommands::TaskPage);
 
     const QString sound = m_settings.getpole_lb3(SettingsLine::alert_sound);
     MediaPlayer &player = m_services.mediaPlayer;

@@ -44,7 +44,9 @@ public:
     Moment lastRunMoment(const QDateTime &now) const;
 
 private:
-    // Announces one occurrence: panel, window, sound.
+    // The window up from wherever it was, on the task tab.
+    void bringUp();
+    // Announces one occurrence once the window is up: panel, sound, the full window.
     void upozorneni(const Occurrence &occurrence);
     void writeChangedFiles();
     void queueNotices(const QList<MissedOccurrence> &notices);

@@ -247,8 +247,13 @@ void TestAlertScripts::clockScripts_data()
         << QStringList{"D 10.6. 10:00:03", "E 10.6. 13:00:05", "B 10.6. 12:00:00"} << QStringList{"C", "A"} << "01101"
         << "10.6.2024 13:00:20";
 
-    // Suspends are read over the real interval, across midnight and days; tasks without the check
-    // stay silent, as their owner chose.
+    // Suspends and the time the program was closed are read over the real interval, across
+    // midnight and days; tasks without the check stay silent, as their owner chose.
+    QTest::newRow("closed at 23:00, started at 8:00")
+        << TaskList{task("A", "vzdy", "7:00:00"), task("B", "vzdy", "23:30:00", noCheck), task("C", "1", "6:00:00")}
+        << at(monday, 23, 0, 0) << ticks(at(tuesday, 8, 0, 0), at(tuesday, 8, 0, 2)) << QStringList{}
+        << QStringList{"C", "A"} << "010"
+        << "11.6.2024 8:00:02";
     QTest::newRow("suspend from 22:00 to 7:30")
         << TaskList{task("A", "vzdy", "7:00:00"), task("B", "vzdy", "6:00:00", noCheck),
                     task("C", "vzdy", "7:30:00", noCheck), task("D", "0", "23:00:00"), task("E", "1", "23:00:00")}
