@@ -1,6 +1,7 @@
 #include "bench/bench_tick.h"
 
 #include "bench/data_set.h"
+#include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
 
 #include <QApplication>
@@ -55,6 +56,59 @@ void registerTick(const char *name, benchmark::IterationCount ticks, test::FakeC
         ->Iterations(ticks);
 }
 
+// A program of its own, at its first start, whose 10,000 tasks, one-off and with the missed-alert
+// check, all fall due at 10:00:00: each announced, each marked done, the task file written.
+class StormProgram final
+{
+public:
+    explicit StormProgram(const QDate &today)
+        : m_directory(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-storm-XXXXXX"))
+        , m_clock(QDateTime(today, QTime(9, 59, 58, 20)))
+    {
+        const QString executable = m_directory.filePath(QStringLiteral("denovka"));
+        TaskList tasks;
+        tasks.reserve(taskCount);
+        for (int i = 0; i < taskCount; ++i) {
+            tasks.append({QStringLiteral("Úkol %1").arg(i, 5, 10, QChar(u'0')), QStringLiteral("Připomínka"),
+                          formatDate(today, m_formats), formatTime(QTime(10, 0), m_formats), QStringLiteral("0")});
+        }
+        QString error;
+        if (!saveTaskFile(executable + QStringLiteral(".zyu"), tasks, &error)) {
+            qFatal("Cannot write the storm's tasks: %s", qPrintable(error));
+        }
+        QFile::copy(QStringLiteral(DENOVKA_NAME_DAY_FILE), m_directory.filePath(QStringLiteral("czech.zyk")));
+        m_windows = std::make_unique<ApplicationWindows>(m_services, executable);
+        m_windows->mainWindow().show();
+        QApplication::processEvents();
+        m_clock.advanceSeconds(1);
+        m_windows->mainWindow().Timer1Timer();
+        QApplication::processEvents();
+    }
+
+    // The tick of 10:00:00 and what the event loop then has to do before the window answers again.
+    void stormSecond()
+    {
+        m_clock.advanceSeconds(1);
+        m_windows->mainWindow().Timer1Timer();
+        QApplication::processEvents();
+        if (m_beeper.beeps() != taskCount) {
+            qFatal("The storm announced %d tasks", m_beeper.beeps());
+        }
+    }
+
+private:
+    QTemporaryDir m_directory;
+    test::FakeClock m_clock;
+    SystemFormats m_formats = SystemFormats::czech();
+    test::ScriptedPrompter m_prompter;
+    test::FakeFilePicker m_filePicker;
+    test::FakeMediaPlayer m_mediaPlayer;
+    test::FakeBeeper m_beeper;
+    test::FakeShell m_shell;
+    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper, m_shell};
+    std::unique_ptr<ApplicationWindows> m_windows;
+};
+
 } // namespace
 
 TickBenchmarks::TickBenchmarks()
@@ -92,6 +146,25 @@ TickBenchmarks::TickBenchmarks()
         window.Timer1Timer();
         dial->repaint();
     });
+
+    // The wall time of the second in which every task falls due, until the window answers again.
+    benchmark::RegisterBenchmark("tick_storm",
+                                 [](benchmark::State &state) {
+                                     for (auto _ : state) {
+                                         state.PauseTiming();
+                                         auto program = std::make_unique<StormProgram>(QDate::currentDate());
+                                         state.ResumeTiming();
+                                         program->stormSecond();
+                                         state.PauseTiming();
+                                         program.reset();
+                                         state.ResumeTiming();
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 TickBenchmarks::~TickBenchmarks() = default;

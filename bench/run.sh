@@ -164,6 +164,7 @@ row "tick, 10,000 tasks: 99th percentile" "$(in_process tick/p99_ms)" ms "" -
 row "tick, 10,000 tasks: slowest" "$(in_process tick/max_ms)" ms "" -
 row "tick, caches cold (as after 1 s): median" "$(in_process tick_cold/median_ms)" ms 1 -
 row "tick with dial repaint: median" "$(in_process tick_with_repaint/median_ms)" ms "" -
+row "storm second: 10,000 tasks due at once, window answers after" "$(in_process tick_storm)" ms 1000 -
 row "alert engine alone, tick: median" "$(in_process engine_tick/median_ms)" ms 1 -
 row "alert engine alone, tick: slowest" "$(in_process engine_tick/max_ms)" ms "" -
 row "alert engine, 10,000 tasks due in one second" "$(in_process engine_all_tasks_in_one_second)" ms "" -

@@ -117,13 +117,13 @@ SettingsSave SettingsStore::ini_uloz()
     return {SettingsSave::Status::Saved, {}};
 }
 
-SettingsSave SettingsStore::zapsat_cas(const QDateTime &now, const SystemFormats &formats)
+SettingsSave SettingsStore::zapsat_cas(const Moment &lastRun, const SystemFormats &formats)
 {
     if (m_records.noSave()) {
         return {SettingsSave::Status::Skipped, {}};
     }
-    m_lines[SettingsLine::last_run_date] = formatDate(now.date(), formats);
-    m_lines[SettingsLine::last_run_time] = formatTime(now.time(), formats);
+    m_lines[SettingsLine::last_run_date] = formatDate(lastRun.date, formats);
+    m_lines[SettingsLine::last_run_time] = formatTime(lastRun.time, formats);
     return ini_uloz();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app/data_files.h"
 #include "core/app/settings.h"
+#include "core/tasks/moment.h"
 
 #include <optional>
 
@@ -44,8 +45,10 @@ public:
     // Moves the settings file aside as damaged, as the first reading found it: a file rewritten since
     // (a new name-day file chosen) goes aside with the bytes it had then. Returns the line that says where.
     QString setAsideAsFound(const QDateTime &now);
-    // Records `now` as the last-run moment and writes the file; nothing under the no-save flag.
-    SettingsSave zapsat_cas(const QDateTime &now, const SystemFormats &formats);
+    // Records `lastRun` as the last-run moment and writes the file; nothing under the no-save flag.
+    // The moment is the clock's reading as the alerts know it, which may stand before now (an
+    // occurrence not yet safe on disk) and may be a reading that no time zone has (spring's hour).
+    SettingsSave zapsat_cas(const Moment &lastRun, const SystemFormats &formats);
 
 private:
     DataFiles m_files;

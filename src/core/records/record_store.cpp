@@ -65,6 +65,18 @@ void RecordStore::sortTasks(const QCollator &collator)
     m_tasksByTime.invalidate();
 }
 
+void RecordStore::markTasksDone(const QList<int> &rows)
+{
+    const QString done = QStringLiteral("1");
+    for (const int row : rows) {
+        m_tasks[row].retro_check = done;
+    }
+    // The flag is no part of the lookup by time.
+    if (!rows.isEmpty()) {
+        m_tasksUnsaved = true;
+    }
+}
+
 void RecordStore::setAnniversaries(AnniversaryList anniversaries)
 {
     m_anniversaries = std::move(anniversaries);

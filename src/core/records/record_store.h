@@ -56,6 +56,8 @@ public:
     // Changes one task in place; the lookup by time is kept when its time stays.
     void changeTask(int row, const std::function<void(Upominka &)> &change);
     void sortTasks(const QCollator &collator);
+    // The tasks count as done (retro_check "1"): announced or reported, or due before a gap.
+    void markTasksDone(const QList<int> &rows);
 
     void setAnniversaries(AnniversaryList anniversaries);
     void appendAnniversary(const RVyroci &anniversary);
@@ -74,6 +76,8 @@ public:
 
     // The rows of the tasks due in `moment`, in list order: the lookup the alert scan runs.
     QList<int> dueTaskRows(const DueMoment &moment) const { return m_tasksByTime.dueRows(m_tasks, moment); }
+    // The lookup itself, for the alert engine, which scans with it.
+    const TaskTimeIndex &taskTimeIndex() const { return m_tasksByTime; }
 
     bool tasksUnsaved() const { return m_tasksUnsaved; }
     bool anniversariesUnsaved() const { return m_anniversariesUnsaved; }

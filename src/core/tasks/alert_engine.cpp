@@ -19,13 +19,6 @@ bool isOneOff(const Upominka &task)
 
 } // namespace
 
-void markDone(TaskList &tasks, const AlertTick &tick)
-{
-    for (const int row : tick.doneRows) {
-        tasks[row].retro_check = doneFlag;
-    }
-}
-
 AlertTick AlertEngine::start(const TaskList &tasks, const std::optional<Moment> &lastRun, const QDateTime &startMoment,
                              const SystemFormats &formats)
 {
@@ -73,7 +66,7 @@ AlertTick AlertEngine::scan(const QDateTime &now, const TaskList &tasks, const T
     return tick;
 }
 
-int AlertEngine::shown(TaskList &tasks, const Occurrence &occurrence)
+int AlertEngine::shown(const TaskList &tasks, const Occurrence &occurrence)
 {
     int row = -1;
     if (occurrence.row >= 0 && occurrence.row < tasks.size() && occurrence.task.matches(tasks.at(occurrence.row))) {
@@ -83,11 +76,7 @@ int AlertEngine::shown(TaskList &tasks, const Occurrence &occurrence)
                                         [&occurrence](const Upominka &task) { return occurrence.task.matches(task); });
         row = found == tasks.cend() ? -1 : int(found - tasks.cbegin());
     }
-    const bool flagSet = row >= 0 && occurrence.marksDone;
-    if (flagSet) {
-        tasks[row].retro_check = doneFlag;
-    }
-    m_unrecorded.shown(occurrence.task, occurrence.due, flagSet);
+    m_unrecorded.shown(occurrence.task, occurrence.due, row >= 0 && occurrence.marksDone);
     return row;
 }
 

@@ -44,7 +44,8 @@ struct AlertTick
 {
     QList<AlertSecond> seconds; // to announce now, oldest second first; only seconds with a task
     QList<MissedOccurrence> missed; // notices of a gap, from the last task of the list to the first
-    // Rows whose retro_check becomes "1" at once: the announced one-off tasks and the one-off tasks
+    // Rows whose retro_check becomes "1" at once, before anything that may open a box, so that the
+    // next write of the task file holds the flags: the announced one-off tasks and the one-off tasks
     // found due before a gap, which are done without a word. Notices set their own flag when shown.
     QList<int> doneRows;
     // A task whose fields make the task file damaged; the call stopped at it and announces nothing.
@@ -52,10 +53,6 @@ struct AlertTick
 
     bool isEmpty() const { return seconds.isEmpty() && missed.isEmpty() && doneRows.isEmpty() && !damagedRow; }
 };
-
-// Sets retro_check "1" on the tick's done rows: call it at once, before anything that may open a
-// box, so that the next write of the task file holds the flags.
-void markDone(TaskList &tasks, const AlertTick &tick);
 
 // The alert engine: announces every occurrence of a task exactly once, whatever the clock does,
 // and knows how far the last-run moment may go without passing one that is not safe on disk.
@@ -68,10 +65,11 @@ void markDone(TaskList &tasks, const AlertTick &tick);
 // a call made while the window is inside an earlier tick's box simply goes on from where the
 // earlier call left off.
 //
-// The window's part: take each result at once (markDone, then write the task file once when it has
-// done rows, then announce its seconds and queue its notices); call shown() as each notice appears
-// and write the task file when that marked a task; call recorded() after every successful write of
-// the task file; write lastRunMoment() wherever the last-run moment is written.
+// The window's part: take each result at once (mark its done rows, announce its seconds, then write
+// the task file once when it has done rows, and queue its notices); call shown() as each notice
+// appears, mark the task of a marksDone occurrence and write the task file; call recorded() after
+// every successful write of the task file; write lastRunMoment() wherever the last-run moment is
+// written.
 class AlertEngine final
 {
 public:
@@ -93,9 +91,10 @@ public:
     AlertTick scan(const QDateTime &now, const TaskList &tasks, const TaskTimeIndex &index,
                    const SystemFormats &formats);
 
-    // The notice of `occurrence` is shown now: a one-off task is marked done. The task's row now
-    // (its row may have moved since), or -1 when the task is gone or was edited: no notice then.
-    int shown(TaskList &tasks, const Occurrence &occurrence);
+    // The notice of `occurrence` is shown now. The task's row now (its row may have moved since), or
+    // -1 when the task is gone or was edited: no notice then. The caller sets the flag of a
+    // marksDone occurrence on that row, and it then waits for the task file like an announced one.
+    int shown(const TaskList &tasks, const Occurrence &occurrence);
 
     // The task file was written and holds every flag set so far.
     void recorded();

@@ -7,6 +7,7 @@
 #include "gui/app/main_menu.h"
 #include "gui/app/main_window_geometry.h"
 #include "gui/app/start_up_pass.h"
+#include "gui/app/write_failure_reports.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
@@ -106,6 +107,7 @@ void TForm1::buildParts()
     // The menu bar is drawn over the panels it meets in compact mode.
     m_menu->bar()->raise();
     m_compact = new CompactMode({*this, *m_menu, *m_clock, *m_datePanel, *m_pages, *m_taskTab});
+    m_writeFailures = new WriteFailureReports(this, m_services.prompter);
     m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab);
     m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *this,
                                 {*m_menu, *m_taskTab, *m_alerts,
@@ -164,16 +166,21 @@ void TForm1::report(const RecordLoadReport &load)
 
 void TForm1::report(const RecordSave &save)
 {
-    if (save.failed()) {
-        m_services.prompter.warn(QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(save.path), save.error));
+    if (save.status == RecordSave::Status::Saved) {
+        m_writeFailures->succeeded(save.path);
+    } else if (save.failed()) {
+        m_writeFailures->failed(save.path,
+                                QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(save.path), save.error));
     }
 }
 
 void TForm1::report(const SettingsSave &save)
 {
-    if (save.failed()) {
-        m_services.prompter.warn(
-            QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(m_records.files().settings), save.error));
+    const QString &path = m_records.files().settings;
+    if (save.status == SettingsSave::Status::Saved || save.status == SettingsSave::Status::Unchanged) {
+        m_writeFailures->succeeded(path);
+    } else if (save.failed()) {
+        m_writeFailures->failed(path, QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(path), save.error));
     }
 }
 
@@ -189,7 +196,7 @@ void TForm1::ini_uloz()
 
 void TForm1::zapsat_cas()
 {
-    report(m_settings.zapsat_cas(m_services.clock.now(), m_services.formats));
+    report(m_settings.zapsat_cas(m_alerts->lastRunMoment(m_services.clock.now()), m_services.formats));
 }
 
 // A writer that has nothing to do under the no-save flag leaves the tabs as they are.
@@ -199,7 +206,11 @@ void TForm1::ulozit_up()
         return;
     }
     showTab(TaskPage);
-    report(m_records.ulozit_up());
+    const RecordSave save = m_records.ulozit_up();
+    if (save.status == RecordSave::Status::Saved) {
+        m_alerts->recorded();
+    }
+    report(save);
 }
 
 void TForm1::ulozit_vyr()
@@ -353,6 +364,8 @@ void TForm1::closeEvent(QCloseEvent *event)
         ulozit_pozn();
         zapsat_cas();
         m_savedOnClose = true;
+        // The event loop may end with the window: what failed at closing is said now.
+        m_writeFailures->showWaiting();
     }
     event->accept();
 }

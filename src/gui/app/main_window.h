@@ -36,6 +36,7 @@ class Trozvrh;
 class Tuprav;
 class Tvyr_uprav;
 class Tvytvor;
+class WriteFailureReports;
 
 // The windows created after the main window that it works with.
 struct Companions
@@ -162,6 +163,7 @@ private:
     CompactMode *m_compact = nullptr;
     TaskAlerts *m_alerts = nullptr;
     StartUpPass *m_startUp = nullptr;
+    WriteFailureReports *m_writeFailures = nullptr;
 
     QTimer m_timer;
     bool m_firstShow = true;

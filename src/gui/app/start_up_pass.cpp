@@ -72,11 +72,11 @@ void StartUpPass::run()
         slot->setVisible(!slot->text().isEmpty());
     }
     po_vytvor_smaz_stare();
-    if (m_lastRun) {
-        m_parts.alerts.reportMissedAlerts(*m_lastRun, Moment(m_startMoment));
+    // The first tick scans from the start moment on, so nothing falls between this pass and the
+    // timer; the notices of the check show once the event loop runs, the timer already going.
+    if (!m_parts.alerts.startUp(m_lastRun, m_startMoment)) {
+        return;
     }
-    // The first tick scans from the start moment on, so nothing falls between this pass and the timer.
-    m_parts.alerts.resumeAfter(m_startMoment.addSecs(-1));
     m_parts.startTimer();
     // A list that the pass left as it was loaded is not written again: at start that is most of the
     // start-up time with thousands of tasks.

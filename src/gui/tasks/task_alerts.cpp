@@ -3,8 +3,6 @@
 #include "core/app/settings_store.h"
 #include "core/records/record_files.h"
 #include "core/records/record_store.h"
-#include "core/tasks/due_test.h"
-#include "core/tasks/repeat_code.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
 #include "gui/tasks/missed_alert_window.h"
@@ -24,43 +22,76 @@ TaskAlerts::TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &set
     , m_taskTab(taskTab)
 { }
 
-void TaskAlerts::resumeAfter(const QDateTime &lastScanned)
+void TaskAlerts::setMissedAlertWindow(TForm3 *window)
 {
-    m_scanner.resumeAfter(lastScanned);
+    m_missedAlertWindow = window;
+    // Modal to the user, but shown from the event loop and not run in a loop of its own, so that
+    // the ticks go on announcing while a notice waits for its OK.
+    window->setWindowModality(Qt::ApplicationModal);
+    connect(window, &QDialog::finished, this, [this] {
+        m_noticeOpen = false;
+        scheduleNextNotice();
+    });
+}
+
+bool TaskAlerts::startUp(const std::optional<Moment> &lastRun, const QDateTime &startMoment)
+{
+    const AlertTick tick = m_engine.start(m_records.tasks(), lastRun, startMoment, m_services.formats);
+    if (tick.damagedRow) {
+        endForDamagedTask();
+        return false;
+    }
+    m_records.markTasksDone(tick.doneRows);
+    queueNotices(tick.missed);
+    return true;
 }
 
 void TaskAlerts::timer_upozorni()
 {
-    // A tick inside a box that this scan opened leaves its seconds to the next tick.
-    if (m_scanning) {
+    if (m_ending) {
         return;
     }
-    m_scanning = true;
-    const QList<QDateTime> seconds = m_scanner.secondsToScan(m_services.clock.now());
-    // After a sleep or a jump of the clock, the tasks that fell due meanwhile are reported once each,
-    // as at start; those whose owner chose not to hear of missed ones stay silent.
-    if (const std::optional<ScanGap> gap = m_scanner.lastGap()) {
-        if (!reportMissedAlerts(Moment(gap->from), Moment(gap->to))) {
-            m_scanning = false;
-            return;
+    const QDateTime now = m_services.clock.now();
+    const std::optional<Moment> scannedBefore = m_engine.lastScanned();
+    const AlertTick tick = m_engine.scan(now, m_records.tasks(), m_records.taskTimeIndex(), m_services.formats);
+    if (tick.damagedRow) {
+        endForDamagedTask();
+        return;
+    }
+    // The flags first, then every announcement of the tick, and only then the files, once: a kill
+    // before the write finds the tasks not yet done at the next start, which reports them.
+    m_records.markTasksDone(tick.doneRows);
+    if (!tick.seconds.isEmpty()) {
+        bringUp();
+    }
+    for (const AlertSecond &second : tick.seconds) {
+        for (const Occurrence &occurrence : second.occurrences) {
+            upozorneni(occurrence);
         }
-        m_commands.ulozit_up();
+    }
+    if (!tick.seconds.isEmpty() || !tick.doneRows.isEmpty()) {
+        writeChangedFiles();
+    }
+    // A clock put back is recorded at once: a start before the next minute would otherwise take the
+    // later reading as the last run, and the one-off tasks before it as done.
+    const bool clockWentBack = scannedBefore && Moment(now) < *scannedBefore;
+    if (!tick.seconds.isEmpty() || clockWentBack) {
         m_commands.zapsat_cas();
     }
-    for (const QDateTime &second : seconds) {
-        const DueMoment moment(second, m_services.formats);
-        for (const int row : m_records.dueTaskRows(moment)) {
-            // An announced one-off task is done, for the missed-alert check and the deletion alike.
-            if (!decodeRepeatCode(m_records.tasks().at(row).when)) {
-                m_records.changeTask(row, [](Upominka &task) { task.retro_check = QStringLiteral("1"); });
-            }
-            upozorneni(m_records.tasks().at(row));
-        }
-    }
-    m_scanning = false;
+    queueNotices(tick.missed);
 }
 
-void TaskAlerts::upozorneni(Upominka task)
+void TaskAlerts::recorded()
+{
+    m_engine.recorded();
+}
+
+Moment TaskAlerts::lastRunMoment(const QDateTime &now) const
+{
+    return m_engine.lastRunMoment(now);
+}
+
+void TaskAlerts::writeChangedFiles()
 {
     // Each file is written when something changed it that is not yet on disk: a one-off alert's
     // mark, a failed earlier write. Each change is written when made, so an alert of a repeating
@@ -77,10 +108,24 @@ void TaskAlerts::upozorneni(Upominka task)
     if (m_records.notesUnsaved()) {
         m_commands.ulozit_pozn();
     }
-    m_commands.zapsat_cas();
+}
+
+void TaskAlerts::bringUp()
+{
+    // Once for all the alerts of a tick: they are one moment on screen, and every raise is a round
+    // of requests to the display, which thousands of alerts in one second would wait for.
     m_commands.bringToFront();
-    m_taskTab.showAlert(task);
+    // A notice waiting for its OK stays in sight above the window that came up.
+    if (m_noticeOpen) {
+        m_missedAlertWindow->raise();
+    }
     m_commands.showTab(MainWindowCommands::TaskPage);
+}
+
+void TaskAlerts::upozorneni(const Occurrence &occurrence)
+{
+    const TaskIdentity &task = occurrence.task;
+    m_taskTab.showAlert(Upominka{task.name, task.text, task.when, task.time, {}});
 
     const QString sound = m_settings.getpole_lb3(SettingsLine::alert_sound);
     MediaPlayer &player = m_services.mediaPlayer;
@@ -89,30 +134,58 @@ void TaskAlerts::upozorneni(Upominka task)
     } else {
         player.play();
     }
+    // Also when a sound still playing left only the beep: the lists come back with every alert.
     if (m_commands.isCompact()) {
         m_commands.Skrtkolnek1Click();
     }
 }
 
-bool TaskAlerts::reportMissedAlerts(const Moment &last, const Moment &now)
+void TaskAlerts::queueNotices(const QList<MissedOccurrence> &notices)
 {
-    const MissedAlertCheck check = checkMissedAlerts(m_records.tasks(), last, now, m_services.formats);
-    for (const int row : check.doneRows) {
-        m_records.changeTask(row, [](Upominka &task) { task.retro_check = QStringLiteral("1"); });
+    m_notices.append(notices);
+    scheduleNextNotice();
+}
+
+void TaskAlerts::scheduleNextNotice()
+{
+    if (m_noticeOpen || m_noticeScheduled || m_notices.isEmpty() || m_ending || !m_missedAlertWindow) {
+        return;
     }
-    for (const MissedAlertNotice &notice : check.notices) {
-        m_missedAlertWindow->zobraz_zpet_upoz(notice);
-        m_missedAlertWindow->exec();
+    m_noticeScheduled = true;
+    QMetaObject::invokeMethod(this, &TaskAlerts::showNextNotice, Qt::QueuedConnection);
+}
+
+void TaskAlerts::showNextNotice()
+{
+    m_noticeScheduled = false;
+    while (!m_noticeOpen && !m_notices.isEmpty() && !m_ending) {
+        const MissedOccurrence next = m_notices.takeFirst();
+        // A task deleted or edited since the gap has no notice any more.
+        const int row = m_engine.shown(m_records.tasks(), next.occurrence);
+        if (row < 0) {
+            continue;
+        }
+        m_missedAlertWindow->zobraz_zpet_upoz(next.notice);
+        m_noticeOpen = true;
+        m_missedAlertWindow->show();
+        m_missedAlertWindow->raise();
+        m_missedAlertWindow->activateWindow();
+        if (next.occurrence.marksDone) {
+            m_records.markTasksDone({row});
+            m_commands.ulozit_up();
+        }
     }
-    if (!check.damagedRow) {
-        return true;
-    }
+}
+
+void TaskAlerts::endForDamagedTask()
+{
+    m_ending = true;
+    m_notices.clear();
     // The task file is kept aside, never destroyed.
     m_services.prompter.inform(setDamagedRecordFileAside(m_records.files().tasks, m_services.clock.now()));
     m_records.setTasks({});
     m_taskTab.refreshTaskList();
     m_commands.endWithoutSaving();
-    return false;
 }
 
 } // namespace denovka

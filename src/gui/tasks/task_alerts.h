@@ -1,9 +1,12 @@
 #pragma once
 
-#include "core/tasks/alert_scanner.h"
-#include "core/tasks/missed_alerts.h"
+#include "core/tasks/alert_engine.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QObject>
+
+#include <optional>
 
 namespace denovka {
 
@@ -14,8 +17,9 @@ class TaskTab;
 class TForm3;
 struct Services;
 
-// The alert engine of the main window: each tick scans the seconds the clock passed for due tasks
-// and announces them; the tasks missed meanwhile are reported in the missed-alert window.
+// The alert engine in the main window: each tick announces every occurrence the clock passed,
+// once, and the occurrences missed over a gap (or while the program was closed) are reported in
+// the missed-alert window, one notice after the other, while the ticks go on announcing.
 class TaskAlerts final : public QObject
 {
     Q_OBJECT
@@ -25,18 +29,30 @@ public:
     TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
                MainWindowCommands &commands, TaskTab &taskTab);
 
-    void setMissedAlertWindow(TForm3 *window) { m_missedAlertWindow = window; }
+    void setMissedAlertWindow(TForm3 *window);
 
+    // The start-up check between the last-run moment (nothing on a first start) and the start
+    // moment: the tasks due before it are marked, its notices wait for the event loop. The first
+    // tick scans from the start moment on. False when a task is damaged and the program ends.
+    bool startUp(const std::optional<Moment> &lastRun, const QDateTime &startMoment);
     // The scan of one tick.
     void timer_upozorni();
-    // The first tick scans from the moment after `lastScanned` on.
-    void resumeAfter(const QDateTime &lastScanned);
-    // Shows each task that fell due between the two moments; false when a task is damaged and the program ends.
-    bool reportMissedAlerts(const Moment &last, const Moment &now);
+
+    // The task file was written: it holds every flag set so far.
+    void recorded();
+    // What may be written as the last-run moment now: never past an occurrence not yet safe on disk.
+    Moment lastRunMoment(const QDateTime &now) const;
 
 private:
-    // Announces a due task; a copy, as the boxes of a failed write may let the list change.
-    void upozorneni(Upominka task);
+    // The window up from wherever it was, on the task tab.
+    void bringUp();
+    // Announces one occurrence once the window is up: panel, sound, the full window.
+    void upozorneni(const Occurrence &occurrence);
+    void writeChangedFiles();
+    void queueNotices(const QList<MissedOccurrence> &notices);
+    void scheduleNextNotice();
+    void showNextNotice();
+    void endForDamagedTask();
 
     RecordStore &m_records;
     SettingsStore &m_settings;
@@ -44,8 +60,11 @@ private:
     MainWindowCommands &m_commands;
     TaskTab &m_taskTab;
     TForm3 *m_missedAlertWindow = nullptr;
-    AlertScanner m_scanner;
-    bool m_scanning = false;
+    AlertEngine m_engine;
+    QList<MissedOccurrence> m_notices; // in the order they are shown
+    bool m_noticeOpen = false;
+    bool m_noticeScheduled = false;
+    bool m_ending = false; // a damaged task was found: nothing more is scanned or shown
 };
 
 } // namespace denovka

@@ -15,8 +15,19 @@ DesktopBeeper::~DesktopBeeper()
     }
 }
 
+namespace {
+
+// Well under the length of the information sound, so that beeps apart by more are heard apart.
+constexpr qint64 togetherMs = 100;
+
+} // namespace
+
 void DesktopBeeper::beep()
 {
+    if (m_sincePlayed.isValid() && m_sincePlayed.elapsed() < togetherMs) {
+        return;
+    }
+    m_sincePlayed.start();
     // The sound service is reached with the first beep, not at start.
     if (!m_context && !m_contextFailed) {
         if (ca_context_create(&m_context) == CA_SUCCESS) {

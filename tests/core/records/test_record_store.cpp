@@ -75,6 +75,10 @@ void TestRecordStore::everyChangeReachesTheAlertLookup()
     load.records = {dailyTask(u"D"_s, u"8:00:00"_s)};
     store.nacist_up(std::move(load));
     QCOMPARE(dueAt(store, 8, 0), QList<int>{0});
+    // Marking a task done keeps it where the lookup finds it.
+    store.markTasksDone({0});
+    QCOMPARE(store.tasks().at(0).retro_check, u"1"_s);
+    QCOMPARE(dueAt(store, 8, 0), QList<int>{0});
 }
 
 void TestRecordStore::changesAreUnsavedUntilWritten()
@@ -99,6 +103,13 @@ void TestRecordStore::changesAreUnsavedUntilWritten()
     QCOMPARE(store.ulozit_pozn().status, RecordSave::Status::Saved);
     QVERIFY(!store.tasksUnsaved() && !store.anniversariesUnsaved() && !store.plansUnsaved() && !store.notesUnsaved());
     QCOMPARE(readBytes(m_files.tasks), QByteArray("A\r\n\r\nvzdy\r\n8:00:00\r\n0\r\n"));
+    // Nothing marked is nothing changed; a marked task waits for the file.
+    store.markTasksDone({});
+    QVERIFY(!store.tasksUnsaved());
+    store.markTasksDone({0});
+    QVERIFY(store.tasksUnsaved());
+    QCOMPARE(store.ulozit_up().status, RecordSave::Status::Saved);
+    QCOMPARE(readBytes(m_files.tasks), QByteArray("A\r\n\r\nvzdy\r\n8:00:00\r\n1\r\n"));
 
     // A failed write leaves the change unsaved, so the next alert tries again.
     store.changeTask(0, [](Upominka &task) { task.retro_check = u"1"_s; });
@@ -124,7 +135,7 @@ void TestRecordStore::noSaveFlagStopsTheWriters()
     QVERIFY(store.tasksUnsaved());
 
     SettingsStore settings(m_files, store);
-    QCOMPARE(settings.zapsat_cas(QDateTime(QDate(2026, 12, 23), QTime(10, 0)), SystemFormats::czech()).status,
+    QCOMPARE(settings.zapsat_cas(Moment(QDate(2026, 12, 23), QTime(10, 0)), SystemFormats::czech()).status,
              SettingsSave::Status::Skipped);
     QVERIFY(!QFileInfo::exists(m_files.settings));
 
@@ -164,8 +175,8 @@ void TestRecordStore::settingsAreWrittenOnlyWhenTheyChange()
     QCOMPARE(settings.ini_nacti(now, formats).status, SettingsRead::Status::Created);
     QCOMPARE(settings.getpole_lb3(SettingsLine::last_run_time), u"10:00:00"_s);
 
-    QCOMPARE(settings.zapsat_cas(now, formats).status, SettingsSave::Status::Unchanged);
-    QCOMPARE(settings.zapsat_cas(now.addSecs(1), formats).status, SettingsSave::Status::Saved);
+    QCOMPARE(settings.zapsat_cas(Moment(now), formats).status, SettingsSave::Status::Unchanged);
+    QCOMPARE(settings.zapsat_cas(Moment(now.addSecs(1)), formats).status, SettingsSave::Status::Saved);
     QVERIFY(readBytes(m_files.settings).startsWith("23.12.2026\r\n10:00:01\r\n"));
     settings.setPole_lb3(SettingsLine::clock_style, u"2"_s);
     QCOMPARE(settings.ini_uloz().status, SettingsSave::Status::Saved);

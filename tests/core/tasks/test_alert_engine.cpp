@@ -71,7 +71,9 @@ struct Window
 
     void take(const AlertTick &result)
     {
-        markDone(tasks, result);
+        for (const int row : result.doneRows) {
+            tasks[row].retro_check = noCheck;
+        }
         for (const AlertSecond &second : result.seconds) {
             for (const Occurrence &occurrence : second.occurrences) {
                 QCOMPARE(occurrence.due, second.second);
@@ -93,9 +95,18 @@ struct Window
     void showNotices()
     {
         for (const Occurrence &occurrence : std::as_const(waitingNotices)) {
-            engine.shown(tasks, occurrence);
+            show(occurrence);
         }
         waitingNotices.clear();
+    }
+
+    int show(const Occurrence &occurrence)
+    {
+        const int row = engine.shown(tasks, occurrence);
+        if (row >= 0 && occurrence.marksDone) {
+            tasks[row].retro_check = noCheck;
+        }
+        return row;
     }
 
     TaskList tasks;
@@ -243,10 +254,10 @@ void TestAlertEngine::noticesLeftOpenHoldNothingBack()
 
     const QDateTime now = at(tuesday, 7, 30, 20, 500);
     QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 6, 59, 59)));
-    window.engine.shown(window.tasks, window.waitingNotices[0]);
+    window.show(window.waitingNotices[0]);
     QCOMPARE(window.tasks[1].retro_check, noCheck);
     QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 6, 59, 59)));
-    window.engine.shown(window.tasks, window.waitingNotices[1]);
+    window.show(window.waitingNotices[1]);
     // B's flag is set but not yet written.
     QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 7, 9, 59)));
     window.engine.recorded();
@@ -353,9 +364,9 @@ void TestAlertEngine::noticeFindsItsTaskAgain()
     // A task added before B moves its row; C is deleted before its notice shows.
     window.tasks.prepend(task("A", "vzdy", "12:00:00"));
     window.tasks.removeLast();
-    QCOMPARE(window.engine.shown(window.tasks, forB), 1);
+    QCOMPARE(window.show(forB), 1);
     QCOMPARE(window.tasks[1].retro_check, noCheck);
-    QCOMPARE(window.engine.shown(window.tasks, forC), -1);
+    QCOMPARE(window.show(forC), -1);
     window.engine.recorded();
     QCOMPARE(window.engine.lastRunMoment(at(10, 0, 0)), Moment(at(10, 0, 0)));
 }

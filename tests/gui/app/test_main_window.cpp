@@ -358,11 +358,12 @@ void TestMainWindow::secondFiftyNineRecordsTheLastRunMoment()
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
     window.show();
-    QCOMPARE(settingsLine(env, 2), QString("12:00:57"));
+    // The start second is the first tick's to scan.
+    QCOMPARE(settingsLine(env, 2), QString("12:00:56"));
 
     env.clock.advanceSeconds(1);
     window.Timer1Timer();
-    QCOMPARE(settingsLine(env, 2), QString("12:00:57"));
+    QCOMPARE(settingsLine(env, 2), QString("12:00:56"));
     env.clock.advanceSeconds(1);
     window.Timer1Timer();
     QCOMPARE(settingsLine(env, 2), QString("12:00:59"));

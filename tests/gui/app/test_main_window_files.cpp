@@ -64,7 +64,8 @@ void TestMainWindowFiles::firstStartCreatesTheFilesAndClosingWritesEveryKind()
     const QList<QByteArray> settings = crlfLines(readBytes(env.dataFile(".ini")));
     QCOMPARE(settings.size(), 27);
     QCOMPARE(settings[0], QByteArray("22.12.2026"));
-    QCOMPARE(settings[1], QByteArray("10:00:00"));
+    // The start second is scanned by the first tick: the last run recorded is the second before.
+    QCOMPARE(settings[1], QByteArray("9:59:59"));
     QCOMPARE(settings[26], QFile::encodeName(env.directory.path() + "/czech.zyk"));
     QCOMPARE(readBytes(env.dataFile(".zyu")), QByteArray());
     QVERIFY(!QFile::exists(env.dataFile(".zyo")));
@@ -72,6 +73,7 @@ void TestMainWindowFiles::firstStartCreatesTheFilesAndClosingWritesEveryKind()
     window.records().appendTask(Upominka{"Zubař", "Objednat se", "23.12.2026", "9:05:00", "0"});
     window.records().setNotes(QStringList{"Nákup", "2", "chléb", ""}, {});
     env.clock.advanceSeconds(3600);
+    window.Timer1Timer();
     window.close();
 
     QCOMPARE(readBytes(env.dataFile(".zyu")), QByteArray("Zuba\xf8\r\nObjednat se\r\n23.12.2026\r\n9:05:00\r\n0\r\n"));
@@ -110,11 +112,12 @@ void TestMainWindowFiles::settingsAreWrittenOnlyWhenTheyChange()
         QVERIFY(file.setFileTime(marked, QFileDevice::FileModificationTime));
     }
 
-    // The same start moment again leaves the file as it is.
+    // The same last run again leaves the file as it is.
     window.zapsat_cas();
     QCOMPARE(QFileInfo(settings).lastModified().toSecsSinceEpoch(), marked.toSecsSinceEpoch());
 
     env.clock.advanceSeconds(1);
+    window.Timer1Timer();
     window.zapsat_cas();
     QCOMPARE(crlfLines(readBytes(settings))[1], QByteArray("10:00:01"));
 
@@ -125,7 +128,7 @@ void TestMainWindowFiles::settingsAreWrittenOnlyWhenTheyChange()
     QVERIFY(QFile::remove(settings));
     QVERIFY(QDir().mkdir(settings));
     window.ini_uloz();
-    QCOMPARE(env.prompter.asked().size(), 1);
+    QTRY_COMPARE(env.prompter.asked().size(), 1);
     QVERIFY(QDir().rmdir(settings));
     window.ini_uloz();
     QCOMPARE(crlfLines(readBytes(settings))[1], QByteArray("10:00:01"));
@@ -236,7 +239,9 @@ void TestMainWindowFiles::failedWriteIsReportedAndTheListKept()
 
     env.prompter.clear();
     window.ulozit_up();
-    QCOMPARE(env.prompter.asked().size(), 1);
+    // The box comes from the event loop, after whatever the write was part of.
+    QVERIFY(env.prompter.asked().isEmpty());
+    QTRY_COMPARE(env.prompter.asked().size(), 1);
     QVERIFY2(env.prompter.asked()[0].text.startsWith("Soubor denovka.zyu nelze uložit: "),
              qPrintable(env.prompter.asked()[0].text));
     QCOMPARE(env.prompter.asked()[0].icon, QMessageBox::Warning);

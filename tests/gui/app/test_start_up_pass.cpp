@@ -87,7 +87,8 @@ void TestStartUpPass::missedTasksAreShownOnceAndOldOnesDeleted()
     NoticeReader reader(windows.missedAlertWindow);
     windows.mainWindow().show();
 
-    QCOMPARE(reader.headings(), QStringList({"C", "A"}));
+    // The notices come from the event loop, one after the other.
+    QTRY_COMPARE(reader.headings(), QStringList({"C", "A"}));
     QCOMPARE(reader.dates(), QStringList({"Každý den", "22.12.2026"}));
     QCOMPARE(readBytes(env.dataFile(".zyu")),
              QByteArray("A\r\nzuba\xf8\r\n22.12.2026\r\n9:00:00\r\n1\r\n"
@@ -102,6 +103,7 @@ void TestStartUpPass::missedTasksAreShownOnceAndOldOnesDeleted()
     ApplicationWindows again(env.services, env.executable());
     NoticeReader secondReader(again.missedAlertWindow);
     again.mainWindow().show();
+    QTest::qWait(50);
     QVERIFY(secondReader.headings().isEmpty());
 }
 
@@ -157,21 +159,23 @@ void TestStartUpPass::sleepingMachineReportsEachMissedTaskOnce()
     TForm1 &window = windows.mainWindow();
     window.show();
     window.Timer1Timer();
+    QTest::qWait(50);
     QVERIFY(reader.headings().isEmpty());
 
     // The machine sleeps for three hours between two ticks.
     env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(13, 0, 0)));
     window.Timer1Timer();
-    QCOMPARE(reader.headings(), QStringList({"Vždy", "Jednou"}));
+    QTRY_COMPARE(reader.headings(), QStringList({"Vždy", "Jednou"}));
     QCOMPARE(env.beeper.beeps(), 0);
     QCOMPARE(window.records().tasks()[0].retro_check, QString("1"));
     QCOMPARE(window.records().tasks()[2].retro_check, QString("0"));
     QVERIFY(readBytes(env.dataFile(".zyu")).startsWith("Jednou\r\no\r\n22.12.2026\r\n11:00:00\r\n1\r\n"));
-    QVERIFY(readBytes(env.dataFile(".ini")).startsWith("22.12.2026\r\n13:00:00\r\n"));
 
-    env.clock.advanceSeconds(1);
+    env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(13, 0, 59)));
     window.Timer1Timer();
+    QTest::qWait(50);
     QCOMPARE(reader.headings().size(), 2);
+    QVERIFY(readBytes(env.dataFile(".ini")).startsWith("22.12.2026\r\n13:00:59\r\n"));
 }
 
 void TestStartUpPass::autoDeleteDialogEditsTheSettings()

@@ -77,6 +77,7 @@ private slots:
     void oneOffTaskIsAnnouncedInItsSecond();
     void tasksOfOneSecondAreAnnouncedInListOrder();
     void alertBringsAHiddenWindowBackOnTheTaskTab();
+    void alertWhileTheSoundPlaysAlsoLeavesCompactMode();
     void everySecondIsScannedExactlyOnce();
     void changedTaskIsScannedAtItsNewTime();
     void alertWritesTheFilesThatChanged();
@@ -254,6 +255,23 @@ void TestTaskTab::alertBringsAHiddenWindowBackOnTheTaskTab()
     QCOMPARE(program.widget<QTabWidget>("PageControl1")->currentIndex(), int(TForm1::TaskPage));
     QVERIFY(!program.window().isCompact());
     QCOMPARE(program.window().size(), QSize(640, 305));
+}
+
+void TestTaskTab::alertWhileTheSoundPlaysAlsoLeavesCompactMode()
+{
+    Program program({{"A", "", "vzdy", "7:00:00", "0"}, {"B", "", "vzdy", "7:00:05", "0"}},
+                    QDateTime(QDate(2026, 12, 22), QTime(6, 59, 59)));
+    program.useSound();
+    program.tickAt(QTime(7, 0, 0));
+    QVERIFY(program.env.mediaPlayer.isPlaying());
+    program.window().Skrtkolnek1Click();
+    QVERIFY(program.window().isCompact());
+    // Only the beep, as the sound still plays; the lists come back all the same.
+    program.tickAt(QTime(7, 0, 5));
+    QCOMPARE(program.env.beeper.beeps(), 1);
+    QCOMPARE(program.env.mediaPlayer.plays(), 1);
+    QVERIFY(!program.window().isCompact());
+    QCOMPARE(program.label("nazev2"), QString("Upozornění na akci: B"));
 }
 
 void TestTaskTab::everySecondIsScannedExactlyOnce()

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace denovka::test {
 
 // A player that plays until told otherwise: the test moves the position and decides when a sound
@@ -79,14 +81,23 @@ private:
     bool m_openable = true;
 };
 
+// Counts the beeps; a test that needs to see each one (what the alert panel shows then) is told.
 class FakeBeeper final : public Beeper
 {
 public:
-    void beep() override { ++m_beeps; }
+    void beep() override
+    {
+        ++m_beeps;
+        if (m_onBeep) {
+            m_onBeep();
+        }
+    }
     int beeps() const { return m_beeps; }
+    void onBeep(std::function<void()> heard) { m_onBeep = std::move(heard); }
 
 private:
     int m_beeps = 0;
+    std::function<void()> m_onBeep;
 };
 
 } // namespace denovka::test
