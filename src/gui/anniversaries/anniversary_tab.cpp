@@ -15,6 +15,7 @@ AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &men
         {QStringLiteral("Výročí"), QStringLiteral("Seznam výročí:"), QStringLiteral(" Detaily aktuálního výročí  "),
          QStringLiteral("groupbox2"), 180, QStringLiteral("Panel3"), QStringLiteral("Žádné výročí není aktuální"),
          QStringLiteral("lvVyroci"), QStringLiteral("Výročí řazena dle abecedy"), 150});
+    m_tab = tab;
     m_list = tab.list;
     m_panel = tab.panel;
     addRecordContextMenu(m_list,
@@ -28,6 +29,11 @@ AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &men
 QString AnniversaryTab::panelCaption() const
 {
     return m_panel->text();
+}
+
+void AnniversaryTab::setColours(const RecordTabColours &colours)
+{
+    colourRecordTabPage(m_tab, colours);
 }
 
 } // namespace denovka

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/record_tab_page.h"
+
 #include <QObject>
 
 class QLabel;
@@ -21,8 +23,12 @@ public:
 
     // The countdown panel's caption, empty while it shows an anniversary.
     QString panelCaption() const;
+    // The page, its details, its texts and the countdown panel in the skin's colours; `panelText`
+    // is the colour of the countdown's texts on the panel.
+    void setColours(const RecordTabColours &colours);
 
 private:
+    RecordTabPage m_tab;
     RecordList *m_list = nullptr;
     QLabel *m_panel = nullptr;
 };

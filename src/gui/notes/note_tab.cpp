@@ -1,10 +1,10 @@
 #include "gui/notes/note_tab.h"
 
 #include "gui/app/main_menu.h"
+#include "gui/widgets/gradient_group_box.h"
 #include "gui/widgets/record_tab_page.h"
 #include "gui/widgets/windows_font.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -18,6 +18,7 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu)
                          {QStringLiteral("Poznámkový blok"), QStringLiteral("Seznam poznámek:"),
                           QStringLiteral(" Detaily aktuální poznámky"), QStringLiteral("groupbox4"), 242, QString(),
                           QString(), QStringLiteral("lvpozn"), QString(), 209});
+    m_tab = tab;
     m_list = tab.list;
     m_listCaption = tab.listCaption;
 
@@ -45,6 +46,11 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu)
 QColor NoteTab::captionColour() const
 {
     return m_listCaption->palette().color(QPalette::WindowText);
+}
+
+void NoteTab::setColours(const RecordTabColours &colours)
+{
+    colourRecordTabPage(m_tab, colours);
 }
 
 } // namespace denovka

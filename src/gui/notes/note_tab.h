@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/record_tab_page.h"
+
 #include <QColor>
 #include <QObject>
 
@@ -23,8 +25,11 @@ public:
 
     // The colour of the list caption, which digits without a dial take.
     QColor captionColour() const;
+    // The page, its details box and every text on it but the note itself in the skin's colours.
+    void setColours(const RecordTabColours &colours);
 
 private:
+    RecordTabPage m_tab;
     RecordList *m_list = nullptr;
     QLabel *m_listCaption = nullptr;
     QLabel *m_title = nullptr;

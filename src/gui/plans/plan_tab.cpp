@@ -15,6 +15,7 @@ PlanTab::PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu)
         {QStringLiteral("Plánovač"), QStringLiteral("Seznam plánů:"), QStringLiteral(" Detaily aktuálního plánu"),
          QStringLiteral("groupbox3"), 180, QStringLiteral("Panel5"), QStringLiteral("Žádný plán není aktuální"),
          QStringLiteral("lvPlan"), QStringLiteral("Plány řazeny podle abecedy"), 150});
+    m_tab = tab;
     m_list = tab.list;
     m_panel = tab.panel;
     addRecordContextMenu(m_list,
@@ -23,6 +24,11 @@ PlanTab::PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu)
                             {"pop_upr_plan", "Upravit aktuální plán..."},
                             {"pop_maz_plan", "Smazat aktuální plán"}}}},
                          menu.Novpln1, menu.upravit3, menu.vymazat3);
+}
+
+void PlanTab::setColours(const RecordTabColours &colours)
+{
+    colourRecordTabPage(m_tab, colours);
 }
 
 } // namespace denovka

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/record_tab_page.h"
+
 #include <QObject>
 
 class QLabel;
@@ -19,7 +21,12 @@ class PlanTab final : public QObject
 public:
     PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu);
 
+    // The page, its details, its texts and the progress panel in the skin's colours; `panelText`
+    // is the colour of the progress texts on the panel.
+    void setColours(const RecordTabColours &colours);
+
 private:
+    RecordTabPage m_tab;
     RecordList *m_list = nullptr;
     QLabel *m_panel = nullptr;
 };
