@@ -4,12 +4,15 @@
 #   DENOVKA_BENCH_BUILD   build directory (default: build/bench)
 #   DENOVKA_BENCH_REPEATS starts of each program for the start-up figures (default: 15)
 #   DENOVKA_BENCH_IDLE    seconds of the idle measurement (default: 60)
+#   DENOVKA_BENCH_SKIN    settings word of the skin Denovka starts with, e.g. black (default: the first
+#                         start's own settings, Grass)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 build=${DENOVKA_BENCH_BUILD:-$repo/build/bench}
 repeats=${DENOVKA_BENCH_REPEATS:-15}
 idle_seconds=${DENOVKA_BENCH_IDLE:-60}
+skin=${DENOVKA_BENCH_SKIN:-}
 # Start-up is over this long after the first paint: peak memory is read then, idle time counted from then.
 settle_ms=1500
 idle_settle_ms=5000
@@ -52,6 +55,15 @@ export QT_QPA_PLATFORM=xcb
 mkdir "$work/data_set"
 "$build/bench/make_data_set" "$work/data_set/denovka"
 
+# The settings a first start writes in `dir`, with the skin of line 4: the program's defaults.
+write_settings() { # dir skin
+    local line
+    for line in "$(date +%-d.%-m.%Y)" "$(date +%-H:%M:%S)" none "$2" true false true true true true true true true \
+        true 1 0 clGreen clYellow '$00739C72' clMoneyGreen clSkyBlue -1 -1 -1 -1 -1 "$1/czech.zyk"; do
+        printf '%s\r\n' "$line"
+    done >"$1/denovka.ini"
+}
+
 # A fresh directory per start, as at the first start of an installation: the program, its data
 # files, and a runtime directory of its own, so that no two copies take each other for a running one.
 start_directory() { # name program-file empty|data
@@ -62,6 +74,7 @@ start_directory() { # name program-file empty|data
     if [ "$(basename "$program")" = denovka ]; then
         cp data/czech.zyk "$dir/"
         [ "$data" = data ] && cp "$work"/data_set/denovka.zy? "$dir/"
+        [ -n "$skin" ] && write_settings "$dir" "$skin"
     fi
     echo "$dir"
 }
@@ -194,7 +207,8 @@ row "CPU over ${idle_seconds} s idle, floor" "$floor_cpu" s "" -
 row "CPU over ${idle_seconds} s idle, data set" "$(median data_idle idle_cpu_s)" s 2 "$floor_cpu"
 
 echo
-echo "Denovka benchmarks, $(date '+%Y-%m-%d %H:%M'), $(nproc) CPUs; start-up: median of $repeats starts under Xvfb," \
+echo "Denovka benchmarks, $(date '+%Y-%m-%d %H:%M'), $(nproc) CPUs, skin ${skin:-of the first start};" \
+    "start-up: median of $repeats starts under Xvfb," \
     "first-paint ratios the median of each start's ratio to the floor's start of its round"
 echo
 awk -F'|' '

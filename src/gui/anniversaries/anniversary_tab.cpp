@@ -11,6 +11,7 @@
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
 #include "gui/widgets/detail_label.h"
+#include "gui/widgets/gradient_group_box.h"
 #include "gui/widgets/message_panel.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/record_tab_page.h"
@@ -44,6 +45,7 @@ AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &men
         {QStringLiteral("Výročí"), QStringLiteral("Seznam výročí:"), QStringLiteral(" Detaily aktuálního výročí  "),
          QStringLiteral("groupbox2"), 180, QStringLiteral("Panel3"), noCurrentAnniversaryCaption(),
          QStringLiteral("lvVyroci"), anniversaryListHint(), 150});
+    m_tab = tab;
     m_list = tab.list;
     m_panel = tab.panel;
     addRecordContextMenu(m_list,
@@ -262,6 +264,11 @@ bool AnniversaryTab::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void AnniversaryTab::setColours(const RecordTabColours &colours)
+{
+    colourRecordTabPage(m_tab, colours);
 }
 
 } // namespace denovka

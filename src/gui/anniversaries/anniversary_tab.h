@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/anniversaries/anniversary_panel.h"
+#include "gui/widgets/record_tab_page.h"
 
 #include <QList>
 #include <QObject>
@@ -57,6 +58,10 @@ public:
     void uprav2Click();
     void vymaz2Click();
 
+    // The page, its details, its texts and the countdown panel in the skin's colours; `panelText`
+    // is the colour of the countdown's texts on the panel.
+    void setColours(const RecordTabColours &colours);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -76,6 +81,7 @@ private:
     int m_selectedAnniversary = -1;
     AnniversaryPanel m_countdown;
 
+    RecordTabPage m_tab;
     RecordList *m_list = nullptr;
     QLabel *m_name = nullptr;
     QList<QLabel *> m_captions; // "Text:", "Datum:", the days-ahead caption, "Použít: "

@@ -4,6 +4,7 @@
 #include "gui/app/main_window_geometry.h"
 #include "gui/widgets/elliptic_gradient.h"
 #include "gui/widgets/gradient_panel.h"
+#include "gui/widgets/palette_colour.h"
 #include "gui/widgets/shape_circle.h"
 #include "gui/widgets/windows_font.h"
 
@@ -119,8 +120,8 @@ void ClockPanel::showTime(const QTime &time)
         centreDigitalLabel(m_digitalTime);
         return;
     }
-    m_dial->setBrushColour(m_analogDisc->startColour());
-    m_dial->setGradientColours(m_analogDisc->startColour(), m_analogDisc->endColour());
+    cifernik_barva();
+    m_dial->setGradientColours(m_digitalDisc->startColour(), m_digitalDisc->endColour());
     m_dial->setTime(time);
 }
 
@@ -165,6 +166,83 @@ int ClockPanel::top() const
 }
 
 void ClockPanel::repaintDial()
+{
+    m_dial->update();
+}
+
+void ClockPanel::setPanelColours(const QColor &main, const QColor &secondary)
+{
+    m_analogPanel->setColours(main, secondary);
+    m_digitalPanel->setColours(main, secondary);
+}
+
+void ClockPanel::setRaisedBevel(bool raised)
+{
+    const int style = raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame;
+    m_analogPanel->setFrameStyle(style);
+    m_digitalPanel->setFrameStyle(style);
+}
+
+bool ClockPanel::raisedBevel() const
+{
+    return m_analogPanel->frameShape() == QFrame::Panel;
+}
+
+void ClockPanel::setDialColours(const DialColours &colours)
+{
+    m_digitalDisc->setColours(colours.dialMain, colours.dialSecondary);
+    m_dialCircle->setBrushColour(colours.dialMain);
+    m_analogDisc->setColours(m_digitalDisc->startColour(), m_digitalDisc->endColour());
+    m_dial->setGradientColours(colours.dialMain, colours.dialSecondary);
+    m_dial->setBrushColour(colours.dialMain);
+    // Both colours of a numeral in one change: a skin is applied while the window is first shown.
+    for (QLabel *numeral : m_numerals) {
+        QPalette palette = numeral->palette();
+        for (const auto &[role, colour] :
+             {std::pair(QPalette::Window, colours.dialMain), std::pair(QPalette::WindowText, colours.digits)}) {
+            if (colour.isValid()) {
+                palette.setColor(role, colour);
+            }
+        }
+        numeral->setPalette(palette);
+    }
+    if (colours.dialMain.isValid()) {
+        m_numeralBackground = colours.dialMain;
+    }
+    if (m_style == DigitalWithDial) {
+        setRoleColour(m_digitalTime, QPalette::WindowText, colours.digits);
+        setRoleColour(m_digitalDate, QPalette::WindowText, colours.digits);
+    }
+    for (ShapeCircle *circle : {m_centreDot, m_dialCircle, m_innerCircle}) {
+        circle->setPenColour(colours.outline);
+    }
+    m_centreDot->setBrushColour(colours.centre);
+    m_dial->setHandColours(colours.secondHand, colours.minuteHand, colours.hourHand);
+}
+
+void ClockPanel::setPlainDigitColour(const QColor &colour)
+{
+    if (m_style == DigitalWithoutDial) {
+        setRoleColour(m_digitalTime, QPalette::WindowText, colour);
+        setRoleColour(m_digitalDate, QPalette::WindowText, colour);
+    }
+}
+
+void ClockPanel::cifernik_barva()
+{
+    const QColor rim = m_digitalDisc->startColour();
+    // Asked every second: nothing to do unless the colour changed.
+    if (!rim.isValid() || rim == m_numeralBackground) {
+        return;
+    }
+    m_numeralBackground = rim;
+    for (QLabel *numeral : m_numerals) {
+        setRoleColour(numeral, QPalette::Window, rim);
+    }
+    m_dial->setBrushColour(rim);
+}
+
+void ClockPanel::vykresli_nove_barvy_hned()
 {
     m_dial->update();
 }

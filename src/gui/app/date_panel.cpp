@@ -1,6 +1,7 @@
 #include "gui/app/date_panel.h"
 
 #include "gui/app/main_window_geometry.h"
+#include "gui/widgets/palette_colour.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QLabel>
@@ -39,6 +40,12 @@ void DatePanel::showTexts(const QString &text, const QString &hint)
 QString DatePanel::text() const
 {
     return m_label->text();
+}
+
+void DatePanel::setColours(const QColor &panel, const QColor &text)
+{
+    setRoleColour(this, QPalette::Window, panel);
+    setRoleColour(m_label, QPalette::WindowText, text);
 }
 
 bool DatePanel::eventFilter(QObject *watched, QEvent *event)

@@ -17,6 +17,8 @@ public:
 
     void showTexts(const QString &text, const QString &hint);
     QString text() const;
+    // The panel's background and its text's colour.
+    void setColours(const QColor &panel, const QColor &text);
 
 signals:
     void clicked();

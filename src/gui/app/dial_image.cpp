@@ -73,6 +73,9 @@ void DialImage::setBrushColour(const QColor &colour)
 
 void DialImage::setHandColours(const QColor &second, const QColor &minute, const QColor &hour)
 {
+    if (second == m_secondColour && minute == m_minuteColour && hour == m_hourColour) {
+        return;
+    }
     m_secondColour = second;
     m_minuteColour = minute;
     m_hourColour = hour;

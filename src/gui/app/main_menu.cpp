@@ -33,7 +33,7 @@ MainMenu::MainMenu(QWidget *client)
     : QObject(client)
     , m_client(client)
 {
-    m_bar = new QMenuBar(client);
+    m_bar = new FlatMenuBar(client);
     m_bar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
     m_bar->setNativeMenuBar(false);
     m_bar->setGeometry(0, 0, fullClientSize.width(), menuHeight);
@@ -135,8 +135,9 @@ MainMenu::MainMenu(QWidget *client)
 void MainMenu::arrangeRows(bool compact)
 {
     if (!m_secondRow) {
-        m_secondRow = new QMenuBar(m_client);
+        m_secondRow = new FlatMenuBar(m_client);
         m_secondRow->setObjectName(QStringLiteral("menuBarRow2"));
+        m_secondRow->setColours(m_bar->colours());
         m_secondRow->setNativeMenuBar(false);
         m_secondRow->setGeometry(0, menuHeight, compactClientSize.width(), menuHeight);
     }
@@ -152,6 +153,14 @@ void MainMenu::arrangeRows(bool compact)
     m_helpMenu->menuAction()->setVisible(!compact);
     m_secondRow->setVisible(compact);
     m_bar->setGeometry(0, 0, compact ? compactClientSize.width() : fullClientSize.width(), menuHeight);
+}
+
+void MainMenu::setBarColours(const MenuBarColours &colours)
+{
+    m_bar->setColours(colours);
+    if (m_secondRow) {
+        m_secondRow->setColours(colours);
+    }
 }
 
 } // namespace denovka

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "gui/widgets/flat_menu_bar.h"
+
 #include <QObject>
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace denovka {
@@ -22,6 +23,9 @@ public:
     QMenuBar *bar() const { return m_bar; }
     // Moves the plan, note and skin menus to a second row in compact mode and back.
     void arrangeRows(bool compact);
+    // Both rows of the bar in these colours; nothing is repainted when they are the bar's already.
+    void setBarColours(const MenuBarColours &colours);
+    const MenuBarColours &barColours() const { return m_bar->colours(); }
 
     QMenu *Funkce1 = nullptr;
     QAction *Kalend1 = nullptr;
@@ -81,9 +85,9 @@ public:
 
 private:
     QWidget *m_client;
-    QMenuBar *m_bar = nullptr;
+    FlatMenuBar *m_bar = nullptr;
     // Made at the first change to compact mode: most users never make it.
-    QMenuBar *m_secondRow = nullptr;
+    FlatMenuBar *m_secondRow = nullptr;
     QList<QMenu *> m_secondRowMenus;
     QMenu *m_helpMenu = nullptr;
 };

@@ -14,9 +14,12 @@
 #include "gui/notes/note_tab.h"
 #include "gui/plans/plan_tab.h"
 #include "gui/schedule/schedule_window.h"
+#include "gui/skins/main_window_colours.h"
+#include "gui/skins/skin_menu.h"
 #include "gui/tasks/auto_delete_dialog.h"
 #include "gui/tasks/task_alerts.h"
 #include "gui/tasks/task_tab.h"
+#include "gui/widgets/gradient_tab_widget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +27,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTabWidget>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <future>
@@ -95,7 +98,7 @@ void TForm1::buildParts()
     setFixedSize(MainWindowGeometry::startClientSize);
 
     m_clock = new ClockPanel(m_client, m_services.formats);
-    m_pages = new QTabWidget(m_client);
+    m_pages = new GradientTabWidget(m_client);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(MainWindowGeometry::pageControlRect);
     m_menu = new MainMenu(m_client);
@@ -109,8 +112,13 @@ void TForm1::buildParts()
     m_compact = new CompactMode({*this, *m_menu, *m_clock, *m_datePanel, *m_pages, *m_taskTab});
     m_writeFailures = new WriteFailureReports(this, m_services.prompter);
     m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab);
+    m_colours = new MainWindowColours(
+        this, m_skins, m_settings,
+        {*m_menu, *m_pages, *m_clock, *m_datePanel, *m_anniversaryTab, *m_taskTab, *m_planTab, *m_noteTab});
+    m_colours->cifernik_barva();
+    m_skinMenu = new SkinMenu(this, *m_menu, m_settings, m_skins, *m_colours);
     m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *this,
-                                {*m_menu, *m_taskTab, *m_alerts,
+                                {*m_menu, *m_taskTab, *m_alerts, m_skins, *m_skinMenu,
                                  [this](int style) { selectClockStyle(ClockPanel::Style(style)); },
                                  [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
                                  [this] { m_timer.start(firstTickDelayMs); }});
@@ -319,6 +327,7 @@ void TForm1::bringToFront()
     showNormal();
     raise();
     activateWindow();
+    m_colours->recolourMenuBar();
 }
 
 bool TForm1::isCompact() const
@@ -370,6 +379,17 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    const bool restored = event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) && !isMinimized();
+    const bool activated = event->type() == QEvent::ActivationChange && isActiveWindow();
+    if (restored || activated) {
+        m_colours->recolourMenuBar();
+    }
+}
+
 void TForm1::scheduleNextTick()
 {
     const QTime now = m_services.clock.now().time();
@@ -391,6 +411,7 @@ void TForm1::Timer1Timer()
         m_settings.getpole_lb3(SettingsLine::minimise_after_start) == u"true") {
         showMinimized();
     }
+    m_colours->recolourMenuBarOnTick();
     m_datePanelRefresh = false;
     m_firstTick = false;
     // Comparing dates catches a new day even when no tick fell on midnight (sleep, a busy moment).

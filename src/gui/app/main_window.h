@@ -2,6 +2,7 @@
 
 #include "core/app/settings_store.h"
 #include "core/records/record_store.h"
+#include "core/skins/skin_store.h"
 #include "gui/app/clock_panel.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
@@ -9,16 +10,17 @@
 #include <QMainWindow>
 #include <QTimer>
 
-class QTabWidget;
-
 namespace denovka {
 
 class AnniversaryTab;
 class CompactMode;
 class DatePanel;
+class GradientTabWidget;
 class MainMenu;
+class MainWindowColours;
 class NoteTab;
 class PlanTab;
+class SkinMenu;
 class StartUpPass;
 class TAboutBox;
 class TaskAlerts;
@@ -77,7 +79,11 @@ public:
     SettingsStore &settings() { return m_settings; }
     const SettingsStore &settings() const { return m_settings; }
     const DataFiles &dataFiles() const { return m_records.files(); }
+    SkinStore &skins() { return m_skins; }
+    const SkinStore &skins() const { return m_skins; }
     MainMenu &menu() const { return *m_menu; }
+    MainWindowColours &colours() const { return *m_colours; }
+    SkinMenu &skinMenu() const { return *m_skinMenu; }
 
     QDateTime startMoment() const;
     // A damaged or unreadable record file was found: the program ends once the event loop
@@ -134,6 +140,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A restore or an activation colours the menu bar again.
+    void changeEvent(QEvent *event) override;
 
 private:
     void loadRecordFiles();
@@ -149,19 +157,22 @@ private:
     Services &m_services;
     RecordStore m_records;
     SettingsStore m_settings;
+    SkinStore m_skins;
     Companions m_companions;
 
     QWidget *m_client = nullptr;
     MainMenu *m_menu = nullptr;
     ClockPanel *m_clock = nullptr;
     DatePanel *m_datePanel = nullptr;
-    QTabWidget *m_pages = nullptr;
+    GradientTabWidget *m_pages = nullptr;
     AnniversaryTab *m_anniversaryTab = nullptr;
     TaskTab *m_taskTab = nullptr;
     PlanTab *m_planTab = nullptr;
     NoteTab *m_noteTab = nullptr;
     CompactMode *m_compact = nullptr;
     TaskAlerts *m_alerts = nullptr;
+    MainWindowColours *m_colours = nullptr;
+    SkinMenu *m_skinMenu = nullptr;
     StartUpPass *m_startUp = nullptr;
     WriteFailureReports *m_writeFailures = nullptr;
 

@@ -2,11 +2,13 @@
 
 #include "core/app/settings_store.h"
 #include "core/records/record_store.h"
+#include "core/skins/skin_store.h"
 #include "core/tasks/old_records.h"
 #include "core/text/text_file.h"
 #include "gui/app/main_menu.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/skins/skin_menu.h"
 #include "gui/tasks/task_alerts.h"
 #include "gui/tasks/task_tab.h"
 
@@ -54,6 +56,7 @@ void StartUpPass::ini_nacti()
 void StartUpPass::run()
 {
     m_startMoment = m_services.clock.now();
+    loadUserSkins();
     // A settings file found damaged while the windows were created is not read again: the
     // program is closing and writes nothing but the notes.
     if (!m_settingsDamaged) {
@@ -67,10 +70,7 @@ void StartUpPass::run()
     if (!m_settings.unusable()) {
         applySettingsCheck();
     }
-    for (QAction *slot :
-         {m_parts.menu.user01, m_parts.menu.user02, m_parts.menu.user03, m_parts.menu.user04, m_parts.menu.user05}) {
-        slot->setVisible(!slot->text().isEmpty());
-    }
+    m_parts.skinMenu.applyStartSkin();
     po_vytvor_smaz_stare();
     // The first tick scans from the start moment on, so nothing falls between this pass and the
     // timer; the notices of the check show once the event loop runs, the timer already going.
@@ -89,11 +89,24 @@ void StartUpPass::run()
     }
 }
 
+void StartUpPass::loadUserSkins()
+{
+    const UserSkinsLoad load = m_parts.skins.skiny_nahraj(m_records.files().userSkins, m_services.clock.now());
+    for (const QString &message : load.messages) {
+        m_services.prompter.inform(message);
+    }
+    if (!load.error.isEmpty()) {
+        m_services.prompter.warn(load.error);
+    }
+}
+
 void StartUpPass::applySettingsCheck()
 {
     const DataFiles &files = m_records.files();
-    const SettingsCheckContext context{
-        files.settings, files.executable, files.dataDirectory, m_services.clock.now().date(), m_services.formats, {}};
+    // The slots of the user skins are checked against the skins just loaded.
+    const SettingsCheckContext context{files.settings,      files.executable,
+                                       files.dataDirectory, m_services.clock.now().date(),
+                                       m_services.formats,  m_parts.skins.userSkins().lines()};
     SettingsCheck check = checkSettings(m_settings.lines(), context);
     if (check.fatal()) {
         check.messages[check.closingMessage] += u'\n' + m_settings.setAsideAsFound(m_services.clock.now());

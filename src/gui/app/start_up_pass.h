@@ -16,12 +16,15 @@ class MainMenu;
 class MainWindowCommands;
 class RecordStore;
 class SettingsStore;
+class SkinMenu;
+class SkinStore;
 class TaskAlerts;
 class TaskTab;
 struct Services;
 
-// The main window's first showing: the settings read and checked and applied, old records
-// deleted, missed alerts reported, the timer started and the last-run moment recorded.
+// The main window's first showing: the user skins loaded, the settings read and checked and
+// applied with the chosen skin, old records deleted, missed alerts reported, the timer started and
+// the last-run moment recorded.
 class StartUpPass final : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,8 @@ public:
         MainMenu &menu;
         TaskTab &taskTab;
         TaskAlerts &alerts;
+        SkinStore &skins;
+        SkinMenu &skinMenu;
         // Shows the clock in a style of the settings (0, 1 or 2).
         std::function<void(int)> selectClockStyle;
         // Closes the main window once the event loop runs.
@@ -54,6 +59,7 @@ public:
     bool settingsDamaged() const { return m_settingsDamaged; }
 
 private:
+    void loadUserSkins();
     void applySettingsCheck();
 
     RecordStore &m_records;

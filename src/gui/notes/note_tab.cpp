@@ -8,6 +8,7 @@
 #include "gui/app/services.h"
 #include "gui/notes/edit_note_dialog.h"
 #include "gui/notes/new_note_dialog.h"
+#include "gui/widgets/gradient_group_box.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/record_tab_page.h"
 #include "gui/widgets/windows_font.h"
@@ -56,6 +57,7 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
                          {QStringLiteral("Poznámkový blok"), QStringLiteral("Seznam poznámek:"),
                           QStringLiteral(" Detaily aktuální poznámky"), QStringLiteral("groupbox4"), 242, QString(),
                           QString(), QStringLiteral("lvpozn"), QString(), 209});
+    m_tab = tab;
     m_list = tab.list;
     m_listCaption = tab.listCaption;
 
@@ -207,6 +209,11 @@ bool NoteTab::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void NoteTab::setColours(const RecordTabColours &colours)
+{
+    colourRecordTabPage(m_tab, colours);
 }
 
 } // namespace denovka

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/record_tab_page.h"
+
 #include <QColor>
 #include <QObject>
 
@@ -32,6 +34,8 @@ public:
 
     // The colour of the list caption, which digits without a dial take.
     QColor captionColour() const;
+    // The page, its details box and every text on it but the note itself in the skin's colours.
+    void setColours(const RecordTabColours &colours);
 
     // The list shows the store's titles again, nothing selected, the details empty.
     void refreshNoteList();
@@ -59,6 +63,7 @@ private:
     Tpozn_uprav *m_editNote = nullptr;
     qsizetype m_currentStart = -1;
 
+    RecordTabPage m_tab;
     RecordList *m_list = nullptr;
     QLabel *m_listCaption = nullptr;
     QLabel *m_title = nullptr;

@@ -11,6 +11,7 @@
 #include "gui/plans/edit_plan_dialog.h"
 #include "gui/plans/new_plan_dialog.h"
 #include "gui/widgets/detail_label.h"
+#include "gui/widgets/gradient_group_box.h"
 #include "gui/widgets/message_panel.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/record_tab_page.h"
@@ -44,6 +45,7 @@ PlanTab::PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
                                                 QStringLiteral(" Detaily aktuálního plánu"),
                                                 QStringLiteral("groupbox3"), 180, QStringLiteral("Panel5"),
                                                 noRunningPlanCaption(), QStringLiteral("lvPlan"), planListHint(), 150});
+    m_tab = tab;
     m_list = tab.list;
     m_panel = tab.panel;
     addRecordContextMenu(m_list,
@@ -259,6 +261,11 @@ bool PlanTab::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void PlanTab::setColours(const RecordTabColours &colours)
+{
+    colourRecordTabPage(m_tab, colours);
 }
 
 } // namespace denovka

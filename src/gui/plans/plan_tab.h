@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/plans/plan_panel.h"
+#include "gui/widgets/record_tab_page.h"
 
 #include <QList>
 #include <QObject>
@@ -58,6 +59,10 @@ public:
     void upravit3Click();
     void vymazat3Click();
 
+    // The page, its details, its texts and the progress panel in the skin's colours; `panelText`
+    // is the colour of the progress texts on the panel.
+    void setColours(const RecordTabColours &colours);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -77,6 +82,7 @@ private:
     int m_selectedPlan = -1;
     PlanPanel m_progress;
 
+    RecordTabPage m_tab;
     RecordList *m_list = nullptr;
     QLabel *m_name = nullptr;
     QList<QLabel *> m_captions; // "Text:", "První den:", "Poslední den:"

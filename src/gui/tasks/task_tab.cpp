@@ -9,13 +9,13 @@
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/new_task_dialog.h"
 #include "gui/widgets/detail_label.h"
+#include "gui/widgets/gradient_group_box.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/record_tab_page.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QAction>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,6 +41,7 @@ TaskTab::TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
         {QStringLiteral("Úkolníček"), QStringLiteral("Seznam úkolů:"), QStringLiteral(" Detaily aktuální poznámky "),
          QStringLiteral("groupbox1"), 180, QStringLiteral("Panel2"), idleAlertCaption, QStringLiteral("lvZaznamy"),
          QStringLiteral("Úkoly řazeny podle abecedy"), 150});
+    m_tab = tab;
     m_list = tab.list;
     m_listCaption = tab.listCaption;
     addRecordContextMenu(m_list,
@@ -228,6 +229,13 @@ void TaskTab::showAlert(const Upominka &task)
     m_alertText->show();
     cutAtMark(m_alertText, m_alertCut, {m_alertText, m_alertCut});
     m_alertPanel->setText(QString());
+}
+
+void TaskTab::setColours(const RecordTabColours &colours)
+{
+    colourRecordTabPage(m_tab, colours);
+    keepCutAtMark(m_taskValues[0], m_taskCut);
+    keepCutAtMark(m_alertText, m_alertCut);
 }
 
 void TaskTab::BitBtn1Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/record_tab_page.h"
+
 #include <QList>
 #include <QObject>
 
@@ -42,6 +44,9 @@ public:
     void windowShown();
     // "Upozornění na akci: " with the task's name and text in the alert panel.
     void showAlert(const Upominka &task);
+    // The page, its details and the alert panel in the skin's colours; `panelText` is the colour of
+    // the alert and of the OK button's caption. A cut text stays cut at its mark.
+    void setColours(const RecordTabColours &colours);
 
     void lvZaznamyClick();
     void Novzznam1Click();
@@ -65,6 +70,7 @@ private:
     Tuprav *m_editTask = nullptr;
     int m_currentTask = -1;
 
+    RecordTabPage m_tab;
     RecordList *m_list = nullptr;
     QLabel *m_listCaption = nullptr;
     QLabel *m_taskName = nullptr;

@@ -28,4 +28,11 @@ void cutAtMark(QLabel *label, QLabel *mark, const QList<QWidget *> &hinted)
     }
 }
 
+void keepCutAtMark(QLabel *label, const QLabel *mark)
+{
+    if (!mark->isHidden()) {
+        label->resize(mark->x() - label->x(), label->height());
+    }
+}
+
 } // namespace denovka

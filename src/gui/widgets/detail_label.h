@@ -16,5 +16,8 @@ QLabel *addDetailLabel(QWidget *parent, const QString &name, const QString &text
 // Fits `label` to its text and cuts it at its "..." mark when it does not fit in the room up to
 // the mark; the mark then shows and the hinted widgets carry the full text.
 void cutAtMark(QLabel *label, QLabel *mark, const QList<QWidget *> &hinted);
+// Keeps a label that was cut at its mark cut there, as it was, whatever else changed about it
+// (a new colour): while the mark shows, the label ends where the mark begins.
+void keepCutAtMark(QLabel *label, const QLabel *mark);
 
 } // namespace denovka

@@ -11,6 +11,9 @@ GradientPanel::GradientPanel(QWidget *parent)
 
 void GradientPanel::setColours(const QColor &main, const QColor &secondary)
 {
+    if (main == m_main && secondary == m_secondary) {
+        return;
+    }
     m_main = main;
     m_secondary = secondary;
     update();
@@ -18,19 +21,27 @@ void GradientPanel::setColours(const QColor &main, const QColor &secondary)
 
 void GradientPanel::paintEvent(QPaintEvent *event)
 {
-    if (m_main.isValid()) {
+    {
         // Ended before the frame paints itself: a widget takes one painter at a time.
         QPainter painter(this);
-        if (m_secondary.isValid()) {
-            QLinearGradient gradient(0, 0, 0, height());
-            gradient.setColorAt(0, m_main);
-            gradient.setColorAt(1, m_secondary);
-            painter.fillRect(rect(), gradient);
-        } else {
-            painter.fillRect(rect(), m_main);
-        }
+        fillGradient(painter, rect(), m_main, m_secondary);
     }
     QFrame::paintEvent(event);
+}
+
+void fillGradient(QPainter &painter, const QRect &area, const QColor &main, const QColor &secondary)
+{
+    if (!main.isValid()) {
+        return;
+    }
+    if (!secondary.isValid() || secondary == main) {
+        painter.fillRect(area, main);
+        return;
+    }
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0, main);
+    gradient.setColorAt(1, secondary);
+    painter.fillRect(area, gradient);
 }
 
 } // namespace denovka

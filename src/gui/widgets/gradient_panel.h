@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFrame>
 
+class QPainter;
+
 namespace denovka {
 
 // A panel filled with its main colour at the top running into its secondary colour at the
@@ -16,6 +18,7 @@ class GradientPanel final : public QFrame
 public:
     explicit GradientPanel(QWidget *parent = nullptr);
 
+    // Repaints only when a colour changed.
     void setColours(const QColor &main, const QColor &secondary);
     QColor mainColour() const { return m_main; }
     QColor secondaryColour() const { return m_secondary; }
@@ -27,5 +30,8 @@ private:
     QColor m_main;
     QColor m_secondary;
 };
+
+// Fills `area` as a gradient panel of these colours fills itself.
+void fillGradient(QPainter &painter, const QRect &area, const QColor &main, const QColor &secondary);
 
 } // namespace denovka

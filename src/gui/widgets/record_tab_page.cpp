@@ -1,10 +1,13 @@
 #include "gui/widgets/record_tab_page.h"
 
+#include "gui/widgets/gradient_group_box.h"
+#include "gui/widgets/gradient_panel.h"
+#include "gui/widgets/palette_colour.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/windows_font.h"
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -22,7 +25,7 @@ RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordT
 {
     RecordTabPage tab;
     const int index = pages->count();
-    tab.page = new QWidget(pages);
+    tab.page = new GradientPanel(pages);
     tab.page->setObjectName(QStringLiteral("TabSheet%1").arg(index + 1));
     pages->addTab(tab.page, content.caption);
 
@@ -30,7 +33,7 @@ RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordT
     tab.listCaption->setGeometry(QRect(12, 12, 143, 18));
     tab.listCaption->setFont(timesFont(10, true));
 
-    tab.details = new QGroupBox(content.detailTitle, tab.page);
+    tab.details = new GradientGroupBox(content.detailTitle, tab.page);
     tab.details->setObjectName(content.detailName);
     tab.details->setGeometry(QRect(165, 6, 256, content.detailHeight));
     tab.details->setFont(timesFont(9, true));
@@ -56,6 +59,26 @@ RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordT
                      [list, index](int current) { list->setVisible(current == index); });
     tab.list = list;
     return tab;
+}
+
+void colourRecordTabPage(const RecordTabPage &tab, const RecordTabColours &colours)
+{
+    tab.page->setColours(colours.pageMain, colours.pageSecondary);
+    tab.details->setColours(colours.pageMain, colours.pageSecondary);
+    // The texts of the page take its colour, unless they have one of their own.
+    setRoleColour(tab.page, QPalette::WindowText, colours.text);
+    if (!tab.panel) {
+        return;
+    }
+    setRoleColour(tab.panel, QPalette::Window, colours.panel);
+    for (QWidget *shown : tab.panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QAbstractButton *>(shown)) {
+            setRoleColour(shown, QPalette::Button, colours.panel);
+            setRoleColour(shown, QPalette::ButtonText, colours.panelText);
+        } else {
+            setRoleColour(shown, QPalette::WindowText, colours.panelText);
+        }
+    }
 }
 
 void addRecordContextMenu(RecordList *list, const RecordContextMenu &context, QAction *create, QAction *edit,

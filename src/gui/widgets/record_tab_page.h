@@ -1,18 +1,20 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <array>
 #include <utility>
 
 class QAction;
-class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QWidget;
 
 namespace denovka {
 
+class GradientGroupBox;
+class GradientPanel;
 class RecordList;
 
 // What a tab of records is made of: its page with the list caption, the detail box and, on the
@@ -20,9 +22,9 @@ class RecordList;
 // area in the client, shown while its page is the current one.
 struct RecordTabPage
 {
-    QWidget *page = nullptr;
+    GradientPanel *page = nullptr;
     QLabel *listCaption = nullptr;
-    QGroupBox *details = nullptr;
+    GradientGroupBox *details = nullptr;
     QLabel *panel = nullptr;
     RecordList *list = nullptr;
 };
@@ -42,6 +44,21 @@ struct RecordTabContent
 };
 
 RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordTabContent &content);
+
+// The colours of a record tab, as the skin gives them. An invalid text colour leaves the texts as
+// they are.
+struct RecordTabColours
+{
+    QColor pageMain; // the page and its detail box, at their top
+    QColor pageSecondary; // ... running into this at their bottom
+    QColor panel; // the panel under the details and the buttons on it
+    QColor text; // every text of the page: captions, titles, details, the panel's own caption
+    QColor panelText; // the texts shown on the panel over its caption, and its buttons' captions
+};
+
+// Colours the page, its detail box, every text on it and the panel with what stands on it. Only
+// what changed is repainted.
+void colourRecordTabPage(const RecordTabPage &tab, const RecordTabColours &colours);
 
 // The list's context menu: new, edit and delete, which run the three main-menu commands when those
 // are enabled; edit and delete are offered only with a record selected.

@@ -1,4 +1,5 @@
 #include "core/app/settings.h"
+#include "core/skins/skin_store.h"
 #include "core/skins/start_skin.h"
 #include "core/skins/user_skins.h"
 #include "core/text/text_file.h"
@@ -164,6 +165,26 @@ private slots:
                              "Poškozený soubor byl uschován jako denovka.zys.damaged-20240315-093000."});
         QCOMPARE(fileBytes(m_path), QByteArray("0\r\n"));
         QCOMPARE(fileBytes(m_dir->filePath("denovka.zys.damaged-20240315-093000")), bytes);
+    }
+
+    // What the file held is what the run works with; the scheme applied before may name skins that
+    // are gone, so it goes.
+    void theStoreTakesTheLoadedSkinsAndForgetsTheScheme()
+    {
+        SkinStore store;
+        store.currentScheme().store(UserSkinList::samples().colours(0).value());
+        store.setUserSkins(UserSkinList::samples());
+        QVERIFY(writeBytes(m_path, "3\r\n"));
+
+        const UserSkinsLoad load = store.skiny_nahraj(m_path, now);
+        QCOMPARE(load.messages.size(), 1);
+        QCOMPARE(store.userSkins(), UserSkinList());
+        QCOMPARE(store.currentScheme().colours(), std::nullopt);
+        QCOMPARE(store.currentScheme().text(ColourSlot::MenuBar), QString());
+
+        QVERIFY(QFile::remove(m_path));
+        QVERIFY(store.skiny_nahraj(m_path, now).messages.isEmpty());
+        QCOMPARE(store.userSkins(), UserSkinList::samples());
     }
 
     void aColourThatIsNoColourBecomesGreen()
