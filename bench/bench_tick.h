@@ -2,6 +2,7 @@
 
 #include "gui/app/services.h"
 #include "support/fakes/fake_clock.h"
+#include "support/fakes/fake_colour_picker.h"
 #include "support/fakes/fake_file_picker.h"
 #include "support/fakes/fake_sound.h"
 #include "support/fakes/scripted_prompter.h"
@@ -37,7 +38,8 @@ private:
     test::FakeFilePicker m_filePicker;
     test::FakeMediaPlayer m_mediaPlayer;
     test::FakeBeeper m_beeper;
-    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper};
+    test::FakeColourPicker m_colourPicker;
+    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper, m_colourPicker};
     std::unique_ptr<ApplicationWindows> m_windows;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/app/application_windows.h"
 #include "gui/app/hint_pause.h"
 #include "gui/widgets/windows_font.h"
+#include "platform/dialog_colour_picker.h"
 #include "platform/dialog_file_picker.h"
 #include "platform/loaded_sound.h"
 #include "platform/locale_formats.h"
@@ -65,7 +66,8 @@ int main(int argc, char *argv[])
     SoundModule sound;
     LoadedMediaPlayer mediaPlayer(sound);
     LoadedBeeper beeper(sound);
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper};
+    DialogColourPicker colourPicker;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, colourPicker};
 
     ApplicationWindows windows(services, QCoreApplication::applicationFilePath());
     TForm1 &mainWindow = windows.mainWindow();

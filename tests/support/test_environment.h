@@ -2,6 +2,7 @@
 
 #include "gui/app/services.h"
 #include "support/fakes/fake_clock.h"
+#include "support/fakes/fake_colour_picker.h"
 #include "support/fakes/fake_file_picker.h"
 #include "support/fakes/fake_sound.h"
 #include "support/fakes/scripted_prompter.h"
@@ -23,7 +24,8 @@ struct TestEnvironment
     FakeFilePicker filePicker;
     FakeMediaPlayer mediaPlayer;
     FakeBeeper beeper;
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper};
+    FakeColourPicker colourPicker;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, colourPicker};
 
     TestEnvironment();
 

@@ -3,6 +3,7 @@
 #include "core/text/system_formats.h"
 #include "platform/beeper.h"
 #include "platform/clock.h"
+#include "platform/colour_picker.h"
 #include "platform/file_picker.h"
 #include "platform/media_player.h"
 #include "platform/prompter.h"
@@ -18,6 +19,7 @@ struct Services
     FilePicker &filePicker;
     MediaPlayer &mediaPlayer;
     Beeper &beeper;
+    ColourPicker &colourPicker;
 };
 
 } // namespace denovka
