@@ -4,6 +4,7 @@
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 #include "gui/anniversaries/new_anniversary_dialog.h"
 #include "gui/app/autorun_dialog.h"
+#include "gui/app/main_menu.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
@@ -26,6 +27,8 @@
 #include "gui/tasks/new_task_dialog.h"
 #include "gui/tasks/task_info_window.h"
 
+#include <QAction>
+
 namespace denovka {
 
 ApplicationWindows::ApplicationWindows(Services &services, const QString &executablePath)
@@ -34,7 +37,9 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     TForm1 *main = m_mainWindow.get();
     aboutBox = new TAboutBox(main);
     nameSearchWindow = new TForm_jmena(main, main->settings(), *main, services);
-    calendarWindow = new TForm2(main, *nameSearchWindow, services);
+    calendarWindow = new TForm2(main, main->records(), main->settings(), *main, *nameSearchWindow, services);
+    nameSearchWindow->setCalendar(calendarWindow);
+    QObject::connect(main->menu().jazyk, &QAction::triggered, nameSearchWindow, &TForm_jmena::jazykClick);
     helpWindow = new Thelp(main);
     editNoteDialog = new Tpozn_uprav(main);
     autorunDialog = new Tautorun_hod(main);
@@ -43,8 +48,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     newNoteDialog = new Tnova_pozn(main);
     newTaskDialog = new Tvytvor(main, main->records(), *main, services);
     editTaskDialog = new Tuprav(main, main->records(), *main, services);
-    anniversaryInfoWindow = new Thint_vyr(main);
-    taskInfoWindow = new Thint_upom(main);
+    anniversaryInfoWindow = new Thint_vyr(main, main->records(), services);
+    taskInfoWindow = new Thint_upom(main, main->records(), *main, services, *editTaskDialog);
     colourEditor = new TFbarvy(main);
     otherWindowsColoursDialog = new Tcheckboxes(main);
     newAnniversaryDialog = new Tnove_vyr(main);
@@ -57,6 +62,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     skinManager = new TForm6(main);
     renameSkinDialog = new TForm7(main);
     newSkinDialog = new TForm8(main);
+    calendarWindow->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, nullptr});
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
                          autoDeleteDialog});
 }
