@@ -27,6 +27,7 @@ Thint_vyr::Thint_vyr(QWidget *parent, RecordStore &records, Services &services)
 {
     setObjectName(QStringLiteral("Thint_vyr"));
     setWindowTitle(QStringLiteral("Výročí"));
+    setWindowFlags(fixedDialogFlags);
 }
 
 Thint_vyr::~Thint_vyr() = default;

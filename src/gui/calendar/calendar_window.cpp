@@ -52,6 +52,7 @@ TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, M
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Denovka: Kalendář"));
+    setWindowFlags(fixedDialogFlags);
     setFixedSize(clientSize);
     m_calendarReady = true;
     m_reactToChange = true;

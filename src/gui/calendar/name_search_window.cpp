@@ -46,6 +46,7 @@ TForm_jmena::TForm_jmena(QWidget *parent, SettingsStore &settings, MainWindowCom
 {
     setObjectName(QStringLiteral("TForm_jmena"));
     setWindowTitle(QStringLiteral("Denovka: Jména"));
+    setWindowFlags(fixedDialogFlags);
     setFixedSize(windowWidth, windowHeight);
     nacist_kalendar();
 }

@@ -32,6 +32,7 @@ Thint_upom::Thint_upom(QWidget *parent, RecordStore &records, MainWindowCommands
 {
     setObjectName(QStringLiteral("Thint_upom"));
     setWindowTitle(QStringLiteral("Upomínka"));
+    setWindowFlags(fixedDialogFlags);
 }
 
 Thint_upom::~Thint_upom() = default;
