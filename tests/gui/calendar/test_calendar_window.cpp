@@ -311,7 +311,6 @@ void TestCalendarWindow::deletingTheSecondOfThreeAnniversaries()
     QCOMPARE(program.env.prompter.texts(), QStringList{"Opravdu chcete vymazat aktuální výročí?"});
     QCOMPARE(program.env.prompter.asked().constLast().caption, QString("Smazat aktuální?"));
 
-    QString error;
     const RecordLoad<RVyroci> stored =
         loadAnniversaryFile(program.env.dataFile(".zyv"), program.env.formats, program.env.clock.now());
     QStringList storedNames;
