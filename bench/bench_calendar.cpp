@@ -1,10 +1,36 @@
 #include "bench/bench_calendar.h"
 
 #include "core/calendar/calendar_marks.h"
+#include "gui/app/application_windows.h"
+#include "gui/calendar/calendar_grid.h"
+#include "gui/calendar/calendar_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
 namespace denovka::bench {
+
+namespace {
+
+// An info window that shows nothing: the benchmark measures the calendar, not the user reading.
+template<class Record>
+class SilentInfoWindow final : public InfoWindowPass<Record>
+{
+public:
+    void clearOptionsMark() override { }
+    bool optionsMark() const override { return false; }
+    void setEntries(const QList<InfoEntry<Record>> &entries) override { benchmark::DoNotOptimize(entries.size()); }
+    void showEntry(qsizetype, const QString &, const QString &) override { }
+};
+
+SilentInfoWindow<RVyroci> silentAnniversaries;
+SilentInfoWindow<Upominka> silentTasks;
+SilentInfoWindow<RPlan> silentPlans;
+
+} // namespace
 
 CalendarBenchmarks::CalendarBenchmarks()
     : m_today(QDate::currentDate())
@@ -28,5 +54,40 @@ CalendarBenchmarks::CalendarBenchmarks()
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 }
+
+CalendarWindowBenchmarks::CalendarWindowBenchmarks()
+    : m_directory(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-calendar-XXXXXX"))
+    , m_clock(QDateTime(QDate::currentDate(), QTime(9, 0, 0)))
+{
+    const QString executable = m_directory.filePath(QStringLiteral("denovka"));
+    QString error;
+    if (!writeDataSet(executable, m_clock.now().date(), m_formats, &error)) {
+        qFatal("Cannot write the data set: %s", qPrintable(error));
+    }
+    QFile::copy(QStringLiteral(DENOVKA_NAME_DAY_FILE), m_directory.filePath(QStringLiteral("czech.zyk")));
+
+    m_windows = std::make_unique<ApplicationWindows>(m_services, executable);
+    m_windows->mainWindow().show();
+    TForm2 &calendar = *m_windows->calendarWindow;
+    calendar.setInfoWindows({&silentAnniversaries, &silentTasks, &silentPlans});
+    calendar.show();
+    QApplication::processEvents();
+    auto *month = calendar.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
+    TCalendarByBrenk_update *grid = calendar.calendar();
+
+    benchmark::RegisterBenchmark("calendar_month_change",
+                                 [month, grid](benchmark::State &state) {
+                                     for (auto _ : state) {
+                                         month->setCurrentIndex((month->currentIndex() + 1) % 12);
+                                         grid->repaint();
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+CalendarWindowBenchmarks::~CalendarWindowBenchmarks() = default;
 
 } // namespace denovka::bench

@@ -1,8 +1,8 @@
 // The in-process benchmarks: loading and saving the data set's files, one tick of the main window
 // over 10,000 tasks, the alert engine alone over them, the refresh of the anniversary and plan
-// panels and the first showing of their tabs, the task schedule's four days and the calendar's marks of a month. Besides the usual
-// console table, `--results=<file>` writes one "<measure> <milliseconds>" line per figure for
-// bench/run.sh to collect.
+// panels and the first showing of their tabs, the task schedule's four days, the calendar's marks of
+// a month and the open calendar moving to another month. Besides the usual console table,
+// `--results=<file>` writes one "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
 
 #include "bench/bench_alert_engine.h"
 #include "bench/bench_calendar.h"
@@ -92,6 +92,7 @@ int main(int argc, char *argv[])
     const denovka::bench::AlertEngineBenchmarks engine;
     const denovka::bench::ScheduleBenchmarks schedule;
     const denovka::bench::CalendarBenchmarks calendar;
+    const denovka::bench::CalendarWindowBenchmarks calendarWindow;
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;

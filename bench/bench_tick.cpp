@@ -105,7 +105,8 @@ private:
     test::FakeMediaPlayer m_mediaPlayer;
     test::FakeBeeper m_beeper;
     test::FakeShell m_shell;
-    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper, m_shell};
+    test::FakeColourPicker m_colourPicker;
+    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper, m_shell, m_colourPicker};
     std::unique_ptr<ApplicationWindows> m_windows;
 };
 

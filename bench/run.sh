@@ -190,6 +190,7 @@ row "first showing, plan tab" "$(in_process first_show_plan_tab)" ms 5 -
 row "schedule of four days, 10,000 tasks" "$(in_process schedule_tasks)" ms 5 -
 row "schedule window, a day on (grid repainted)" "$(in_process schedule_window_step)" ms 5 -
 row "calendar marks of a month (all three)" "$(in_process calendar_marks)" ms 5 -
+row "calendar window, another month shown" "$(in_process calendar_month_change)" ms 5 -
 floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
 floor_cpu=$(median floor_idle idle_cpu_s)

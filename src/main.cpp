@@ -2,6 +2,7 @@
 #include "gui/app/hint_pause.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/desktop_shell.h"
+#include "platform/dialog_colour_picker.h"
 #include "platform/dialog_file_picker.h"
 #include "platform/loaded_sound.h"
 #include "platform/locale_formats.h"
@@ -80,7 +81,8 @@ int main(int argc, char *argv[])
     LoadedMediaPlayer mediaPlayer(sound);
     LoadedBeeper beeper(sound);
     DesktopShell shell;
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell};
+    DialogColourPicker colourPicker;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell, colourPicker};
 
     ApplicationWindows windows(services, QCoreApplication::applicationFilePath());
     TForm1 &mainWindow = windows.mainWindow();

@@ -2,6 +2,7 @@
 
 #include "gui/app/services.h"
 #include "support/fakes/fake_clock.h"
+#include "support/fakes/fake_colour_picker.h"
 #include "support/fakes/fake_file_picker.h"
 #include "support/fakes/fake_shell.h"
 #include "support/fakes/fake_sound.h"
@@ -25,7 +26,8 @@ struct TestEnvironment
     FakeMediaPlayer mediaPlayer;
     FakeBeeper beeper;
     FakeShell shell;
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell};
+    FakeColourPicker colourPicker;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell, colourPicker};
 
     TestEnvironment();
 

@@ -47,8 +47,12 @@ QString loadedLanguageText(const QString &language)
 
 QString selectedDayText(const NameDayCalendar &calendar, const QDate &day)
 {
-    return QString::number(day.day()) + u'.' + QString::number(day.month()) + u'.' +
-        nameDayFragmentForDay(calendar, dayKey(day));
+    return selectedDayText(day, nameDayFragmentForDay(calendar, dayKey(day)));
+}
+
+QString selectedDayText(const QDate &day, const QString &fragment)
+{
+    return QString::number(day.day()) + u'.' + QString::number(day.month()) + u'.' + fragment;
 }
 
 std::array<Colour, 5> originalCalendarColours()

@@ -32,6 +32,8 @@ QString loadedLanguageText(const QString &language);
 // The line of the selected day: day + "." + month + "." + its name-day fragment, e.g.
 // "28.9. má svátek Václav, slavíme Den české státnosti".
 QString selectedDayText(const NameDayCalendar &calendar, const QDate &day);
+// The same from the fragment of the day's search.
+QString selectedDayText(const QDate &day, const QString &fragment);
 
 // The colours of "Obnovit původní", in the order of settings lines 17 to 21: anniversary days,
 // task days, the week column's header, weeks without plans, weeks with plans.

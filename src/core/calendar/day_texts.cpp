@@ -8,17 +8,24 @@ namespace denovka {
 
 DayTexts dayTexts(const NameDayCalendar &calendar, const QDate &today, const SystemFormats &formats)
 {
+    return dayTexts(nameDayFragmentForDay(calendar, dayKey(today)),
+                    nameDayFragmentForDay(calendar, dayKey(today.addDays(1))), today, formats);
+}
+
+DayTexts dayTexts(const QString &todayFragment, const QString &tomorrowFragment, const QDate &today,
+                  const SystemFormats &formats)
+{
     DayTexts texts;
-    texts.tomorrowNameDay = u"zítra" % nameDayFragmentForDay(calendar, dayKey(today.addDays(1)));
+    texts.tomorrowNameDay = u"zítra" % tomorrowFragment;
 
     // Today's line reads "…, svátek má Anna", so the fragment's word order is turned once.
-    QString todayFragment = nameDayFragmentForDay(calendar, dayKey(today));
+    QString turned = todayFragment;
     const QStringView from = u"má svátek";
-    if (const qsizetype at = todayFragment.indexOf(from); at >= 0) {
-        todayFragment.replace(at, from.size(), QStringLiteral("svátek má"));
+    if (const qsizetype at = turned.indexOf(from); at >= 0) {
+        turned.replace(at, from.size(), QStringLiteral("svátek má"));
     }
-    texts.todayLine = u"Dnes je " % formats.weekdayNames[today.dayOfWeek() - 1] % u' ' % formatDate(today, formats) %
-        u',' % todayFragment;
+    texts.todayLine =
+        u"Dnes je " % formats.weekdayNames[today.dayOfWeek() - 1] % u' ' % formatDate(today, formats) % u',' % turned;
     return texts;
 }
 

@@ -15,6 +15,9 @@ struct DayTexts
 };
 
 DayTexts dayTexts(const NameDayCalendar &calendar, const QDate &today, const SystemFormats &formats);
+// The same from the name-day fragments of today's and tomorrow's searches by day.
+DayTexts dayTexts(const QString &todayFragment, const QString &tomorrowFragment, const QDate &today,
+                  const SystemFormats &formats);
 // What the main window's date panel shows.
 QString datePanelText(const DayTexts &texts);
 

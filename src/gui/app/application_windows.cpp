@@ -38,7 +38,9 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     TForm1 *main = m_mainWindow.get();
     aboutBox = new TAboutBox(main, services.shell);
     nameSearchWindow = new TForm_jmena(main, main->settings(), *main, services);
-    calendarWindow = new TForm2(main, *nameSearchWindow, services);
+    calendarWindow = new TForm2(main, main->records(), main->settings(), *main, *nameSearchWindow, services);
+    nameSearchWindow->setCalendar(calendarWindow);
+    QObject::connect(main->menu().jazyk, &QAction::triggered, nameSearchWindow, &TForm_jmena::jazykClick);
     helpWindow = new Thelp(main, services.shell);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
@@ -49,8 +51,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     newNoteDialog = new Tnova_pozn(main, main->records(), *main);
     newTaskDialog = new Tvytvor(main, main->records(), *main, services);
     editTaskDialog = new Tuprav(main, main->records(), *main, services);
-    anniversaryInfoWindow = new Thint_vyr(main);
-    taskInfoWindow = new Thint_upom(main);
+    anniversaryInfoWindow = new Thint_vyr(main, main->records(), services);
+    taskInfoWindow = new Thint_upom(main, main->records(), *main, services, *editTaskDialog);
     colourEditor = new TFbarvy(main);
     otherWindowsColoursDialog = new Tcheckboxes(main);
     newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, services);
@@ -65,9 +67,10 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     skinManager = new TForm6(main);
     renameSkinDialog = new TForm7(main);
     newSkinDialog = new TForm8(main);
+    calendarWindow->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, nullptr});
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
-                         autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog,
-                         editAnniversaryDialog, newPlanDialog, editPlanDialog, scheduleWindow});
+                         autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog, editAnniversaryDialog,
+                         newPlanDialog, editPlanDialog, scheduleWindow});
 }
 
 ApplicationWindows::~ApplicationWindows() = default;

@@ -340,6 +340,11 @@ void TForm1::Skrtkolnek1Click()
     m_compact->Skrtkolnek1Click();
 }
 
+void TForm1::showDatePanelText(const QString &text, const QString &hint)
+{
+    m_datePanel->showTexts(text, hint);
+}
+
 void TForm1::Skrtpanelsdaten1Click()
 {
     m_compact->Skrtpanelsdaten1Click();

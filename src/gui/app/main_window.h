@@ -99,6 +99,7 @@ public:
     void bringToFront() override;
     bool isCompact() const override;
     void Skrtkolnek1Click() override;
+    void showDatePanelText(const QString &text, const QString &hint) override;
     void ulozit_up() override;
     void ulozit_vyr() override;
     void ulozit_plan() override;

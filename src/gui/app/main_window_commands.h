@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QString;
 
 namespace denovka {
 
@@ -17,6 +18,8 @@ public:
     virtual void bringToFront() = 0;
     virtual bool isCompact() const = 0;
     virtual void Skrtkolnek1Click() = 0;
+    // The date panel shows a text of the moment until the timer rebuilds it.
+    virtual void showDatePanelText(const QString &text, const QString &hint) = 0;
 
     // The writers, each reporting its failure.
     virtual void ulozit_up() = 0;

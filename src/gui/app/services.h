@@ -3,6 +3,7 @@
 #include "core/text/system_formats.h"
 #include "platform/beeper.h"
 #include "platform/clock.h"
+#include "platform/colour_picker.h"
 #include "platform/file_picker.h"
 #include "platform/media_player.h"
 #include "platform/prompter.h"
@@ -20,6 +21,7 @@ struct Services
     MediaPlayer &mediaPlayer;
     Beeper &beeper;
     Shell &shell;
+    ColourPicker &colourPicker;
 };
 
 } // namespace denovka

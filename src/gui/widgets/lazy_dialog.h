@@ -25,4 +25,8 @@ private:
     bool m_built = false;
 };
 
+// A window of fixed size with a title and a close box only, no minimising or maximising.
+constexpr Qt::WindowFlags fixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 } // namespace denovka

@@ -9,6 +9,7 @@
 #include "gui/app/application_windows.h"
 #include "gui/tasks/missed_alert_window.h"
 #include "support/fakes/fake_clock.h"
+#include "support/fakes/fake_colour_picker.h"
 #include "support/fakes/fake_file_picker.h"
 #include "support/fakes/fake_shell.h"
 #include "support/fakes/fake_sound.h"
@@ -57,7 +58,8 @@ int main(int argc, char **argv)
     test::FakeMediaPlayer mediaPlayer;
     test::FakeBeeper beeper;
     test::FakeShell shell;
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell};
+    test::FakeColourPicker colourPicker;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell, colourPicker};
 
     ApplicationWindows windows(services, args.at(1));
     TForm1 &window = windows.mainWindow();

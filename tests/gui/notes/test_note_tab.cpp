@@ -54,6 +54,7 @@ public:
     void emptyPlanDetails() override { }
     void endWithoutSaving() override { }
     bool ending() const override { return false; }
+    void showDatePanelText(const QString &, const QString &) override { }
 
 private:
     RecordStore &m_records;
