@@ -58,7 +58,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, services);
     editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, services);
     scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, services);
-    // taskInfoWindow reaches the schedule later, through an adapter to TaskInfoPass (setTaskInfoPass).
+    scheduleWindow->setTaskInfoPass(taskInfoWindow);
     planInfoWindow = new Thint_plan(main, main->records(), *main, services);
     autoDeleteDialog = new TForm5(main, main->settings());
     newPlanDialog = new Tnovy_plan(main, main->records(), *main, services);
@@ -67,7 +67,23 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     skinManager = new TForm6(main);
     renameSkinDialog = new TForm7(main);
     newSkinDialog = new TForm8(main);
-    calendarWindow->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, nullptr});
+    calendarWindow->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, planInfoWindow});
+    anniversaryInfoWindow->setEditor([main, dialog = editAnniversaryDialog](qsizetype row, const RVyroci &copy) {
+        dialog->setRadek(int(row));
+        dialog->fill(copy);
+        main->showCentred(dialog, true);
+    });
+    // A pass of the calendar sorts and writes what it changed; the tabs then show it.
+    calendarWindow->setFollowers({[main] {
+                                      main->sortAnniversaries();
+                                      main->zkus_vyroci();
+                                      main->zkus_plan();
+                                  },
+                                  [main] {
+                                      main->sortPlans();
+                                      main->zkus_vyroci();
+                                      main->zkus_plan();
+                                  }});
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
                          autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog, editAnniversaryDialog,
                          newPlanDialog, editPlanDialog, scheduleWindow});

@@ -100,14 +100,27 @@ void Thint_plan::addCopy(const RPlan &plan, int row)
 
 void Thint_plan::showCopy(qsizetype position, int week, int year)
 {
+    showEntry(position, planInfoCaption(position + 1, m_copies.size()), planInfoHeading(week, year));
+}
+
+void Thint_plan::setEntries(const QList<InfoEntry<RPlan>> &entries)
+{
+    clearCopies();
+    for (const InfoEntry<RPlan> &entry : entries) {
+        addCopy(entry.record, int(entry.row));
+    }
+}
+
+void Thint_plan::showEntry(qsizetype position, const QString &caption, const QString &heading)
+{
     if (position < 0 || position >= m_copies.size()) {
         return;
     }
     ensureControls();
     m_shownPosition = position;
     const RPlan &plan = m_copies[position].plan;
-    setWindowTitle(planInfoCaption(position + 1, m_copies.size()));
-    m_heading->setText(planInfoHeading(week, year));
+    setWindowTitle(caption);
+    m_heading->setText(heading);
     const QStringList texts{plan.name, plan.text, plan.first_day, plan.last_day};
     for (int i = 0; i < texts.size(); ++i) {
         m_values[i]->setText(texts[i]);

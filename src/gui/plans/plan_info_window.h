@@ -2,6 +2,7 @@
 
 #include "core/records/records.h"
 #include "gui/app/services.h"
+#include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
 
 #include <QList>
@@ -29,7 +30,7 @@ struct PlanCopy
 // list, then showCopy() once for each copy from the highest row down, so that a deletion moves no
 // row still to come. The window changes the plan list itself and writes nothing: when
 // optionsUsed() afterwards, the caller sorts the plans, writes them and refreshes both panels, once.
-class Thint_plan final : public LazyDialog
+class Thint_plan final : public LazyDialog, public InfoWindowPass<RPlan>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Thint_plan)
@@ -51,7 +52,12 @@ public:
 
     // The options mark: set once "Možnosti" was pressed, as the plan list may have changed since.
     bool optionsUsed() const { return m_optionsUsed; }
-    void clearOptionsMark() { m_optionsUsed = false; }
+
+    // The same pass as the calendar window makes it, with the caller's caption and heading.
+    void clearOptionsMark() override { m_optionsUsed = false; }
+    bool optionsMark() const override { return m_optionsUsed; }
+    void setEntries(const QList<InfoEntry<RPlan>> &entries) override;
+    void showEntry(qsizetype position, const QString &caption, const QString &heading) override;
 
     void BitBtn1Click(); // OK
     void BitBtn2Click(); // "Možnosti"

@@ -85,6 +85,17 @@ void Thint_upom::showEntry(qsizetype position, const QString &caption, const QSt
     exec();
 }
 
+bool Thint_upom::showTaskInfo(int row, const QString &heading, const QString &caption)
+{
+    if (row < 0 || row >= m_records.tasks().size()) {
+        return false;
+    }
+    clearOptionsMark();
+    setEntries({InfoEntry<Upominka>{m_records.tasks().at(row), row}});
+    showEntry(0, caption, heading);
+    return optionsMark();
+}
+
 void Thint_upom::showEvent(QShowEvent *event)
 {
     LazyDialog::showEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/records.h"
+#include "gui/tasks/task_info_pass.h"
 #include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
 
@@ -18,7 +19,7 @@ struct Services;
 
 // The information window of one task, shown for each task of a calendar day or of a schedule
 // cell; its options menu edits the task with the edit dialog or deletes it from the main list.
-class Thint_upom final : public LazyDialog, public InfoWindowPass<Upominka>
+class Thint_upom final : public LazyDialog, public InfoWindowPass<Upominka>, public TaskInfoPass
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Thint_upom)
@@ -32,6 +33,8 @@ public:
     bool optionsMark() const override { return m_optionsMark; }
     void setEntries(const QList<InfoEntry<Upominka>> &entries) override { m_entries = entries; }
     void showEntry(qsizetype position, const QString &caption, const QString &heading) override;
+    // One task of the main list, for the schedule's pass over a cell.
+    bool showTaskInfo(int row, const QString &heading, const QString &caption) override;
 
     void BitBtn2Click(); // Možnosti
     void Upravitupomnku1Click();

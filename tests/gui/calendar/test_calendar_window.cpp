@@ -7,6 +7,7 @@
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/tasks/task_info_window.h"
+#include "gui/widgets/record_list.h"
 #include "support/files.h"
 #include "support/modal_sequence.h"
 #include "support/test_environment.h"
@@ -130,6 +131,7 @@ private slots:
     void returnFromAnInfoWindowIsNoOpening();
     void weekNumberShowsThePlansOfTheWeek();
     void weekWithoutPlansShowsNothing();
+    void planDeletedFromTheWeekIsWrittenAndShownInItsTab();
     void colourMenuWritesTheSettingsLines();
     void colourDialogCancelledChangesNothing();
     void colourLinesAreTakenAtEachShowing();
@@ -398,6 +400,42 @@ void TestCalendarWindow::weekWithoutPlansShowsNothing()
     QVERIFY(!program.widget("Label6")->isVisible());
     program.click(2, 2); // back on a day
     QVERIFY(program.widget("Label6")->isVisible());
+}
+
+// The program's own plan window: a plan deleted in a week's pass leaves the plan file and the plan
+// tab at once, and the other plan of the week is still shown.
+void TestCalendarWindow::planDeletedFromTheWeekIsWrittenAndShownInItsTab()
+{
+    Program program({}, {},
+                    {{"Zimní", "z", "20.12.2026", "10.1.2027"},
+                     {"Adventní", "a", "1.12.2026", "24.12.2026"},
+                     {"Jarní", "j", "1.3.2027", "5.3.2027"}});
+    program.open();
+    QStringList shown;
+    program.env.prompter.answer(QMessageBox::Yes);
+    const test::ModalSequence sequence({[&](QWidget *window) {
+                                            shown.append(window->windowTitle() + u'|' + windowLabel(window, "Label3"));
+                                            pickOption(window, "smazat_plan");
+                                        },
+                                        [&](QWidget *window) {
+                                            shown.append(window->windowTitle() + u'|' + windowLabel(window, "Label3"));
+                                            QTest::mouseClick(window->findChild<QPushButton *>("BitBtn1"),
+                                                              Qt::LeftButton);
+                                        }});
+    program.click(7, 4); // week 52
+    // Highest row first: the file's order, Adventní in row 1 before Zimní in row 0.
+    QCOMPARE(shown, (QStringList{"Plán 1 z 2|Adventní", "Plán 2 z 2|Zimní"}));
+
+    const RecordLoad<RPlan> stored =
+        loadPlanFile(program.env.dataFile(".zyp"), program.env.formats, program.env.clock.now());
+    QStringList names;
+    for (const RPlan &plan : stored.records) {
+        names.append(plan.name);
+    }
+    QCOMPARE(names.join(u','), QString("Jarní,Zimní"));
+    const auto *planList = program.windows->mainWindow().findChild<RecordList *>("lvPlan");
+    QCOMPARE(planList->count(), 2);
+    QCOMPARE(planList->name(0), QString("Jarní"));
 }
 
 void TestCalendarWindow::colourMenuWritesTheSettingsLines()

@@ -4,13 +4,16 @@
 #include "gui/schedule/schedule_grid_view.h"
 #include "gui/schedule/schedule_window.h"
 #include "gui/tasks/task_info_pass.h"
+#include "gui/tasks/task_info_window.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
+#include "support/modal_sequence.h"
 #include "support/test_environment.h"
 #include "support/widget_drivers.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -161,6 +164,7 @@ private slots:
     void usedOptionsSortWriteAndRebuild();
     void unusedOptionsWriteNothing();
     void menuOpensTheWindowModalAndCentred();
+    void cellShowsItsTasksInTheTaskInfoWindow();
 };
 
 void TestScheduleWindow::countsTasksByDayAndSlot_data()
@@ -379,6 +383,31 @@ void TestScheduleWindow::menuOpensTheWindowModalAndCentred()
     QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     QCOMPARE(count, "1");
     QVERIFY(!program.schedule().isVisible());
+}
+
+// The program's own task info window, as the menu gives it to the schedule: each task of the cell
+// from the last row down, and a deletion through its options written once the pass ends.
+void TestScheduleWindow::cellShowsItsTasksInTheTaskInfoWindow()
+{
+    Program program({task("a", "17.3.2024", "9:15:00"), task("b", "17.3.2024", "9:30:00")});
+    program.schedule().setTaskInfoPass(program.windows->taskInfoWindow);
+    program.openSchedule();
+    QStringList shown;
+    program.env.prompter.answer(QMessageBox::Yes);
+    const test::ModalSequence sequence(
+        {[&](QWidget *window) {
+             shown.append(window->windowTitle() + u'|' + window->findChild<QLabel *>("Label3")->text());
+             QTest::mouseClick(window->findChild<QPushButton *>("BitBtn2"), Qt::LeftButton);
+             window->findChild<QAction *>("Smazatupomnku1")->trigger();
+         },
+         [&](QWidget *window) {
+             shown.append(window->windowTitle() + u'|' + window->findChild<QLabel *>("Label3")->text());
+             QTest::mouseClick(window->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+         }});
+    program.click(3, 4);
+    QCOMPARE(shown, (QStringList{"Upomínka 1 z 2|b", "Upomínka 2 z 2|a"}));
+    QCOMPARE(program.namesOnDisk(), QStringList{"a"});
+    QCOMPARE(program.cell(3, 4), "1");
 }
 
 QTEST_MAIN(TestScheduleWindow)
