@@ -255,7 +255,7 @@ void TestInfoWindows::anniversaryWindowShowsTheAnniversary()
 {
     const Program program({}, {{"Svatba", "Výročí svatby", "22.12.2026", "3", "1"}});
     QStringList shown;
-    bool editable = true;
+    bool editable = false;
     program.showAnniversary(0, [&](QWidget *window) {
         for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
             shown.append(label(window, name)->text());
@@ -265,8 +265,8 @@ void TestInfoWindows::anniversaryWindowShowsTheAnniversary()
     QCOMPARE(shown,
              (QStringList{"Výročí dne 22.12.2026", "Název výročí:", "Svatba", "Text výročí:", "Výročí svatby",
                           "Zobrazovat dopředu 3 dny", "Použít:", "Jen v zadaný rok"}));
-    // No edit dialog is given to the window here.
-    QVERIFY(!editable);
+    // The program gives the window the anniversary edit dialog.
+    QVERIFY(editable);
 }
 
 void TestInfoWindows::anniversaryEditGoesToTheEditor()
