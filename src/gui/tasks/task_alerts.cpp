@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace denovka {
 
 TaskAlerts::TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
@@ -20,7 +22,15 @@ TaskAlerts::TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &set
     , m_services(services)
     , m_commands(commands)
     , m_taskTab(taskTab)
-{ }
+{
+    MediaPlayer &player = m_services.mediaPlayer;
+    connect(&player, &MediaPlayer::completed, this, [this] { m_alertSounding = false; });
+    connect(&player, &MediaPlayer::failed, this, [this] {
+        if (std::exchange(m_alertSounding, false)) {
+            m_services.beeper.beep();
+        }
+    });
+}
 
 void TaskAlerts::setMissedAlertWindow(TForm3 *window)
 {
@@ -132,6 +142,7 @@ void TaskAlerts::upozorneni(const Occurrence &occurrence)
     if (sound == u"none" || player.isPlaying() || !player.open(m_records.files().withExtension(sound))) {
         m_services.beeper.beep();
     } else {
+        m_alertSounding = true;
         player.play();
     }
     // Also when a sound still playing left only the beep: the lists come back with every alert.

@@ -65,6 +65,8 @@ private:
     bool m_noticeOpen = false;
     bool m_noticeScheduled = false;
     bool m_ending = false; // a damaged task was found: nothing more is scanned or shown
+    // The player plays an alert's sound: a sound that fails on the way still gets its beep.
+    bool m_alertSounding = false;
 };
 
 } // namespace denovka

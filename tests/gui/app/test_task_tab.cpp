@@ -82,6 +82,7 @@ private slots:
     void changedTaskIsScannedAtItsNewTime();
     void alertWritesTheFilesThatChanged();
     void vanishedSoundGivesTheBeep();
+    void soundThatFailsWhilePlayingGivesTheBeep();
     void okButtonStopsTheSoundAndIdlesThePanel();
 };
 
@@ -358,6 +359,21 @@ void TestTaskTab::vanishedSoundGivesTheBeep()
     QCOMPARE(program.env.beeper.beeps(), 2);
     QCOMPARE(program.env.mediaPlayer.plays(), 0);
     QCOMPARE(program.label("nazev2"), QString("Upozornění na akci: B"));
+}
+
+// A file that opens but cannot be played (damaged, a format without its plugin) is no silent alert.
+void TestTaskTab::soundThatFailsWhilePlayingGivesTheBeep()
+{
+    Program program({{"A", "", "vzdy", "7:00:00", "0"}}, QDateTime(QDate(2026, 12, 22), QTime(6, 59, 59)));
+    program.useSound();
+    program.tickAt(QTime(7, 0, 0));
+    QCOMPARE(program.env.mediaPlayer.plays(), 1);
+    QCOMPARE(program.env.beeper.beeps(), 0);
+    program.env.mediaPlayer.fail(QStringLiteral("Neznámý formát"));
+    QCOMPARE(program.env.beeper.beeps(), 1);
+    // Only the alert's own sound: a later failure of the player plays no beep.
+    program.env.mediaPlayer.fail(QStringLiteral("Neznámý formát"));
+    QCOMPARE(program.env.beeper.beeps(), 1);
 }
 
 void TestTaskTab::okButtonStopsTheSoundAndIdlesThePanel()
