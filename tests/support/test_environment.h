@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gui/app/services.h"
+#include "support/fakes/fake_autorun.h"
 #include "support/fakes/fake_clock.h"
 #include "support/fakes/fake_file_picker.h"
+#include "support/fakes/fake_notifier.h"
 #include "support/fakes/fake_shell.h"
 #include "support/fakes/fake_sound.h"
 #include "support/fakes/scripted_prompter.h"
@@ -25,7 +27,9 @@ struct TestEnvironment
     FakeMediaPlayer mediaPlayer;
     FakeBeeper beeper;
     FakeShell shell;
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell};
+    FakeAutorun autorun;
+    FakeNotifier notifier;
+    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell, autorun, notifier};
 
     TestEnvironment();
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/text/system_formats.h"
+#include "platform/autorun.h"
 #include "platform/beeper.h"
 #include "platform/clock.h"
 #include "platform/file_picker.h"
 #include "platform/media_player.h"
+#include "platform/notifier.h"
 #include "platform/prompter.h"
 #include "platform/shell.h"
 
@@ -20,6 +22,8 @@ struct Services
     MediaPlayer &mediaPlayer;
     Beeper &beeper;
     Shell &shell;
+    Autorun &autorun;
+    Notifier &notifier;
 };
 
 } // namespace denovka

@@ -50,7 +50,8 @@ struct Program
         QString error;
         QVERIFY2(saveTaskFile(env.dataFile(".zyu"), tasks, &error), qPrintable(error));
         services = std::make_unique<Services>(Services{env.clock, env.formats, env.prompter, env.filePicker,
-                                                       player ? *player : env.mediaPlayer, env.beeper, env.shell});
+                                                       player ? *player : env.mediaPlayer, env.beeper, env.shell,
+                                                       env.autorun, env.notifier});
         windows = std::make_unique<ApplicationWindows>(*services, env.executable());
         windows->mainWindow().show();
     }
