@@ -23,6 +23,7 @@ class StartUpPass;
 class TAboutBox;
 class TaskAlerts;
 class TaskTab;
+class TrayIcon;
 class TForm2;
 class TForm_jmena;
 class TForm3;
@@ -88,6 +89,7 @@ public:
     void showTab(int index) override;
     void showCentred(QDialog *window, bool modal) override;
     void bringToFront() override;
+    void notifyAlert(const QString &name, const QString &text) override;
     bool isCompact() const override;
     void Skrtkolnek1Click() override;
     void ulozit_up() override;
@@ -141,6 +143,7 @@ private:
     void scheduleNextTick();
     void rebuildDatePanel();
     void selectClockStyle(ClockPanel::Style style);
+    void showCurrentTime();
 
     Services &m_services;
     RecordStore m_records;
@@ -159,6 +162,7 @@ private:
     CompactMode *m_compact = nullptr;
     TaskAlerts *m_alerts = nullptr;
     StartUpPass *m_startUp = nullptr;
+    TrayIcon *m_tray = nullptr;
 
     QTimer m_timer;
     bool m_firstShow = true;

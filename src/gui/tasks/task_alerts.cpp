@@ -78,6 +78,7 @@ void TaskAlerts::upozorneni(Upominka task)
         m_commands.ulozit_pozn();
     }
     m_commands.zapsat_cas();
+    m_commands.notifyAlert(task.name, task.text);
     m_commands.bringToFront();
     m_taskTab.showAlert(task);
     m_commands.showTab(MainWindowCommands::TaskPage);
