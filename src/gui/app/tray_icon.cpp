@@ -34,19 +34,17 @@ TrayIcon::TrayIcon(QWidget &mainWindow, MainMenu &menu, SettingsStore &settings,
     setObjectName(QStringLiteral("tray"));
     m_popup = new QMenu(&mainWindow);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    m_restore = m_popup->addAction(QStringLiteral("Obnovit"));
-    m_restore->setObjectName(QStringLiteral("Obnovit1"));
+    QAction *restore = m_popup->addAction(QStringLiteral("Obnovit"));
+    restore->setObjectName(QStringLiteral("Obnovit1"));
     m_popup->addSeparator();
-    m_end = m_popup->addAction(QStringLiteral("Konec"));
-    m_end->setObjectName(QStringLiteral("Konec2"));
-    connect(m_restore, &QAction::triggered, this, &TrayIcon::Obnovit1Click);
-    connect(m_end, &QAction::triggered, this, &TrayIcon::Konec2Click);
+    QAction *end = m_popup->addAction(QStringLiteral("Konec"));
+    end->setObjectName(QStringLiteral("Konec2"));
+    connect(restore, &QAction::triggered, this, &TrayIcon::Obnovit1Click);
+    connect(end, &QAction::triggered, this, &TrayIcon::Konec2Click);
     connect(m_menu.traybar, &QAction::triggered, this, &TrayIcon::traybarClick);
     connect(m_menu.minimalizovat, &QAction::triggered, this, &TrayIcon::minimalizovatClick);
     mainWindow.installEventFilter(this);
 }
-
-TrayIcon::~TrayIcon() = default;
 
 bool TrayIcon::minimisesIntoTray() const
 {
@@ -171,7 +169,8 @@ bool TrayIcon::eventFilter(QObject *watched, QEvent *event)
         hideIcon();
         break;
     case QEvent::WindowStateChange: {
-        const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+        const bool wasMinimised =
+            static_cast<QWindowStateChangeEvent *>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (m_window.isMinimized() && !wasMinimised) {
             // Hidden after the platform has finished minimising it, and only if it still is.
             QMetaObject::invokeMethod(

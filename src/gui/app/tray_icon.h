@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
@@ -24,7 +23,6 @@ class TrayIcon final : public QObject
 
 public:
     TrayIcon(QWidget &mainWindow, MainMenu &menu, SettingsStore &settings, Notifier &notifier);
-    ~TrayIcon() override;
 
     // The application minimised from the program itself (the first tick's rule): into the
     // notification area at once where appminimize would put it there, else as any window.
@@ -67,8 +65,6 @@ private:
     SettingsStore &m_settings;
     Notifier &m_notifier;
     QMenu *m_popup = nullptr;
-    QAction *m_restore = nullptr;
-    QAction *m_end = nullptr;
     // Made at the first minimise into the notification area: asking the desktop for one costs
     // time that a start should not spend.
     QSystemTrayIcon *m_icon = nullptr;
