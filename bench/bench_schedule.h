@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gui/app/services.h"
+#include "support/fakes/fake_autorun.h"
 #include "support/fakes/fake_clock.h"
 #include "support/fakes/fake_colour_picker.h"
 #include "support/fakes/fake_file_picker.h"
+#include "support/fakes/fake_notifier.h"
 #include "support/fakes/fake_shell.h"
 #include "support/fakes/fake_sound.h"
 #include "support/fakes/scripted_prompter.h"
@@ -39,7 +41,10 @@ private:
     test::FakeBeeper m_beeper;
     test::FakeShell m_shell;
     test::FakeColourPicker m_colourPicker;
-    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper, m_shell, m_colourPicker};
+    test::FakeAutorun m_autorun;
+    test::FakeNotifier m_notifier;
+    Services m_services{m_clock,  m_formats, m_prompter,     m_filePicker, m_mediaPlayer,
+                        m_beeper, m_shell,   m_colourPicker, m_autorun,    m_notifier};
     std::unique_ptr<ApplicationWindows> m_windows;
 };
 

@@ -106,7 +106,10 @@ private:
     test::FakeBeeper m_beeper;
     test::FakeShell m_shell;
     test::FakeColourPicker m_colourPicker;
-    Services m_services{m_clock, m_formats, m_prompter, m_filePicker, m_mediaPlayer, m_beeper, m_shell, m_colourPicker};
+    test::FakeAutorun m_autorun;
+    test::FakeNotifier m_notifier;
+    Services m_services{m_clock,  m_formats, m_prompter,     m_filePicker, m_mediaPlayer,
+                        m_beeper, m_shell,   m_colourPicker, m_autorun,    m_notifier};
     std::unique_ptr<ApplicationWindows> m_windows;
 };
 

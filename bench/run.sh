@@ -27,7 +27,9 @@ cmake --build "$build" --target denovka denovka_bench make_data_set denovka_floo
 
 work=$(mktemp -d)
 xvfb_pid=
+tray_pid=
 cleanup() {
+    [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -129,13 +131,20 @@ log "instructions to the first paint (callgrind)"
 floor_instructions=$(instructions floor_count "$floor")
 empty_instructions=$(instructions empty_count "$denovka")
 
-log "idle CPU over ${idle_seconds} s, both programs at once"
+# A notification area for the copy that is minimised into it (after its settle time, by then the
+# area is there); the other two leave it alone.
+trayer --edge bottom --align right --widthtype request --height 24 >"$logs/trayer.txt" 2>&1 &
+tray_pid=$!
+log "idle CPU over ${idle_seconds} s: the floor, Denovka shown and Denovka in the tray, at once"
 probe floor_idle "$floor" empty --settle-ms "$idle_settle_ms" --idle-s "$idle_seconds" &
 floor_idle=$!
 probe data_idle "$denovka" data --settle-ms "$idle_settle_ms" --idle-s "$idle_seconds" &
 data_idle=$!
+probe tray_idle "$denovka" data --settle-ms "$idle_settle_ms" --minimise --idle-s "$idle_seconds" &
+tray_idle=$!
 wait "$floor_idle"
 wait "$data_idle"
+wait "$tray_idle"
 
 # The median of the numbers on standard input, one a line.
 middle() {
@@ -206,6 +215,9 @@ row "peak RSS, empty data directory" "$(awk -v kb="$(median empty rss_kb)" 'BEGI
 row "peak RSS, data set" "$(awk -v kb="$(median data rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 "$floor_rss"
 row "CPU over ${idle_seconds} s idle, floor" "$floor_cpu" s "" -
 row "CPU over ${idle_seconds} s idle, data set" "$(median data_idle idle_cpu_s)" s 2 "$floor_cpu"
+# Hidden in the notification area, the alerts of the data set aside (each brings the window back;
+# the probe minimises it again): what staying in the tray costs.
+row "CPU over ${idle_seconds} s in the tray, alerts aside" "$(median tray_idle idle_cpu_s)" s 0.5 "$floor_cpu"
 
 echo
 echo "Denovka benchmarks, $(date '+%Y-%m-%d %H:%M'), $(nproc) CPUs, skin ${skin:-of the first start};" \
@@ -242,9 +254,14 @@ awk -F'|' '
     }' "$rows"
 
 # Every start's figures stay beside the in-process log for a closer look.
-for name in floor empty data floor_idle data_idle; do
+for name in floor empty data floor_idle data_idle tray_idle; do
     cp "$work/$name.all" "$logs/$name.txt"
 done
+# Minimised without a notification area, the window stays mapped and the tray row measures nothing of the tray.
+if [ "$(sed -n 's/^minimised=//p' "$work/tray_idle.all")" != hidden ]; then
+    echo
+    echo "warning: Denovka did not hide its window into the notification area (no tray?): see $logs/trayer.txt"
+fi
 # A box opened at start would have been measured instead of the main window: say so.
 if [ "$(sed -n 's/^window=//p' "$work/empty.all" "$work/data.all" | sort -u | wc -l)" -ne 1 ]; then
     echo

@@ -1,13 +1,17 @@
 // Measures a windowed program from outside, the same way for Denovka and for the floor:
-//   window_probe [--settle-ms N] [--idle-s N] -- <program> [arguments]
+//   window_probe [--settle-ms N] [--minimise] [--idle-s N] -- <program> [arguments]
 // starts the program, waits for its first top-level window to be mapped and then for the window's
 // pixels to stop being one flat colour (the first paint), and prints key=value lines: map_ms and
 // paint_ms after exec, the CPU time used until the paint, the window's size and title, the peak RSS
 // once start-up has settled for settle-ms, and with idle-s the CPU seconds (user + system) the
-// program used over that idle time.
+// program used over that idle time. With --minimise the window is minimised first, as a window
+// manager does it; minimised= says whether the program then hid it ("hidden", as into a
+// notification area) or left it mapped ("mapped"), and the idle time is that of the hidden window,
+// minimised again after each alert that brought it back (tray_restores= counts them).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +42,7 @@ struct Options
 {
     int settleMs = 1500;
     int idleSeconds = 0;
+    bool minimise = false;
     std::vector<char *> command;
 };
 
@@ -46,6 +51,10 @@ std::optional<Options> parseOptions(int argc, char *argv[])
     Options options;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--minimise") == 0) {
+            options.minimise = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             return std::nullopt;
         }
@@ -162,6 +171,92 @@ void endChild(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// How a window manager marks a window's state (ICCCM 4.1.3.1): IconicState as the user minimises
+// it, NormalState as the window is mapped. There is no window manager under the probe, so the
+// probe plays that part, and the program sees itself minimised and restored as on a desktop.
+void setWindowState(Display *display, Window window, long state)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const long value[2] = {state, None};
+    XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(value), 2);
+    XFlush(display);
+}
+
+// False when `timeout` passed before the window was mapped (or unmapped).
+bool waitForMapping(Display *display, Window window, bool mapped, Clock::duration timeout)
+{
+    const Clock::time_point until = Clock::now() + timeout;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (Clock::now() < until) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if ((mapped && event.type == MapNotify && event.xmap.window == window) ||
+                (!mapped && event.type == UnmapNotify && event.xunmap.window == window)) {
+                return true;
+            }
+        }
+        poll(&connection, 1, 10);
+    }
+    return false;
+}
+
+struct TrayIdle
+{
+    bool hidden = false;
+    int restores = 0;
+    double cpuSeconds = 0;
+};
+
+struct Sample
+{
+    Clock::time_point at;
+    double cpuSeconds = 0;
+};
+
+// The CPU the program uses while its window stays hidden in the notification area, over `seconds`
+// of that. An alert brings the window back, and its work (files, sound, the window shown) ends just
+// before the window is mapped: the last half second before that is left out, the window is
+// minimised again once the alert has settled, as its user would, and the count goes on. The
+// alerts' own work is in the idle time of a shown window.
+TrayIdle idleInTray(Display *display, Window window, pid_t pid, int seconds, int settleMs)
+{
+    constexpr auto sampleEvery = std::chrono::milliseconds(100);
+    constexpr auto alertSpan = std::chrono::milliseconds(500);
+    TrayIdle idle;
+    const Clock::duration wanted = std::chrono::seconds(seconds);
+    Clock::duration hiddenFor{};
+    do {
+        setWindowState(display, window, IconicState);
+        // A window that stays mapped, at the start or after an alert, gives no figure.
+        idle.hidden = waitForMapping(display, window, false, std::chrono::seconds(5));
+        if (!idle.hidden) {
+            return idle;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+        std::vector<Sample> samples{{Clock::now(), cpuSeconds(pid)}};
+        bool restored = false;
+        while (!restored && hiddenFor + (Clock::now() - samples.front().at) < wanted) {
+            restored = waitForMapping(display, window, true, sampleEvery);
+            samples.push_back({Clock::now(), cpuSeconds(pid)});
+        }
+        Sample last = samples.back();
+        if (restored) {
+            ++idle.restores;
+            const auto beforeAlert = std::find_if(samples.rbegin(), samples.rend(), [&](const Sample &sample) {
+                return sample.at <= samples.back().at - alertSpan;
+            });
+            last = beforeAlert == samples.rend() ? samples.front() : *beforeAlert;
+            setWindowState(display, window, NormalState);
+            std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+        }
+        hiddenFor += last.at - samples.front().at;
+        idle.cpuSeconds += last.cpuSeconds - samples.front().cpuSeconds;
+    } while (hiddenFor < wanted);
+    return idle;
+}
+
 bool childEnded(pid_t pid)
 {
     return waitpid(pid, nullptr, WNOHANG) == pid;
@@ -182,7 +277,8 @@ int main(int argc, char *argv[])
 {
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: window_probe [--settle-ms N] [--idle-s N] -- <program> [arguments]\n");
+        std::fprintf(stderr,
+                     "usage: window_probe [--settle-ms N] [--minimise] [--idle-s N] -- <program> [arguments]\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -256,7 +352,13 @@ int main(int argc, char *argv[])
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
     std::printf("rss_kb=%s\n", statusField(pid, "VmHWM").c_str());
-    if (options->idleSeconds > 0) {
+    if (options->minimise) {
+        const TrayIdle idle = idleInTray(display, window, pid, options->idleSeconds, options->settleMs);
+        std::printf("minimised=%s\ntray_restores=%d\n", idle.hidden ? "hidden" : "mapped", idle.restores);
+        if (idle.hidden && options->idleSeconds > 0) {
+            std::printf("idle_cpu_s=%.4f\n", idle.cpuSeconds);
+        }
+    } else if (options->idleSeconds > 0) {
         const double before = cpuSeconds(pid);
         std::this_thread::sleep_for(std::chrono::seconds(options->idleSeconds));
         std::printf("idle_cpu_s=%.4f\n", cpuSeconds(pid) - before);

@@ -1,5 +1,6 @@
 #include "gui/app/application_windows.h"
 #include "gui/app/hint_pause.h"
+#include "gui/app/program_icon.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/desktop_shell.h"
 #include "platform/dialog_colour_picker.h"
@@ -8,10 +9,11 @@
 #include "platform/locale_formats.h"
 #include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
+#include "platform/system_autorun.h"
 #include "platform/system_clock.h"
+#include "platform/system_notifier.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -25,16 +27,6 @@ void loadCzechButtonTexts(QApplication &app, QTranslator &translator)
     if (translator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         app.installTranslator(&translator);
     }
-}
-
-// The program's icon in the sizes window managers ask for; each is read only when first wanted.
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/denovka-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
 }
 
 } // namespace
@@ -82,7 +74,10 @@ int main(int argc, char *argv[])
     LoadedBeeper beeper(sound);
     DesktopShell shell;
     DialogColourPicker colourPicker;
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell, colourPicker};
+    const std::unique_ptr<Autorun> autorun = makeSystemAutorun();
+    const std::unique_ptr<Notifier> notifier = makeSystemNotifier();
+    Services services{clock,  formats, prompter,     filePicker, mediaPlayer,
+                      beeper, shell,   colourPicker, *autorun,   *notifier};
 
     ApplicationWindows windows(services, QCoreApplication::applicationFilePath());
     TForm1 &mainWindow = windows.mainWindow();

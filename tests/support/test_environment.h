@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gui/app/services.h"
+#include "support/fakes/fake_autorun.h"
 #include "support/fakes/fake_clock.h"
 #include "support/fakes/fake_colour_picker.h"
 #include "support/fakes/fake_file_picker.h"
+#include "support/fakes/fake_notifier.h"
 #include "support/fakes/fake_shell.h"
 #include "support/fakes/fake_sound.h"
 #include "support/fakes/scripted_prompter.h"
@@ -27,7 +29,10 @@ struct TestEnvironment
     FakeBeeper beeper;
     FakeShell shell;
     FakeColourPicker colourPicker;
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell, colourPicker};
+    FakeAutorun autorun;
+    FakeNotifier notifier;
+    Services services{clock,  formats, prompter,     filePicker, mediaPlayer,
+                      beeper, shell,   colourPicker, autorun,    notifier};
 
     TestEnvironment();
 

@@ -4,6 +4,7 @@
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 #include "gui/anniversaries/new_anniversary_dialog.h"
 #include "gui/app/autorun_dialog.h"
+#include "gui/app/autorun_menu.h"
 #include "gui/app/main_menu.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
@@ -44,7 +45,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     helpWindow = new Thelp(main, services.shell);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
-    autorunDialog = new Tautorun_hod(main);
+    autorunDialog = new Tautorun_hod(main, services.autorun, services.prompter, executablePath);
+    new AutorunMenu(main, main->menu(), services.autorun, services.prompter, *main, *autorunDialog);
     missedAlertWindow = new TForm3(main);
     alertSoundWindow = new TForm4(main, main->settings(), *main, services);
     QObject::connect(main->menu().Zmnitzvuk1, &QAction::triggered, alertSoundWindow, &TForm4::Zmnitzvuk1Click);

@@ -7,6 +7,7 @@
 #include "gui/app/main_menu.h"
 #include "gui/app/main_window_geometry.h"
 #include "gui/app/start_up_pass.h"
+#include "gui/app/tray_icon.h"
 #include "gui/app/write_failure_reports.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
@@ -122,6 +123,8 @@ void TForm1::buildParts()
                                  [this](int style) { selectClockStyle(ClockPanel::Style(style)); },
                                  [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
                                  [this] { m_timer.start(firstTickDelayMs); }});
+    m_tray = new TrayIcon(*this, *m_menu, m_settings, m_services.notifier);
+    connect(m_tray, &TrayIcon::restored, this, &TForm1::showCurrentTime);
     connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
     connectMenu();
 }
@@ -324,10 +327,13 @@ void TForm1::showTab(int index)
 
 void TForm1::bringToFront()
 {
-    showNormal();
-    raise();
-    activateWindow();
+    m_tray->NITrayIcon1Click();
     m_colours->recolourMenuBar();
+}
+
+void TForm1::notifyAlert(const QString &name, const QString &text)
+{
+    m_tray->notifyAlert(name, text);
 }
 
 bool TForm1::isCompact() const
@@ -353,6 +359,7 @@ void TForm1::Skrtpanelsdaten1Click()
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    showCurrentTime();
     // Restoring a minimised window is no new showing.
     if (event->spontaneous()) {
         return;
@@ -405,7 +412,10 @@ void TForm1::Timer1Timer()
 {
     scheduleNextTick();
     const QDateTime now = m_services.clock.now();
-    m_clock->showTime(now.time());
+    // Nobody sees the clock of a hidden or minimised window; it shows the time again as it comes back.
+    if (isVisible() && !isMinimized()) {
+        m_clock->showTime(now.time());
+    }
     if (m_datePanelRefresh) {
         rebuildDatePanel();
         // From the first tick on and with each new day, plans run and anniversaries fall due.
@@ -414,7 +424,7 @@ void TForm1::Timer1Timer()
     }
     if (m_firstTick && !m_anniversaryTab->panelCaption().isEmpty() &&
         m_settings.getpole_lb3(SettingsLine::minimise_after_start) == u"true") {
-        showMinimized();
+        m_tray->minimise();
     }
     m_colours->recolourMenuBarOnTick();
     m_datePanelRefresh = false;
@@ -430,6 +440,11 @@ void TForm1::Timer1Timer()
     if (now.time().second() >= 59) {
         zapsat_cas();
     }
+}
+
+void TForm1::showCurrentTime()
+{
+    m_clock->showTime(m_services.clock.now().time());
 }
 
 void TForm1::rebuildDatePanel()
@@ -511,10 +526,8 @@ void TForm1::rozvrh_showClick()
 
 void TForm1::answerSecondStart()
 {
-    show();
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    raise();
-    activateWindow();
+    // From the notification area too, where its icon then goes.
+    m_tray->Obnovit1Click();
     m_services.prompter.ask(Prompt{
         QStringLiteral("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit další instanci. "
                        "\nNyní jste přepnuti do původní instance programu."),

@@ -25,6 +25,7 @@ class StartUpPass;
 class TAboutBox;
 class TaskAlerts;
 class TaskTab;
+class TrayIcon;
 class TForm2;
 class TForm_jmena;
 class TForm3;
@@ -97,6 +98,7 @@ public:
     void showTab(int index) override;
     void showCentred(QDialog *window, bool modal) override;
     void bringToFront() override;
+    void notifyAlert(const QString &name, const QString &text) override;
     bool isCompact() const override;
     void Skrtkolnek1Click() override;
     void showDatePanelText(const QString &text, const QString &hint) override;
@@ -154,6 +156,7 @@ private:
     void scheduleNextTick();
     void rebuildDatePanel();
     void selectClockStyle(ClockPanel::Style style);
+    void showCurrentTime();
 
     Services &m_services;
     RecordStore m_records;
@@ -176,6 +179,7 @@ private:
     SkinMenu *m_skinMenu = nullptr;
     StartUpPass *m_startUp = nullptr;
     WriteFailureReports *m_writeFailures = nullptr;
+    TrayIcon *m_tray = nullptr;
 
     QTimer m_timer;
     bool m_firstShow = true;

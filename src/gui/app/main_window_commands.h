@@ -16,6 +16,9 @@ public:
     virtual void showCentred(QDialog *window, bool modal) = 0;
     // Restored, raised and activated, wherever it was.
     virtual void bringToFront() = 0;
+    // A desktop notification of a task's alert, for a window that may be covered; nothing by
+    // default, where no desktop is there to show it.
+    virtual void notifyAlert([[maybe_unused]] const QString &name, [[maybe_unused]] const QString &text) { }
     virtual bool isCompact() const = 0;
     virtual void Skrtkolnek1Click() = 0;
     // The date panel shows a text of the moment until the timer rebuilds it.

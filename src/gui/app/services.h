@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/text/system_formats.h"
+#include "platform/autorun.h"
 #include "platform/beeper.h"
 #include "platform/clock.h"
 #include "platform/colour_picker.h"
 #include "platform/file_picker.h"
 #include "platform/media_player.h"
+#include "platform/notifier.h"
 #include "platform/prompter.h"
 #include "platform/shell.h"
 
@@ -22,6 +24,8 @@ struct Services
     Beeper &beeper;
     Shell &shell;
     ColourPicker &colourPicker;
+    Autorun &autorun;
+    Notifier &notifier;
 };
 
 } // namespace denovka

@@ -136,6 +136,7 @@ void TaskAlerts::upozorneni(const Occurrence &occurrence)
 {
     const TaskIdentity &task = occurrence.task;
     m_taskTab.showAlert(Upominka{task.name, task.text, task.when, task.time, {}});
+    m_commands.notifyAlert(task.name, task.text);
 
     const QString sound = m_settings.getpole_lb3(SettingsLine::alert_sound);
     MediaPlayer &player = m_services.mediaPlayer;

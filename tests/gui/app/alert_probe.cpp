@@ -8,9 +8,11 @@
 
 #include "gui/app/application_windows.h"
 #include "gui/tasks/missed_alert_window.h"
+#include "support/fakes/fake_autorun.h"
 #include "support/fakes/fake_clock.h"
 #include "support/fakes/fake_colour_picker.h"
 #include "support/fakes/fake_file_picker.h"
+#include "support/fakes/fake_notifier.h"
 #include "support/fakes/fake_shell.h"
 #include "support/fakes/fake_sound.h"
 #include "support/fakes/scripted_prompter.h"
@@ -59,7 +61,10 @@ int main(int argc, char **argv)
     test::FakeBeeper beeper;
     test::FakeShell shell;
     test::FakeColourPicker colourPicker;
-    Services services{clock, formats, prompter, filePicker, mediaPlayer, beeper, shell, colourPicker};
+    test::FakeAutorun autorun;
+    test::FakeNotifier notifier;
+    Services services{clock,  formats, prompter,     filePicker, mediaPlayer,
+                      beeper, shell,   colourPicker, autorun,    notifier};
 
     ApplicationWindows windows(services, args.at(1));
     TForm1 &window = windows.mainWindow();

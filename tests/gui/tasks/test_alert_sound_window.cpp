@@ -51,7 +51,7 @@ struct Program
         QVERIFY2(saveTaskFile(env.dataFile(".zyu"), tasks, &error), qPrintable(error));
         services = std::make_unique<Services>(Services{env.clock, env.formats, env.prompter, env.filePicker,
                                                        player ? *player : env.mediaPlayer, env.beeper, env.shell,
-                                                       env.colourPicker});
+                                                       env.colourPicker, env.autorun, env.notifier});
         windows = std::make_unique<ApplicationWindows>(*services, env.executable());
         windows->mainWindow().show();
     }

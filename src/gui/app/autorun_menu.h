@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+namespace denovka {
+
+class Autorun;
+class MainMenu;
+class MainWindowCommands;
+class Prompter;
+class Tautorun_hod;
+
+// The "Autorun" submenu of "Funkce": it offers what the entry's state allows, each time it opens,
+// since the entry lives outside the program.
+class AutorunMenu final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AutorunMenu)
+
+public:
+    AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter, MainWindowCommands &commands,
+                Tautorun_hod &dialog);
+
+    void Autorun1Click();
+    void Vytvoit1Click();
+    // Asks first, with "Ne" as the default answer.
+    void Smazat1Click();
+
+private:
+    MainMenu &m_menu;
+    Autorun &m_autorun;
+    Prompter &m_prompter;
+    MainWindowCommands &m_commands;
+    Tautorun_hod &m_dialog;
+};
+
+} // namespace denovka

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+
+class QMenu;
+class QSystemTrayIcon;
+class QWidget;
+
+namespace denovka {
+
+class MainMenu;
+class Notifier;
+class SettingsStore;
+
+// The main window's life in the notification area: minimising into it, coming back by a click on
+// the icon, by its menu or by an alert, the two switches of the "Funkce" menu behind it, and the
+// desktop notification of an alert. A desktop without a notification area (some Wayland sessions)
+// minimises the window as usual, so that it never disappears out of reach.
+class TrayIcon final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TrayIcon)
+
+public:
+    TrayIcon(QWidget &mainWindow, MainMenu &menu, SettingsStore &settings, Notifier &notifier);
+
+    // The application minimised from the program itself (the first tick's rule): into the
+    // notification area at once where appminimize would put it there, else as any window.
+    void minimise();
+    // The application was minimised: with "Minimalizace do lišty" checked and a notification area
+    // at hand, the icon is shown and the window hidden; otherwise the window stays minimised.
+    void appminimize();
+    // The window came back or became active.
+    void dorestore();
+    // A left click on the icon, and the alerts: the window back in front, the icon gone.
+    void NITrayIcon1Click();
+    void Obnovit1Click();
+    void Konec2Click();
+    // The switches have just toggled their check; the settings line follows it in memory.
+    void traybarClick();
+    void minimalizovatClick();
+
+    // An alert of the task `name` as a notification of the desktop, seen even where the window is
+    // covered: through the desktop's notification service, else from the icon while it stands.
+    void notifyAlert(const QString &name, const QString &text);
+
+    // The window is hidden and the icon stands in the notification area.
+    bool inTray() const;
+
+signals:
+    // The window was restored or activated: the menu bar takes the colours of the scheme again.
+    void restored();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool minimisesIntoTray() const;
+    void showIcon();
+    void hideIcon();
+    void bringBack();
+
+    QWidget &m_window;
+    MainMenu &m_menu;
+    SettingsStore &m_settings;
+    Notifier &m_notifier;
+    QMenu *m_popup = nullptr;
+    // Made at the first minimise into the notification area: asking the desktop for one costs
+    // time that a start should not spend.
+    QSystemTrayIcon *m_icon = nullptr;
+    bool m_quitOnLastWindowClosed = true;
+};
+
+} // namespace denovka
