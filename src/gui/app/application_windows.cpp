@@ -53,8 +53,10 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     editTaskDialog = new Tuprav(main, main->records(), *main, services);
     anniversaryInfoWindow = new Thint_vyr(main, main->records(), services);
     taskInfoWindow = new Thint_upom(main, main->records(), *main, services, *editTaskDialog);
-    colourEditor = new TFbarvy(main);
-    otherWindowsColoursDialog = new Tcheckboxes(main);
+    colourEditor = new TFbarvy(main, main->skins(), main->colours(), services.colourPicker);
+    otherWindowsColoursDialog = new Tcheckboxes(main, main->settings(), *main);
+    QObject::connect(main->menu().Barvyostatnchoken1, &QAction::triggered, otherWindowsColoursDialog,
+                     &Tcheckboxes::Barvyostatnchoken1Click);
     newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, services);
     editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, services);
     scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, services);
@@ -64,9 +66,14 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     newPlanDialog = new Tnovy_plan(main, main->records(), *main, services);
     editPlanDialog = new Tplan_uprav(main, main->records(), *main, services);
     planInfoWindow->setEditDialog(editPlanDialog);
-    skinManager = new TForm6(main);
-    renameSkinDialog = new TForm7(main);
-    newSkinDialog = new TForm8(main);
+    skinManager = new TForm6(main,
+                             {main->skins(), main->settings(), main->menu(), main->skinMenu(), main->colours(), *main,
+                              services.prompter, main->dataFiles().userSkins});
+    renameSkinDialog = new TForm7(main, main->skins(), services.prompter);
+    newSkinDialog = new TForm8(main, main->skins(), services.prompter);
+    colourEditor->setNewSkinDialog(newSkinDialog);
+    skinManager->setDialogs({renameSkinDialog, newSkinDialog, colourEditor});
+    QObject::connect(main->menu().Sprvceskin1, &QAction::triggered, skinManager, &TForm6::Sprvceskin1Click);
     calendarWindow->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, nullptr});
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
                          autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog, editAnniversaryDialog,
