@@ -41,7 +41,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     calendarWindow = new TForm2(main, main->records(), main->settings(), *main, *nameSearchWindow, services);
     nameSearchWindow->setCalendar(calendarWindow);
     QObject::connect(main->menu().jazyk, &QAction::triggered, nameSearchWindow, &TForm_jmena::jazykClick);
-    helpWindow = new Thelp(main, services.shell);
+    helpWindow = new Thelp(main, services.shell, *main);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
     autorunDialog = new Tautorun_hod(main);
@@ -51,7 +51,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     newNoteDialog = new Tnova_pozn(main, main->records(), *main);
     newTaskDialog = new Tvytvor(main, main->records(), *main, services);
     editTaskDialog = new Tuprav(main, main->records(), *main, services);
-    anniversaryInfoWindow = new Thint_vyr(main, main->records(), services);
+    anniversaryInfoWindow = new Thint_vyr(main, main->records(), *main, services);
     taskInfoWindow = new Thint_upom(main, main->records(), *main, services, *editTaskDialog);
     colourEditor = new TFbarvy(main, main->skins(), main->colours(), services.colourPicker);
     otherWindowsColoursDialog = new Tcheckboxes(main, main->settings(), *main);

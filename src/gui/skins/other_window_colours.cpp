@@ -7,6 +7,8 @@
 #include "gui/widgets/palette_colour.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QWidget>
 
 namespace denovka {
@@ -20,46 +22,60 @@ MenuBarColours classicMenuBar()
             QColor(0x31, 0x69, 0xC6)};
 }
 
-// A background panel that keeps the size of its window.
+const QString backgroundName = QStringLiteral("AdvPanel1");
+
+// The background of a window without a panel of its own: the window's area filled as a gradient
+// panel fills itself, before the window paints.
 class WindowBackground final : public QObject
 {
 public:
     explicit WindowBackground(QWidget *window)
         : QObject(window)
-        , m_panel(new GradientPanel(window))
+        , m_window(window)
     {
-        m_panel->setObjectName(QStringLiteral("AdvPanel1"));
-        m_panel->setGeometry(window->rect());
-        m_panel->lower();
-        m_panel->show();
+        setObjectName(backgroundName);
         window->installEventFilter(this);
     }
 
-    GradientPanel *panel() const { return m_panel; }
+    void setColours(const QColor &main, const QColor &secondary)
+    {
+        if (main != m_main || secondary != m_secondary) {
+            m_main = main;
+            m_secondary = secondary;
+            m_window->update();
+        }
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize) {
-            m_panel->setGeometry(static_cast<QWidget *>(watched)->rect());
+        if (watched == m_window && event->type() == QEvent::Paint) {
+            QPainter painter(m_window);
+            fillGradient(painter, m_window->rect(), m_main, m_secondary);
         }
         return false;
     }
 
 private:
-    GradientPanel *m_panel;
+    QWidget *m_window;
+    QColor m_main;
+    QColor m_secondary;
 };
 
-GradientPanel *backgroundPanel(const OtherWindowParts &parts, bool following)
+void colourBackground(const OtherWindowParts &parts, const OtherWindowColours &colours)
 {
     if (parts.panel) {
-        return parts.panel;
+        parts.panel->setColours(colours.panel, colours.panelSecondary);
+        return;
     }
-    auto *background = parts.window->findChild<WindowBackground *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!background && following) {
+    auto *background = dynamic_cast<WindowBackground *>(
+        parts.window->findChild<QObject *>(backgroundName, Qt::FindDirectChildrenOnly));
+    if (!background && colours.following) {
         background = new WindowBackground(parts.window);
     }
-    return background ? background->panel() : nullptr;
+    if (background) {
+        background->setColours(colours.panel, colours.panelSecondary);
+    }
 }
 
 } // namespace
@@ -91,11 +107,28 @@ void setTextColour(QWidget *widget, const QColor &colour)
     setRoleColour(widget, QPalette::WindowText, colour);
 }
 
+OtherWindowParts labelledWindowParts(QWidget *window, const QStringList &leads, const QStringList &containers)
+{
+    OtherWindowParts parts;
+    parts.window = window;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        // A popup of one of its controls is a window of its own.
+        if (label->window() == window) {
+            (leads.contains(label->objectName()) ? parts.leadLabels : parts.labels).append(label);
+        }
+    }
+    for (const QString &name : containers) {
+        if (QWidget *container = window->findChild<QWidget *>(name)) {
+            parts.containers.append(container);
+            parts.labels.append(container);
+        }
+    }
+    return parts;
+}
+
 void colourOtherWindow(const OtherWindowParts &parts, const OtherWindowColours &colours)
 {
-    if (GradientPanel *panel = backgroundPanel(parts, colours.following)) {
-        panel->setColours(colours.panel, colours.panelSecondary);
-    }
+    colourBackground(parts, colours);
     for (QWidget *lead : parts.leadLabels) {
         setTextColour(lead, colours.text);
     }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QStringList>
 
 class QWidget;
 
@@ -42,8 +43,8 @@ struct OtherWindowColours
 // A window's elements as the colouring of the other windows sees them.
 struct OtherWindowParts
 {
-    // The window itself. Without a background panel of its own it gets one, behind everything, at
-    // the first colouring that follows the main window.
+    // The window itself. Without a background panel of its own its whole area is painted as one,
+    // from the first colouring that follows the main window on.
     QWidget *window = nullptr;
     GradientPanel *panel = nullptr;
     // The lead label takes the text colour; the further labels, and the texts of the containers,
@@ -59,6 +60,9 @@ struct OtherWindowParts
 
 // The rule every secondary window applies when it is shown.
 void colourOtherWindow(const OtherWindowParts &parts, const OtherWindowColours &colours);
+// The parts of a window all of whose labels take the text colour: the labels named as leads, every
+// other label of the window, and the containers named, whose texts take the colour too.
+OtherWindowParts labelledWindowParts(QWidget *window, const QStringList &leads, const QStringList &containers = {});
 
 // Fills a panel, a group box or any other widget with its main colour running into the secondary
 // one where the widget can draw a gradient.
