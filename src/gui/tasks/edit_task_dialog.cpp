@@ -103,7 +103,7 @@ void Tuprav::showEvent(QShowEvent *event)
 {
     LazyDialog::showEvent(event);
     if (!event->spontaneous()) {
-        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dayCaption")}),
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dayCaption")}, {QStringLiteral("RadioGroup1")}),
                           m_commands.otherWindowColours(SettingsLine::colour_dialogs));
     }
 }

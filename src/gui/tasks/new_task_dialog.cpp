@@ -66,7 +66,7 @@ void Tvytvor::showEvent(QShowEvent *event)
     if (event->spontaneous()) {
         return;
     }
-    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dateCaption")}),
+    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dateCaption")}, {QStringLiteral("RadioGroup1")}),
                       m_commands.otherWindowColours(SettingsLine::colour_dialogs));
     const QDateTime now = m_services.clock.now();
     form().setDate(now.date());

@@ -1,6 +1,9 @@
 #include "gui/widgets/flat_menu_bar.h"
 
+#include "gui/widgets/palette_colour.h"
+
 #include <QAction>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -17,6 +20,11 @@ void FlatMenuBar::setColours(const MenuBarColours &colours)
         return;
     }
     m_colours = colours;
+    // The open menus highlight their items as the bar does.
+    for (QMenu *menu : findChildren<QMenu *>()) {
+        setRoleColour(menu, QPalette::Highlight, colours.selected);
+        setRoleColour(menu, QPalette::HighlightedText, colours.selectedText);
+    }
     update();
 }
 
