@@ -18,11 +18,11 @@ namespace denovka {
 
 namespace {
 
-constexpr QSize clientSize(650, 400);
+constexpr QSize clientSize(700, 400);
 constexpr int firstRowTop = 48;
 constexpr int rowHeight = 24;
-constexpr int columnLeft[2] = {12, 332};
-constexpr int labelWidth = 228;
+constexpr int columnLeft[2] = {12, 358};
+constexpr int labelWidth = 254;
 constexpr QSize swatchSize(40, 18);
 constexpr QSize linkSize(24, 20);
 

@@ -126,8 +126,9 @@ void TForm6::buildControls()
                 [this, slot](int position) { m_state.slotLists[std::size_t(slot)] = std::max(position, 0); });
         m_slotLists[std::size_t(slot)] = list;
     }
-    addLabel(slotGroup, "Label7", QStringLiteral("(tento skin bude po stsknutí OK rovnou zobrazen)"),
-             QRect(280, 25, groupWidth - 290, 18));
+    auto *slotNote = addLabel(slotGroup, "Label7", QStringLiteral("(tento skin bude po stsknutí OK rovnou zobrazen)"),
+                              QRect(280, 20, groupWidth - 290, 32));
+    slotNote->setWordWrap(true);
 
     auto *ok = addButton(this, "BitBtn1", QStringLiteral("OK"), QRect(clientSize.width() / 2 - 90, 466, 80, 26));
     ok->setDefault(true);
