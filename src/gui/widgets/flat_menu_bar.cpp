@@ -3,6 +3,7 @@
 #include "gui/widgets/palette_colour.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,12 +21,31 @@ void FlatMenuBar::setColours(const MenuBarColours &colours)
         return;
     }
     m_colours = colours;
-    // The open menus highlight their items as the bar does.
-    for (QMenu *menu : findChildren<QMenu *>()) {
-        setRoleColour(menu, QPalette::Highlight, colours.selected);
-        setRoleColour(menu, QPalette::HighlightedText, colours.selectedText);
-    }
     update();
+}
+
+void FlatMenuBar::actionEvent(QActionEvent *event)
+{
+    QMenuBar::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded && event->action()->menu()) {
+        connect(event->action()->menu(), &QMenu::aboutToShow, this, &FlatMenuBar::menuAboutToShow,
+                Qt::UniqueConnection);
+    }
+}
+
+// A menu takes the bar's colours when it opens: most runs open few menus, and skins change often.
+void FlatMenuBar::menuAboutToShow()
+{
+    auto *menu = qobject_cast<QMenu *>(sender());
+    if (!menu) {
+        return;
+    }
+    QList<QMenu *> menus = menu->findChildren<QMenu *>();
+    menus.prepend(menu);
+    for (QMenu *each : std::as_const(menus)) {
+        setRoleColour(each, QPalette::Highlight, m_colours.selected);
+        setRoleColour(each, QPalette::HighlightedText, m_colours.selectedText);
+    }
 }
 
 void FlatMenuBar::paintEvent(QPaintEvent *event)

@@ -32,9 +32,12 @@ public:
     const MenuBarColours &colours() const { return m_colours; }
 
 protected:
+    void actionEvent(QActionEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void menuAboutToShow();
+
     MenuBarColours m_colours;
 };
 

@@ -248,10 +248,11 @@ void TestOtherWindowColours::theMenuBarShowsTheMenusCurrentItems()
     MainMenu &menu = program.window().menu();
     auto *skins = program.window().findChild<QMenu *>("Skiny1");
     const ColourScheme grass = builtInSkin(BuiltInSkin::Grass).look.colours;
-    QCOMPARE(skins->palette().color(QPalette::Highlight), toQColor(grass[ColourSlot::SelectedMenuItem]));
-
     skins->popup(program.window().mapToGlobal(QPoint(40, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(skins));
+    QCOMPARE(skins->palette().color(QPalette::Highlight), toQColor(grass[ColourSlot::SelectedMenuItem]));
+    QCOMPARE(program.window().findChild<QMenu *>("Stylhodin1")->palette().color(QPalette::HighlightedText),
+             toQColor(grass[ColourSlot::SelectedMenuItemText]));
     QVERIFY(!skins->actionGeometry(menu.user01).isEmpty());
     QCOMPARE(menu.user01->text(), "Růžovááááá");
     // The hidden slots are absent; the separators stand between their groups.
@@ -265,7 +266,9 @@ void TestOtherWindowColours::theMenuBarShowsTheMenusCurrentItems()
     QTest::mouseClick(skins, Qt::LeftButton, {}, skins->actionGeometry(menu.Modra1).center());
     QVERIFY(!skins->isVisible());
     QCOMPARE(program.setting(SettingsLine::skin), "navy");
+    skins->popup(program.window().mapToGlobal(QPoint(40, 20)));
     QCOMPARE(skins->palette().color(QPalette::Highlight), navyColour(ColourSlot::SelectedMenuItem));
+    skins->hide();
 }
 
 QTEST_MAIN(TestOtherWindowColours)
