@@ -12,6 +12,9 @@ class SkinStore final
 {
 public:
     const UserSkinList &userSkins() const { return m_userSkins; }
+    // The skin manager and the colour editor change the skins here; the file is written when the
+    // manager closes.
+    UserSkinList &userSkins() { return m_userSkins; }
     void setUserSkins(UserSkinList skins) { m_userSkins = std::move(skins); }
 
     const CurrentScheme &currentScheme() const { return m_current; }

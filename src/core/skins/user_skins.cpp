@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace denovka {
@@ -176,6 +177,62 @@ std::optional<ColourScheme> UserSkinList::colours(int index) const
         scheme[info.slot] = *colour;
     }
     return scheme;
+}
+
+QStringList UserSkinList::names() const
+{
+    QStringList names;
+    for (int index = 0; index < count(); ++index) {
+        names.append(name(index));
+    }
+    return names;
+}
+
+void UserSkinList::setName(int index, const QString &name)
+{
+    if (contains(index)) {
+        m_lines[nameLine(index)] = name;
+    }
+}
+
+void UserSkinList::setColours(int index, const ColourScheme &colours)
+{
+    if (!contains(index) || nameLine(index) + colourSlotCount >= m_lines.size()) {
+        return;
+    }
+    for (const ColourSlotInfo &info : colourSlots()) {
+        m_lines[nameLine(index) + int(info.slot)] = colourToText(colours[info.slot]);
+    }
+}
+
+void UserSkinList::append(const QString &name, const ColourScheme &colours)
+{
+    const int skins = count();
+    m_lines[0] = QString::number(skins + 1);
+    m_lines.append(QString());
+    m_lines.append(name);
+    for (const ColourSlotInfo &info : colourSlots()) {
+        m_lines.append(colourToText(colours[info.slot]));
+    }
+}
+
+void UserSkinList::remove(int index)
+{
+    if (!contains(index)) {
+        return;
+    }
+    const int skins = count();
+    m_lines.remove(nameLine(index) - 1, std::min<qsizetype>(userSkinLines, m_lines.size() - nameLine(index) + 1));
+    m_lines[0] = QString::number(skins - 1);
+}
+
+void UserSkinList::reorder(const QList<int> &order)
+{
+    QStringList lines{m_lines.constFirst()};
+    for (const int index : order) {
+        lines.append(m_lines.mid(nameLine(index) - 1, userSkinLines));
+    }
+    m_lines = std::move(lines);
 }
 
 UserSkinsLoad skiny_nahraj(const QString &path, const QDateTime &now)

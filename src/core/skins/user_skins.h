@@ -31,6 +31,19 @@ public:
     QString colourText(int index, ColourSlot slot) const;
     // The skin's colours; nothing for a skin the list does not hold or a line that is no colour.
     std::optional<ColourScheme> colours(int index) const;
+    QStringList names() const;
+
+    // The changes of the skin manager and the colour editor; an index the list does not hold
+    // changes nothing.
+    void setName(int index, const QString &name);
+    // The skin's 23 colour lines, slot k into the line k after its name.
+    void setColours(int index, const ColourScheme &colours);
+    // `pridej_skin`: a new skin at the end, the count one more.
+    void append(const QString &name, const ColourScheme &colours);
+    // The skin's 25 lines go, the count one less.
+    void remove(int index);
+    // The skins in a new order: skin i of the result is skin order[i] of this list, with all its lines.
+    void reorder(const QList<int> &order);
 
     friend bool operator==(const UserSkinList &, const UserSkinList &) = default;
 

@@ -1,8 +1,11 @@
 #include "gui/anniversaries/anniversary_info_window.h"
 
 #include "core/anniversaries/anniversary_details.h"
+#include "core/app/settings.h"
 #include "core/records/record_store.h"
+#include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/widgets/info_window_form.h"
 
 #include <QAction>
@@ -20,9 +23,10 @@ constexpr int windowWidth = 320;
 
 } // namespace
 
-Thint_vyr::Thint_vyr(QWidget *parent, RecordStore &records, Services &services)
+Thint_vyr::Thint_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
     : LazyDialog(parent)
     , m_records(records)
+    , m_commands(commands)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Thint_vyr"));
@@ -91,6 +95,8 @@ void Thint_vyr::showEvent(QShowEvent *event)
 {
     LazyDialog::showEvent(event);
     if (!event->spontaneous()) {
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}),
+                          m_commands.otherWindowColours(SettingsLine::colour_calendar));
         form().fit();
     }
 }

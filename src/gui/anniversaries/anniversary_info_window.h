@@ -12,6 +12,7 @@ class QLabel;
 namespace denovka {
 
 class InfoWindowForm;
+class MainWindowCommands;
 class RecordStore;
 struct Services;
 
@@ -27,7 +28,7 @@ public:
     // centred on the main window.
     using Editor = std::function<void(qsizetype row, const RVyroci &copy)>;
 
-    Thint_vyr(QWidget *parent, RecordStore &records, Services &services);
+    Thint_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
     ~Thint_vyr() override;
 
     // Without an editor the edit item stays disabled.
@@ -51,6 +52,7 @@ private:
     const InfoEntry<RVyroci> *shownEntry() const;
 
     RecordStore &m_records;
+    MainWindowCommands &m_commands;
     Services &m_services;
     Editor m_editor;
     QList<InfoEntry<RVyroci>> m_entries;

@@ -1,9 +1,12 @@
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 
+#include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace denovka {
 
@@ -73,6 +76,16 @@ void Tvyr_uprav::Button2Click()
 void Tvyr_uprav::Button1Click()
 {
     reject();
+}
+
+void Tvyr_uprav::showEvent(QShowEvent *event)
+{
+    LazyDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        colourOtherWindow(
+            labelledWindowParts(this, {QStringLiteral("daysAheadCaption")}, {QStringLiteral("RadioGroup1")}),
+            m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+    }
 }
 
 } // namespace denovka

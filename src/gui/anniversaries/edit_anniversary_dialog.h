@@ -27,6 +27,9 @@ public:
     // that is no date), the days-ahead position (the first for a count outside the list), the use.
     void fill(const RVyroci &anniversary);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls() override;
     // The controls, made at the first showing or filling.

@@ -1,7 +1,9 @@
 #include "gui/anniversaries/new_anniversary_dialog.h"
 
+#include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -52,6 +54,8 @@ void Tnove_vyr::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dateCaption")}, {QStringLiteral("RadioGroup1")}),
+                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
         controls().setDay(m_services.clock.now().date());
     }
 }

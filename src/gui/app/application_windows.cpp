@@ -42,10 +42,10 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     calendarWindow = new TForm2(main, main->records(), main->settings(), *main, *nameSearchWindow, services);
     nameSearchWindow->setCalendar(calendarWindow);
     QObject::connect(main->menu().jazyk, &QAction::triggered, nameSearchWindow, &TForm_jmena::jazykClick);
-    helpWindow = new Thelp(main, services.shell);
+    helpWindow = new Thelp(main, services.shell, *main);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
-    autorunDialog = new Tautorun_hod(main, services.autorun, services.prompter, executablePath);
+    autorunDialog = new Tautorun_hod(main, services.autorun, services.prompter, *main, executablePath);
     new AutorunMenu(main, main->menu(), services.autorun, services.prompter, *main, *autorunDialog);
     missedAlertWindow = new TForm3(main);
     alertSoundWindow = new TForm4(main, main->settings(), *main, services);
@@ -53,10 +53,12 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     newNoteDialog = new Tnova_pozn(main, main->records(), *main);
     newTaskDialog = new Tvytvor(main, main->records(), *main, services);
     editTaskDialog = new Tuprav(main, main->records(), *main, services);
-    anniversaryInfoWindow = new Thint_vyr(main, main->records(), services);
+    anniversaryInfoWindow = new Thint_vyr(main, main->records(), *main, services);
     taskInfoWindow = new Thint_upom(main, main->records(), *main, services, *editTaskDialog);
-    colourEditor = new TFbarvy(main);
-    otherWindowsColoursDialog = new Tcheckboxes(main);
+    colourEditor = new TFbarvy(main, main->skins(), main->colours(), services.colourPicker);
+    otherWindowsColoursDialog = new Tcheckboxes(main, main->settings(), *main);
+    QObject::connect(main->menu().Barvyostatnchoken1, &QAction::triggered, otherWindowsColoursDialog,
+                     &Tcheckboxes::Barvyostatnchoken1Click);
     newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, services);
     editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, services);
     scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, services);
@@ -66,9 +68,14 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     newPlanDialog = new Tnovy_plan(main, main->records(), *main, services);
     editPlanDialog = new Tplan_uprav(main, main->records(), *main, services);
     planInfoWindow->setEditDialog(editPlanDialog);
-    skinManager = new TForm6(main);
-    renameSkinDialog = new TForm7(main);
-    newSkinDialog = new TForm8(main);
+    skinManager = new TForm6(main,
+                             {main->skins(), main->settings(), main->menu(), main->skinMenu(), main->colours(), *main,
+                              services.prompter, main->dataFiles().userSkins});
+    renameSkinDialog = new TForm7(main, main->skins(), services.prompter);
+    newSkinDialog = new TForm8(main, main->skins(), services.prompter);
+    colourEditor->setNewSkinDialog(newSkinDialog);
+    skinManager->setDialogs({renameSkinDialog, newSkinDialog, colourEditor});
+    QObject::connect(main->menu().Sprvceskin1, &QAction::triggered, skinManager, &TForm6::Sprvceskin1Click);
     calendarWindow->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, planInfoWindow});
     anniversaryInfoWindow->setEditor([main, dialog = editAnniversaryDialog](qsizetype row, const RVyroci &copy) {
         dialog->setRadek(int(row));

@@ -1,5 +1,8 @@
 #include "gui/app/autorun_dialog.h"
 
+#include "core/app/settings.h"
+#include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 #include "platform/autorun.h"
 #include "platform/prompter.h"
 
@@ -25,10 +28,12 @@ QLabel *addText(QWidget *dialog, const QString &name, const QString &text, int t
 
 } // namespace
 
-Tautorun_hod::Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter, const QString &executable)
+Tautorun_hod::Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter, MainWindowCommands &commands,
+                           const QString &executable)
     : LazyDialog(parent)
     , m_autorun(autorun)
     , m_prompter(prompter)
+    , m_commands(commands)
     , m_executable(executable)
 {
     setObjectName(QStringLiteral("Tautorun_hod"));
@@ -55,6 +60,13 @@ void Tautorun_hod::buildControls()
     end->setGeometry(dialogSize.width() / 2 + 6, 128, 84, 28);
     connect(create, &QPushButton::clicked, this, &Tautorun_hod::Button1Click);
     connect(end, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void Tautorun_hod::showEvent(QShowEvent *event)
+{
+    LazyDialog::showEvent(event);
+    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1"), QStringLiteral("Label2")}),
+                      m_commands.otherWindowColours(SettingsLine::colour_autorun));
 }
 
 void Tautorun_hod::Button1Click()

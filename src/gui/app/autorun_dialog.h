@@ -5,6 +5,7 @@
 namespace denovka {
 
 class Autorun;
+class MainWindowCommands;
 class Prompter;
 
 // Creates the entry that starts the program with the system, and says how that went.
@@ -15,17 +16,21 @@ class Tautorun_hod final : public LazyDialog
 
 public:
     // The entry will start `executable`.
-    Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter, const QString &executable);
+    Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter, MainWindowCommands &commands,
+                 const QString &executable);
 
     // "Vytvořit": writes the entry, reports success or failure and closes.
     void Button1Click();
 
 protected:
     void buildControls() override;
+    // The main window's colours when settings line 12 says so.
+    void showEvent(QShowEvent *event) override;
 
 private:
     Autorun &m_autorun;
     Prompter &m_prompter;
+    MainWindowCommands &m_commands;
     QString m_executable;
 };
 

@@ -16,6 +16,7 @@
 #include "gui/plans/plan_tab.h"
 #include "gui/schedule/schedule_window.h"
 #include "gui/skins/main_window_colours.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/skins/skin_menu.h"
 #include "gui/tasks/auto_delete_dialog.h"
 #include "gui/tasks/task_alerts.h"
@@ -349,6 +350,11 @@ void TForm1::Skrtkolnek1Click()
 void TForm1::showDatePanelText(const QString &text, const QString &hint)
 {
     m_datePanel->showTexts(text, hint);
+}
+
+OtherWindowColours TForm1::otherWindowColours(int switchLine) const
+{
+    return OtherWindowColours::of(m_colours->look(), m_settings.getpole_lb3(switchLine) == u"true");
 }
 
 void TForm1::Skrtpanelsdaten1Click()

@@ -102,6 +102,7 @@ public:
     bool isCompact() const override;
     void Skrtkolnek1Click() override;
     void showDatePanelText(const QString &text, const QString &hint) override;
+    OtherWindowColours otherWindowColours(int switchLine) const override;
     void ulozit_up() override;
     void ulozit_vyr() override;
     void ulozit_plan() override;

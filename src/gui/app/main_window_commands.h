@@ -5,6 +5,8 @@ class QString;
 
 namespace denovka {
 
+struct OtherWindowColours;
+
 // What only the main window can do, for the parts it composes and the windows around it.
 class MainWindowCommands
 {
@@ -23,6 +25,8 @@ public:
     virtual void Skrtkolnek1Click() = 0;
     // The date panel shows a text of the moment until the timer rebuilds it.
     virtual void showDatePanelText(const QString &text, const QString &hint) = 0;
+    // The colours of a secondary window whose switch is this settings line, read at its showing.
+    virtual OtherWindowColours otherWindowColours(int switchLine) const = 0;
 
     // The writers, each reporting its failure.
     virtual void ulozit_up() = 0;

@@ -5,6 +5,7 @@
 #include "core/calendar/calendar_texts.h"
 #include "gui/calendar/calendar_grid.h"
 #include "gui/widgets/colour_conversion.h"
+#include "gui/widgets/flat_menu_bar.h"
 #include "platform/colour_picker.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ CalendarColourMenu::CalendarColourMenu(QWidget *window, TCalendarByBrenk_update 
     , m_settings(settings)
     , m_picker(picker)
 {
-    m_bar = new QMenuBar(window);
+    m_bar = new FlatMenuBar(window);
     m_bar->setObjectName(QStringLiteral("ActionMainMenuBar1"));
     m_bar->setNativeMenuBar(false);
     QMenu *menu = m_bar->addMenu(QStringLiteral("Barvy kalendáře"));

@@ -9,6 +9,7 @@ class QWidget;
 namespace denovka {
 
 class ColourPicker;
+class FlatMenuBar;
 class SettingsStore;
 class TCalendarByBrenk_update;
 
@@ -26,7 +27,7 @@ public:
 
     CalendarColourMenu(QWidget *window, TCalendarByBrenk_update &grid, SettingsStore &settings, ColourPicker &picker);
 
-    QMenuBar *bar() const { return m_bar; }
+    FlatMenuBar *bar() const { return m_bar; }
     QAction *item(Slot slot) const { return m_items[slot]; }
     QAction *restoreItem() const { return m_restore; }
 
@@ -43,7 +44,7 @@ private:
     TCalendarByBrenk_update &m_grid;
     SettingsStore &m_settings;
     ColourPicker &m_picker;
-    QMenuBar *m_bar = nullptr;
+    FlatMenuBar *m_bar = nullptr;
     QAction *m_items[slotCount] = {};
     QAction *m_restore = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "gui/calendar/calendar_window.h"
 
+#include "core/app/settings.h"
 #include "core/calendar/calendar_marks.h"
 #include "core/calendar/calendar_texts.h"
 #include "core/calendar/name_day_search.h"
@@ -12,7 +13,9 @@
 #include "gui/calendar/calendar_grid.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/calendar/year_chooser.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
+#include "gui/widgets/flat_menu_bar.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QComboBox>
@@ -306,6 +309,11 @@ void TForm2::showEvent(QShowEvent *event)
         return;
     }
     m_colourMenu->applySettings();
+    const OtherWindowColours colours = m_commands.otherWindowColours(SettingsLine::colour_calendar);
+    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label3")},
+                                          {QStringLiteral("GroupBox1"), QStringLiteral("GroupBox2")}),
+                      colours);
+    m_colourMenu->bar()->setColours(colours.menuBar);
     if (m_infoWindows.anniversaries) {
         m_infoWindows.anniversaries->clearOptionsMark();
     }

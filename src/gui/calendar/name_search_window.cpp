@@ -6,6 +6,7 @@
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
 #include "gui/calendar/calendar_window.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
 #include "gui/widgets/windows_font.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 
 namespace denovka {
@@ -243,6 +245,15 @@ void TForm_jmena::jazykClick()
 void TForm_jmena::Label4Click()
 {
     jazykClick();
+}
+
+void TForm_jmena::showEvent(QShowEvent *event)
+{
+    LazyDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}, {QStringLiteral("RadioGroup1")}),
+                          m_commands.otherWindowColours(SettingsLine::colour_names));
+    }
 }
 
 } // namespace denovka

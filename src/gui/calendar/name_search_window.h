@@ -53,6 +53,9 @@ public:
     void jazykClick();
     void Label4Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls() override;
     void showLanguage();

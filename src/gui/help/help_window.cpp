@@ -1,9 +1,14 @@
 #include "gui/help/help_window.h"
 
+#include "core/app/settings.h"
+#include "gui/app/main_window_commands.h"
 #include "gui/help/email_menu.h"
 #include "gui/help/help_pages.h"
 #include "gui/help/link_widgets.h"
 #include "gui/help/program_addresses.h"
+#include "gui/skins/other_window_colours.h"
+#include "gui/widgets/gradient_panel.h"
+#include "gui/widgets/gradient_tab_widget.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/shell.h"
 
@@ -20,32 +25,12 @@ namespace {
 // The tutorial's label has its own number among the labels.
 constexpr int tutorialLabelNumber = 36;
 
-void setTextColour(QWidget &widget, const QColor &colour)
-{
-    QPalette colours = widget.palette();
-    colours.setColor(QPalette::WindowText, colour);
-    widget.setPalette(colours);
-}
-
-void setBackground(QWidget &widget, const QColor &colour)
-{
-    QPalette colours = widget.palette();
-    colours.setColor(QPalette::Window, colour);
-    widget.setPalette(colours);
-    widget.setAutoFillBackground(true);
-}
-
 } // namespace
 
-HelpColours HelpColours::designed(const QPalette &palette)
-{
-    const QColor face = palette.color(QPalette::Button);
-    return {face, face, Qt::black, QColor(0x00, 0x00, 0x80)};
-}
-
-Thelp::Thelp(QWidget *parent, Shell &shell)
+Thelp::Thelp(QWidget *parent, Shell &shell, MainWindowCommands &commands)
     : LazyDialog(parent)
     , m_shell(shell)
+    , m_commands(commands)
 {
     setObjectName(QStringLiteral("Thelp"));
     setWindowTitle(QStringLiteral("Nápověda programu Denovka"));
@@ -54,7 +39,7 @@ Thelp::Thelp(QWidget *parent, Shell &shell)
 
 void Thelp::buildControls()
 {
-    m_pages = new QTabWidget(this);
+    m_pages = new GradientTabWidget(this);
     m_pages->setObjectName(QStringLiteral("helpPages"));
     const QList<HelpPage> pages = helpPages();
     for (const HelpPage &page : pages) {
@@ -100,7 +85,8 @@ void Thelp::buildControls()
 
 QWidget *Thelp::buildPage(const HelpPage &page)
 {
-    auto *sheet = new QWidget;
+    auto *sheet = new GradientPanel;
+    m_sheets.append(sheet);
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(m_pages->count() + 1));
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(12, 10, 12, 10);
@@ -149,20 +135,24 @@ void Thelp::showEvent(QShowEvent *event)
 // The window is coloured afresh at each showing; this is the one place where its colours are chosen.
 void Thelp::FormShow()
 {
-    applyColours(HelpColours::designed(QApplication::palette()));
+    applyColours(m_commands.otherWindowColours(SettingsLine::colour_help));
 }
 
-void Thelp::applyColours(const HelpColours &colours)
+// The window is its own background; every page takes the first page's colours.
+void Thelp::applyColours(const OtherWindowColours &colours)
 {
-    setBackground(*this, colours.window);
-    for (int index = 0; index < m_pages->count(); ++index) {
-        setBackground(*m_pages->widget(index), colours.page);
+    fillWithColours(this, colours.panel);
+    m_pages->setThreeD(colours.threeDTabs);
+    m_pages->setTabColours(colours.tabs);
+    for (GradientPanel *sheet : std::as_const(m_sheets)) {
+        sheet->setColours(colours.panel, colours.panelSecondary);
     }
     for (QLabel *label : std::as_const(m_labels)) {
-        setTextColour(*label, colours.text);
+        setTextColour(label, colours.text);
     }
-    setTextColour(*m_edit1, colours.link);
-    setTextColour(*m_label36, colours.link);
+    const QColor link = colours.following ? colours.text : QColor(0x00, 0x00, 0x80);
+    setTextColour(m_edit1, link);
+    setTextColour(m_label36, link);
 }
 
 void Thelp::edit1Click()

@@ -7,26 +7,17 @@
 
 class QLabel;
 class QMenu;
-class QTabWidget;
 
 namespace denovka {
 
 class EmailMenu;
+class GradientPanel;
+class GradientTabWidget;
 class LinkLabel;
+class MainWindowCommands;
 class Shell;
 struct HelpPage;
-
-// The colours of the help window at one showing.
-struct HelpColours
-{
-    QColor window;
-    QColor page;
-    QColor text;
-    QColor link;
-
-    // As the window was designed: the system's face colour, black text, navy links.
-    static HelpColours designed(const QPalette &palette);
-};
+struct OtherWindowColours;
 
 // The built-in help on ten tabs, one for each function of the program, with the author's e-mail
 // address and a programming tutorial as links. It changes no data.
@@ -38,7 +29,7 @@ class Thelp final : public LazyDialog
 public:
     static constexpr QSize clientSize{720, 520};
 
-    Thelp(QWidget *parent, Shell &shell);
+    Thelp(QWidget *parent, Shell &shell, MainWindowCommands &commands);
 
     void edit1Click(); // the e-mail address
     void copyToClipbrdClick();
@@ -54,10 +45,12 @@ private:
     void addLabel(QWidget *page, const QString &text, bool heading);
     LinkLabel *addLink(QWidget *page, const QString &text, const QString &name);
     void FormShow();
-    void applyColours(const HelpColours &colours);
+    void applyColours(const OtherWindowColours &colours);
 
     Shell &m_shell;
-    QTabWidget *m_pages = nullptr;
+    MainWindowCommands &m_commands;
+    GradientTabWidget *m_pages = nullptr;
+    QList<GradientPanel *> m_sheets;
     QList<QLabel *> m_labels; // every label but the two links, the lead label first
     LinkLabel *m_edit1 = nullptr;
     LinkLabel *m_label36 = nullptr;

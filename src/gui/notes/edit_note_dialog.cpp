@@ -1,11 +1,14 @@
 #include "gui/notes/edit_note_dialog.h"
 
+#include "core/app/settings.h"
 #include "core/notes/note_blocks.h"
 #include "core/notes/note_order.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace denovka {
 
@@ -70,6 +73,15 @@ void Tpozn_uprav::Button1Click()
 void Tpozn_uprav::Button2Click()
 {
     reject();
+}
+
+void Tpozn_uprav::showEvent(QShowEvent *event)
+{
+    LazyDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label4")}),
+                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+    }
 }
 
 } // namespace denovka

@@ -24,6 +24,9 @@ public:
     // Pre-fills the title and the text lines.
     void fill(const QString &title, const QStringList &textLines);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls() override;
     // The controls, made at the first showing or filling.

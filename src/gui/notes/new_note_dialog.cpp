@@ -1,9 +1,11 @@
 #include "gui/notes/new_note_dialog.h"
 
+#include "core/app/settings.h"
 #include "core/notes/note_blocks.h"
 #include "core/notes/note_order.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -46,6 +48,8 @@ void Tnova_pozn::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label4"), QStringLiteral("Label5")}),
+                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
         form().clearText();
     }
 }

@@ -1,9 +1,12 @@
 #include "gui/plans/edit_plan_dialog.h"
 
+#include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace denovka {
 
@@ -71,6 +74,15 @@ void Tplan_uprav::Button2Click()
 void Tplan_uprav::Button1Click()
 {
     reject();
+}
+
+void Tplan_uprav::showEvent(QShowEvent *event)
+{
+    LazyDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("lastDayCaption")}),
+                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+    }
 }
 
 } // namespace denovka

@@ -26,6 +26,9 @@ public:
     // Fills every control from the plan's fields; a day whose text is no date starts on today.
     void fill(const RPlan &plan);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls() override;
     // The controls, made at the first showing or filling.

@@ -1,7 +1,9 @@
 #include "gui/plans/new_plan_dialog.h"
 
+#include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -53,6 +55,8 @@ void Tnovy_plan::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("firstDayCaption")}),
+                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
         const QDate today = m_services.clock.now().date();
         controls().setDays(today, today);
     }

@@ -1,9 +1,11 @@
 #include "gui/plans/plan_info_window.h"
 
+#include "core/app/settings.h"
 #include "core/plans/plan_details.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/plans/edit_plan_dialog.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/widgets/detail_label.h"
 #include "gui/widgets/windows_font.h"
 
@@ -146,6 +148,8 @@ void Thint_plan::showEvent(QShowEvent *event)
 
 void Thint_plan::FormShow()
 {
+    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}),
+                      m_commands.otherWindowColours(SettingsLine::colour_calendar));
     m_heading->adjustSize();
     m_heading->move((width() - m_heading->width()) / 2, m_heading->y());
     for (int i = 0; i < m_values.size(); ++i) {

@@ -4,12 +4,11 @@
 #include "core/app/settings_store.h"
 #include "core/records/record_store.h"
 #include "core/schedule/task_schedule.h"
-#include "core/skins/system_colours.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
 #include "gui/schedule/schedule_grid_view.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/tasks/task_info_pass.h"
-#include "gui/widgets/colour_conversion.h"
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/windows_font.h"
 
@@ -36,7 +35,6 @@ constexpr int controlTop = 22;
 // The frame behind the day group shows this much around it.
 constexpr int frameBorder = 3;
 
-constexpr Colour clBtnFace = systemColour(SystemColour::clBtnFace);
 // Lines 18 and 19 by default (clYellow, $00739C72); the first showing repairs a damaged line to them.
 constexpr Colour defaultTaskDayColour{0x0000FFFF};
 constexpr Colour defaultTodayHeaderColour{0x00739C72};
@@ -55,18 +53,6 @@ QRect groupRect()
 Colour settingsColour(const SettingsStore &settings, int line, Colour fallback)
 {
     return colourFromText(settings.getpole_lb3(line)).value_or(fallback);
-}
-
-ScheduleWindowColours designedColours()
-{
-    return ScheduleWindowColours{toQColor(clBtnFace), QColor(), QColor(Qt::black), toQColor(clBtnFace)};
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 QPushButton *addButton(QWidget *parent, const QString &text, const QString &name, const QRect &geometry)
@@ -148,21 +134,16 @@ void Trozvrh::showEvent(QShowEvent *event)
 
 void Trozvrh::FormShow()
 {
-    // With settings line 13 the window follows the main window's colours instead; that choice
-    // joins here with the colouring of the other windows.
-    applyColours(designedColours());
+    OtherWindowParts parts;
+    parts.window = this;
+    parts.panel = m_background;
+    parts.leadLabels = {m_heading};
+    parts.labels = {m_dayGroup};
+    parts.containers = {m_dayGroup};
+    // The frame behind the day group is its Shape1.
+    parts.containerShapes = {m_dayFrame};
+    colourOtherWindow(parts, m_commands.otherWindowColours(SettingsLine::colour_schedule));
     vypis_data();
-}
-
-void Trozvrh::applyColours(const ScheduleWindowColours &colours)
-{
-    m_background->setColours(colours.background, colours.backgroundSecondary);
-    setTextColour(m_heading, colours.heading);
-    m_dayFrame->setColours(colours.dayGroup, QColor());
-    QPalette group = m_dayGroup->palette();
-    group.setColor(QPalette::Window, colours.dayGroup);
-    group.setColor(QPalette::WindowText, colours.heading);
-    m_dayGroup->setPalette(group);
 }
 
 void Trozvrh::vypis_data()

@@ -19,15 +19,6 @@ class SettingsStore;
 class TaskInfoPass;
 struct Services;
 
-// The colours the schedule window shows itself in.
-struct ScheduleWindowColours
-{
-    QColor background;
-    QColor backgroundSecondary; // invalid: no gradient
-    QColor heading; // also the day group's caption
-    QColor dayGroup; // also the frame behind the group
-};
-
 // "Rozvrh úkolníčku": the tasks of four days from a start day, counted by time slot. A click on a
 // cell shows its tasks one by one in the task info window; the start day moves by a day or to a
 // picked date and stays for the run.
@@ -62,7 +53,6 @@ protected:
 private:
     void buildControls() override;
     void FormShow();
-    void applyColours(const ScheduleWindowColours &colours);
     void moveStartDay(const QDate &day);
 
     const RecordStore &m_records;

@@ -8,6 +8,7 @@
 #include "gui/app/main_menu.h"
 #include "gui/notes/note_tab.h"
 #include "gui/plans/plan_tab.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/tasks/task_tab.h"
 #include "gui/widgets/colour_conversion.h"
 #include "gui/widgets/gradient_tab_widget.h"
@@ -250,8 +251,24 @@ void MainWindowColours::recolourMenuBar()
 void MainWindowColours::recolourMenuBarOnTick()
 {
     const CurrentScheme &current = m_skins.currentScheme();
-    obarvit_hlavni_panel(m_skinManagerOpen ? m_previewMenuColour : current.text(ColourSlot::MenuBar),
-                         current.text(ColourSlot::SelectedMenuItem), current.text(ColourSlot::SelectedMenuItemText));
+    QString bar = current.text(ColourSlot::MenuBar);
+    if (m_skinManagerOpen) {
+        bar = m_editorMenuColour.isEmpty() ? m_previewMenuColour : m_editorMenuColour;
+    }
+    obarvit_hlavni_panel(bar, current.text(ColourSlot::SelectedMenuItem),
+                         current.text(ColourSlot::SelectedMenuItemText));
+}
+
+QString MainWindowColours::menuBarColourText() const
+{
+    const QColor base = m_parts.menu.barColours().base;
+    return base.isValid() ? colourToText(fromQColor(base)) : QString();
+}
+
+MainWindowLook MainWindowColours::look() const
+{
+    return {m_tabColours.pageMain,     m_tabColours.pageSecondary, m_tabColours.text,
+            m_parts.menu.barColours(), m_parts.pages.tabColours(), m_parts.pages.threeD()};
 }
 
 } // namespace denovka

@@ -24,6 +24,7 @@ class PlanTab;
 class SettingsStore;
 class SkinStore;
 class TaskTab;
+struct MainWindowLook;
 
 // The colour scheme on the main window: the seven colouring operations, each colouring the elements
 // its slots name and, with storing on, writing their colour texts into the Current scheme (storing
@@ -87,6 +88,15 @@ public:
     QString previewMenuColour() const { return m_previewMenuColour; }
     void setPreviewMenuColour(const QString &colourText) { m_previewMenuColour = colourText; }
     void setSkinManagerOpen(bool open) { m_skinManagerOpen = open; }
+    bool skinManagerOpen() const { return m_skinManagerOpen; }
+    // While the colour editor is shown, the tick's menu bar takes its menu bar swatch instead of the
+    // preview menu colour; an empty text when it is not shown.
+    void setEditorMenuColour(const QString &colourText) { m_editorMenuColour = colourText; }
+    // The colour text of the menu bar's present base colour.
+    QString menuBarColourText() const;
+
+    // What the other windows take from the main window when they follow it.
+    MainWindowLook look() const;
 
 private:
     // What a look sets besides colours.
@@ -113,6 +123,7 @@ private:
     bool m_tabsToColour = false;
     std::optional<Style> m_storedStyle; // of the look last applied with storing on
     QString m_previewMenuColour;
+    QString m_editorMenuColour;
     bool m_skinManagerOpen = false;
 };
 

@@ -1,17 +1,42 @@
 #pragma once
 
-#include <QDialog>
+#include "gui/widgets/lazy_dialog.h"
+
+#include <array>
+
+class QCheckBox;
 
 namespace denovka {
 
-// Which other windows take the main window's colours.
-class Tcheckboxes final : public QDialog
+class MainWindowCommands;
+class SettingsStore;
+
+// "Užití barev hlavního okna": which groups of other windows take the main window's colours,
+// settings lines 7 to 13, each "true" or "false".
+class Tcheckboxes final : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tcheckboxes)
 
 public:
-    explicit Tcheckboxes(QWidget *parent);
+    static constexpr int switchCount = 7;
+
+    Tcheckboxes(QWidget *parent, SettingsStore &settings, MainWindowCommands &commands);
+
+    // "Barvy ostatních oken...": the dialog, modal and centred on the main window.
+    void Barvyostatnchoken1Click();
+    void BitBtn1Click(); // OK
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls() override;
+    void FormShow();
+
+    SettingsStore &m_settings;
+    MainWindowCommands &m_commands;
+    std::array<QCheckBox *, switchCount> m_boxes{};
 };
 
 } // namespace denovka

@@ -5,6 +5,7 @@
 #include "core/tasks/stored_sound.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/track_bar.h"
 
@@ -154,6 +155,12 @@ void TForm4::showEvent(QShowEvent *event)
     if (event->spontaneous()) {
         return;
     }
+    OtherWindowParts parts;
+    parts.window = this;
+    parts.panel = m_panel;
+    parts.leadLabels = {m_status};
+    parts.containers = {m_trackBar};
+    colourOtherWindow(parts, m_commands.otherWindowColours(SettingsLine::colour_sound));
     // An alert sound still playing gives way to the sounds tried here.
     MediaPlayer &player = m_services.mediaPlayer;
     if (player.isPlaying() || player.isPaused()) {

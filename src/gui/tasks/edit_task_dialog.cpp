@@ -1,9 +1,12 @@
 #include "gui/tasks/edit_task_dialog.h"
 
+#include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace denovka {
 
@@ -94,6 +97,15 @@ void Tuprav::Button2Click()
 void Tuprav::Button1Click()
 {
     reject();
+}
+
+void Tuprav::showEvent(QShowEvent *event)
+{
+    LazyDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dayCaption")}, {QStringLiteral("RadioGroup1")}),
+                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+    }
 }
 
 } // namespace denovka

@@ -28,6 +28,9 @@ public:
     // Pre-fills every control from the task's five fields.
     void fill(const Upominka &task);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls() override;
     // The controls, made at the first showing or filling.

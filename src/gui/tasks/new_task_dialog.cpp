@@ -1,7 +1,9 @@
 #include "gui/tasks/new_task_dialog.h"
 
+#include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
+#include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -64,6 +66,8 @@ void Tvytvor::showEvent(QShowEvent *event)
     if (event->spontaneous()) {
         return;
     }
+    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dateCaption")}, {QStringLiteral("RadioGroup1")}),
+                      m_commands.otherWindowColours(SettingsLine::colour_dialogs));
     const QDateTime now = m_services.clock.now();
     form().setDate(now.date());
     form().setTime(now.time());

@@ -1,9 +1,11 @@
 #include "gui/tasks/task_info_window.h"
 
+#include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/widgets/info_window_form.h"
 
@@ -106,6 +108,8 @@ void Thint_upom::showEvent(QShowEvent *event)
 
 void Thint_upom::FormShow()
 {
+    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}),
+                      m_commands.otherWindowColours(SettingsLine::colour_calendar));
     // A one-off date stands upright; a repeat code, known or not, leans and reads as its phrase.
     const bool isDate = oneOffDate(m_date->text(), m_services.formats, m_services.clock.now().date()).has_value();
     QFont dateFont = m_date->font();

@@ -1,6 +1,10 @@
 #include "gui/widgets/flat_menu_bar.h"
 
+#include "gui/widgets/palette_colour.h"
+
 #include <QAction>
+#include <QActionEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -18,6 +22,30 @@ void FlatMenuBar::setColours(const MenuBarColours &colours)
     }
     m_colours = colours;
     update();
+}
+
+void FlatMenuBar::actionEvent(QActionEvent *event)
+{
+    QMenuBar::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded && event->action()->menu()) {
+        connect(event->action()->menu(), &QMenu::aboutToShow, this, &FlatMenuBar::menuAboutToShow,
+                Qt::UniqueConnection);
+    }
+}
+
+// A menu takes the bar's colours when it opens: most runs open few menus, and skins change often.
+void FlatMenuBar::menuAboutToShow()
+{
+    auto *menu = qobject_cast<QMenu *>(sender());
+    if (!menu) {
+        return;
+    }
+    QList<QMenu *> menus = menu->findChildren<QMenu *>();
+    menus.prepend(menu);
+    for (QMenu *each : std::as_const(menus)) {
+        setRoleColour(each, QPalette::Highlight, m_colours.selected);
+        setRoleColour(each, QPalette::HighlightedText, m_colours.selectedText);
+    }
 }
 
 void FlatMenuBar::paintEvent(QPaintEvent *event)

@@ -17,8 +17,8 @@ struct MenuBarColours
     friend bool operator==(const MenuBarColours &, const MenuBarColours &) = default;
 };
 
-// A menu bar drawn flat in colours of its own. Until it is given a base colour it looks as the
-// desktop draws menu bars.
+// A menu bar drawn flat in colours of its own, its menus highlighting their items in its selected
+// colours. Until it is given a base colour it looks as the desktop draws menu bars.
 class FlatMenuBar final : public QMenuBar
 {
     Q_OBJECT
@@ -32,9 +32,12 @@ public:
     const MenuBarColours &colours() const { return m_colours; }
 
 protected:
+    void actionEvent(QActionEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void menuAboutToShow();
+
     MenuBarColours m_colours;
 };
 

@@ -1,3 +1,4 @@
+#include "core/app/settings.h"
 #include "gui/app/autorun_dialog.h"
 #include "gui/app/autorun_menu.h"
 #include "platform/message_box_prompter.h"
@@ -64,6 +65,7 @@ private slots:
     void smazatAsksFirst_data();
     void smazatAsksFirst();
     void enterAnswersNo();
+    void dialogFollowsTheMainWindowsColoursBySwitch();
 };
 
 void TestAutorun::dialogShowsItsTexts()
@@ -197,6 +199,27 @@ void TestAutorun::enterAnswersNo()
     menu.Smazat1Click();
     QCOMPARE(pressed, QString("&Ne"));
     QCOMPARE(program.env.autorun.read(), program.env.executable());
+}
+
+// Settings line 12: "true" gives the dialog the main window's colours, anything else the plain look.
+void TestAutorun::dialogFollowsTheMainWindowsColoursBySwitch()
+{
+    ProgramWithRecords program(StoredRecords{}, QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)),
+                               {{SettingsLine::skin, QStringLiteral("black")}});
+    const auto textColour = [&] {
+        QColor colour;
+        ModalAnswerer answer([&](QWidget *dialog) {
+            colour = dialog->findChild<QLabel *>(QStringLiteral("Label1"))->palette().color(QPalette::WindowText);
+            QVERIFY(test::clickButton(dialog, QStringLiteral("Ukončit")));
+        });
+        program.action("Vytvoit1")->trigger();
+        return colour;
+    };
+    const QColor following = textColour();
+    program.window().settings().setPole_lb3(SettingsLine::colour_autorun, QStringLiteral("false"));
+    const QColor plain = textColour();
+    QCOMPARE(plain, QColor(Qt::black));
+    QVERIFY(following != plain);
 }
 
 QTEST_MAIN(TestAutorun)

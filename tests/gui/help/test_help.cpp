@@ -240,6 +240,7 @@ void TestHelp::everyTabShowsAllOfItsText()
 void TestHelp::designedColoursMakeLinksNavy()
 {
     Program program;
+    program.windows->mainWindow().settings().setPole_lb3(SettingsLine::colour_help, QStringLiteral("false"));
     program.help().show();
     const QColor navy(0x00, 0x00, 0x80);
     QCOMPARE(child(program.help(), "edit1")->palette().color(QPalette::WindowText), navy);

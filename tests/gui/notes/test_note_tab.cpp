@@ -3,6 +3,7 @@
 #include "gui/app/main_menu.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/notes/note_tab.h"
+#include "gui/skins/other_window_colours.h"
 #include "notepad_program.h"
 
 #include <QMenu>
@@ -55,6 +56,7 @@ public:
     void endWithoutSaving() override { }
     bool ending() const override { return false; }
     void showDatePanelText(const QString &, const QString &) override { }
+    OtherWindowColours otherWindowColours(int) const override { return {}; }
 
 private:
     RecordStore &m_records;
