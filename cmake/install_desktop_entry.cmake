@@ -8,7 +8,7 @@ if(program MATCHES "[\n\r\t]")
     message(FATAL_ERROR "A menu entry cannot name a program whose path holds a line break or a tab: ${program}")
 endif()
 
-# Exec= as the desktop-entry specification wants it: the path as one argument in double quotes, with
+# Exec= as desktop environments read it: the path as one argument in double quotes, with
 # backslash, double quote, backquote and dollar escaped by a backslash; a literal percent sign doubled;
 # then the escaping of any string value, which doubles every backslash again.
 string(REPLACE "\\" "\\\\" argument "${program}")

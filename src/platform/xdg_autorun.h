@@ -15,7 +15,7 @@ public:
     explicit XdgAutorun(const QString &directory);
 
     // $XDG_CONFIG_HOME/autostart, or ~/.config/autostart where XDG_CONFIG_HOME is unset, empty or
-    // not an absolute path (the base directory specification says to ignore a relative one).
+    // not an absolute path (desktops ignore a relative one, and so do we).
     static QString userDirectory();
     // The desktop entry that starts `executable`; empty for a path no entry can hold (a control
     // character such as a line break).

@@ -19,8 +19,8 @@ namespace {
 const QByteArray oldTask = "Stary\r\nText\r\n1.1.2000\r\n10:00:00\r\n0\r\n";
 const QByteArray oldTaskMarked = "Stary\r\nText\r\n1.1.2000\r\n10:00:00\r\n1\r\n";
 
-// The program that an Exec= value of a menu entry starts, as the desktop-entry specification
-// reads it: the string escapes first, then one argument in double quotes; empty when the value is
+// The program that an Exec= value of a menu entry starts, as desktop environments
+// read it: the string escapes first, then one argument in double quotes; empty when the value is
 // anything else.
 QString execProgram(const QString &value)
 {
