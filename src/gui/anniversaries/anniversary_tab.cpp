@@ -18,7 +18,6 @@
 #include "gui/widgets/windows_font.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -256,12 +255,8 @@ void AnniversaryTab::vymaz2Click()
 
 bool AnniversaryTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list && event->type() == QEvent::FocusOut) {
-        // Only a move to another control of this window leaves the list, not a menu or a box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            lvVyrociExit();
-        }
+    if (watched == m_list && leavesForAnotherControl(event)) {
+        lvVyrociExit();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -18,7 +18,6 @@
 #include "gui/widgets/windows_font.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -253,12 +252,8 @@ void PlanTab::vymazat3Click()
 
 bool PlanTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list && event->type() == QEvent::FocusOut) {
-        // Only a move to another control of this window leaves the list, not a menu or a box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            lvPlanExit();
-        }
+    if (watched == m_list && leavesForAnotherControl(event)) {
+        lvPlanExit();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -15,7 +15,6 @@
 #include "gui/widgets/windows_font.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -252,13 +251,9 @@ void TaskTab::BitBtn1Click()
 
 bool TaskTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list && event->type() == QEvent::FocusOut) {
-        // Only a move to another control of this window leaves the list, not a menu or a box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            m_list->clearSelection();
-            clearTaskDetails();
-        }
+    if (watched == m_list && leavesForAnotherControl(event)) {
+        m_list->clearSelection();
+        clearTaskDetails();
     }
     return QObject::eventFilter(watched, event);
 }

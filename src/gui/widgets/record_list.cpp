@@ -1,5 +1,6 @@
 #include "gui/widgets/record_list.h"
 
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QStringListModel>
 
@@ -41,6 +42,15 @@ int RecordList::selectedRow() const
 void RecordList::selectRow(int row)
 {
     setCurrentIndex(m_names->index(row));
+}
+
+bool leavesForAnotherControl(const QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut) {
+        return false;
+    }
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
 
 } // namespace denovka

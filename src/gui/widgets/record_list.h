@@ -2,6 +2,7 @@
 
 #include <QListView>
 
+class QEvent;
 class QStringListModel;
 
 namespace denovka {
@@ -30,5 +31,9 @@ signals:
 private:
     QStringListModel *m_names;
 };
+
+// Whether the event is the list losing the focus to another control of its window, not to a menu
+// or a box: that leaves the record, and the tab's details empty.
+bool leavesForAnotherControl(const QEvent *event);
 
 } // namespace denovka
