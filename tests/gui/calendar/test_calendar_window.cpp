@@ -8,6 +8,7 @@
 #include "gui/calendar/name_search_window.h"
 #include "gui/tasks/task_info_window.h"
 #include "gui/widgets/record_list.h"
+#include "support/event_loop.h"
 #include "support/files.h"
 #include "support/modal_sequence.h"
 #include "support/test_environment.h"
@@ -88,7 +89,7 @@ struct Program
     void open() const
     {
         calendar().show();
-        QTest::qWait(30);
+        test::drainPostedEvents();
     }
     void click(int column, int row) const
     {
@@ -252,7 +253,7 @@ void TestCalendarWindow::todayLineReturnsToTodayPassingTheFirstSilently()
     QCOMPARE(program.grid().ShownDate(), QDate(2026, 11, 1));
     QCOMPARE(headings.size(), 1);
     program.clickLabel("Label5");
-    QTest::qWait(30);
+    test::drainPostedEvents();
     // The 1st of December, passed on the way, showed nothing.
     QCOMPARE(headings, (QStringList{"Výročí dne 22.12.2026", "Výročí dne 22.12.2026"}));
     QCOMPARE(program.grid().ShownDate(), today);
@@ -276,7 +277,7 @@ void TestCalendarWindow::dayWithAnniversariesAndTasksShowsAnniversariesFirst()
     const test::ModalSequence sequence({record, record, record});
     program.open();
     program.click(3, 4); // Thursday 24th
-    QTest::qWait(30);
+    test::drainPostedEvents();
     QCOMPARE(
         shown,
         (QStringList{"Výročí 1 z 1|Výročí dne 24.12.2026|Výročí", "Upomínka 1 z 2|Upomínka ze dne 24.12.2026|Ročně",
@@ -361,7 +362,7 @@ void TestCalendarWindow::returnFromAnInfoWindowIsNoOpening()
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&program.calendar(), &activate);
     program.calendar().activateWindow();
-    QTest::qWait(30);
+    test::drainPostedEvents();
     QCOMPARE(sequence.titles().size(), 1);
 
     program.calendar().hide();
