@@ -1,6 +1,7 @@
 // The tray on a real notification area: a private X server (Xvfb) with a panel that holds tray
-// icons (trayer), clicked as a user clicks, with xdotool. Without the three programs the tests
-// skip and say which is missing.
+// icons (trayer), clicked as a user clicks, with xdotool. The set-up installs the three programs;
+// without one the tests fail and say which is missing.
+#include "support/event_loop.h"
 #include "support/program_with_records.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ private:
     QString m_missing;
 };
 
-QString skipReason;
+QString desktopFailure;
 
 bool click(const QPoint &at, int button)
 {
@@ -128,9 +129,7 @@ private slots:
 
 void TestRealTray::initTestCase()
 {
-    if (!skipReason.isEmpty()) {
-        QSKIP(qPrintable(skipReason));
-    }
+    QVERIFY2(desktopFailure.isEmpty(), qPrintable(desktopFailure));
     QVERIFY2(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, startTimeoutMs),
              "trayer never offered its notification area");
 }
@@ -184,7 +183,8 @@ void TestRealTray::uncheckedSwitchMinimisesAsAnyWindow()
     program.action("traybar")->trigger();
     QCOMPARE(program.window().settings().getpole_lb3(SettingsLine::tray_minimise), QString("false"));
     program.window().showMinimized();
-    QTest::qWait(200);
+    QGuiApplication::sync();
+    test::drainPostedEvents();
     QVERIFY(program.window().isMinimized());
     QVERIFY(program.window().isVisible());
     QVERIFY(!icon(program) || !icon(program)->isVisible());
@@ -223,7 +223,7 @@ int main(int argc, char *argv[])
     Desktop desktop;
     // Before the application: the platform takes its display as it starts.
     if (!desktop.start()) {
-        skipReason = desktop.missing();
+        desktopFailure = desktop.missing();
     }
     QApplication app(argc, argv);
     TestRealTray test;
