@@ -47,7 +47,7 @@ QString loadedLanguageText(const QString &language)
 
 QString selectedDayText(const NameDayCalendar &calendar, const QDate &day)
 {
-    return selectedDayText(day, nameDayFragmentForDay(calendar, dayKey(day)));
+    return selectedDayText(day, nameDayFragmentForDay(calendar, dayKey(day), day.year()));
 }
 
 QString selectedDayText(const QDate &day, const QString &fragment)

@@ -8,8 +8,9 @@ namespace denovka {
 
 DayTexts dayTexts(const NameDayCalendar &calendar, const QDate &today, const SystemFormats &formats)
 {
-    return dayTexts(nameDayFragmentForDay(calendar, dayKey(today)),
-                    nameDayFragmentForDay(calendar, dayKey(today.addDays(1))), today, formats);
+    const QDate tomorrow = today.addDays(1);
+    return dayTexts(nameDayFragmentForDay(calendar, dayKey(today), today.year()),
+                    nameDayFragmentForDay(calendar, dayKey(tomorrow), tomorrow.year()), today, formats);
 }
 
 DayTexts dayTexts(const QString &todayFragment, const QString &tomorrowFragment, const QDate &today,

@@ -172,8 +172,8 @@ void TForm2::Nyni()
         showLanguage();
     }
     // Today's search comes last: the name search window keeps it.
-    const QString tomorrow = m_nameSearch.searchByDay(dayKey(m_today.addDays(1)));
-    const QString today = m_nameSearch.searchByDay(dayKey(m_today));
+    const QString tomorrow = m_nameSearch.searchByDay(m_today.addDays(1));
+    const QString today = m_nameSearch.searchByDay(m_today);
     m_texts = denovka::dayTexts(today, tomorrow, m_today, m_services.formats);
     if (m_grid) {
         showToday();
@@ -286,7 +286,7 @@ void TForm2::Calendar1Change()
     }
     const QDate day = m_grid->ShownDate();
     m_dayLine->show();
-    m_dayLine->setText(selectedDayText(day, m_nameSearch.searchByDay(dayKey(day))));
+    m_dayLine->setText(selectedDayText(day, m_nameSearch.searchByDay(day)));
     m_dayLine->adjustSize();
     centre(m_dayLine);
     if (!onScreen) {

@@ -9,6 +9,7 @@
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
 #include "gui/widgets/windows_font.h"
+#include "platform/clock.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -109,7 +110,9 @@ void TForm_jmena::buildControls()
         "QTreeWidget::item:hover { background: palette(highlight); color: palette(highlighted-text); }"));
     m_list->setGeometry(listRect);
     connect(m_list, &QTreeWidget::itemClicked, this, &TForm_jmena::ListView1Click);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &TForm_jmena::ListView1Click);
+    // A selection is the user's (a click, the arrow keys); the current row alone also moves when the
+    // list gets the focus or is filled anew, which must not replace the calendar's day search.
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &TForm_jmena::ListView1Click);
 
     fillNameList();
     showLanguage();
@@ -191,8 +194,14 @@ void TForm_jmena::layoutResult()
 
 void TForm_jmena::Button1Click()
 {
+    // A typed day has no year: the holidays that move with Easter are this year's.
+    search(m_services.clock.now().date().year());
+}
+
+void TForm_jmena::search(int year)
+{
     if (m_mode == ByDay) {
-        m_lastNameDayText = nameDayFragmentForDay(m_nameDays, m_input);
+        m_lastNameDayText = nameDayFragmentForDay(m_nameDays, m_input, year);
         m_result = dayResultText(m_input, m_lastNameDayText);
     } else {
         m_lastNameDayText = nameDayFragmentForName(m_nameDays, m_input);
@@ -203,22 +212,22 @@ void TForm_jmena::Button1Click()
     }
 }
 
-QString TForm_jmena::searchByDay(const QString &day)
+QString TForm_jmena::searchByDay(const QDate &day)
 {
-    m_input = day;
+    m_input = dayKey(day);
     m_mode = ByDay;
     if (m_edit) {
-        m_edit->setText(day);
+        m_edit->setText(m_input);
         m_modes->button(ByDay)->setChecked(true);
     }
-    Button1Click();
+    search(day.year());
     return m_lastNameDayText;
 }
 
 void TForm_jmena::ListView1Click()
 {
     const QTreeWidgetItem *item = m_list->currentItem();
-    if (!item) {
+    if (!item || !item->isSelected()) {
         return;
     }
     m_edit->setText(item->text(0));

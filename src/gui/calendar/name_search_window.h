@@ -3,6 +3,8 @@
 #include "core/calendar/name_day_file.h"
 #include "gui/widgets/lazy_dialog.h"
 
+#include <QDate>
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -45,8 +47,8 @@ public:
     QString resultText() const { return m_result; }
 
     // The calendar's search: the day (day, dot, month: "28.9") as input, the mode by day, the search
-    // run; returns its fragment.
-    QString searchByDay(const QString &day);
+    // run for the day's year (the holidays that move with Easter); returns its fragment.
+    QString searchByDay(const QDate &day);
 
     void Button1Click(); // "Zobraz"
     void ListView1Click();
@@ -61,6 +63,7 @@ private:
     void showLanguage();
     void fillNameList();
     void layoutResult();
+    void search(int year);
 
     SettingsStore &m_settings;
     MainWindowCommands &m_commands;

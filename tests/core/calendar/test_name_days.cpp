@@ -263,7 +263,7 @@ void TestNameDays::searchesByDay()
     QFETCH(QString, fragment);
     QFETCH(QString, result);
 
-    const QString found = nameDayFragmentForDay(m_fixture, day);
+    const QString found = nameDayFragmentForDay(m_fixture, day, 2026);
     QCOMPARE(found, fragment);
     QCOMPARE(dayResultText(day, found), result);
 }
@@ -323,7 +323,7 @@ void TestNameDays::holidaysNeedMoreThanTheMarker()
 
     const std::optional<NameDayCalendar> calendar = readNameDayFile(writeFixture(bytes));
     QVERIFY(calendar);
-    QCOMPARE(nameDayFragmentForDay(*calendar, u"[Statni]"), fragment);
+    QCOMPARE(nameDayFragmentForDay(*calendar, u"[Statni]", 2026), fragment);
 }
 
 void TestNameDays::writesDayKey_data()

@@ -1,3 +1,4 @@
+#include "core/text/windows1250.h"
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/widgets/record_list.h"
@@ -61,6 +62,8 @@ private slots:
     void settingsRepairsReachTheMenuAndClock();
     void clockStylesShowTheirPanels();
     void datePanelShowsTodayAndTomorrow();
+    void datePanelTextFitsItsLabel_data();
+    void datePanelTextFitsItsLabel();
     void datePanelFollowsTheDayWithoutAMidnightTick();
     void secondFiftyNineRecordsTheLastRunMoment();
     void clickingTheDatePanelOpensTheCalendar();
@@ -329,6 +332,47 @@ void TestMainWindow::datePanelShowsTodayAndTomorrow()
     QCOMPARE(label->text(), QString("Dnes je čtvrtek 30.4.2026,, zítra má svátek Filip a Jakub, slavíme Svátek práce"));
     QCOMPARE(label->toolTip(), QString("Aktivní je Čeština"));
     QVERIFY(label->wordWrap());
+}
+
+void TestMainWindow::datePanelTextFitsItsLabel_data()
+{
+    QTest::addColumn<QStringList>("holidays");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("31.12 as the Czech file has it")
+        << QStringList{"Nový rok", "1.1", "Den obnovy samostatného českého státu", "1.1"} << false;
+    QTest::newRow("more than the smallest font holds")
+        << QStringList(12, "Den obnovy samostatného českého státu") << true;
+}
+
+void TestMainWindow::datePanelTextFitsItsLabel()
+{
+    QFETCH(QStringList, holidays);
+    QFETCH(bool, cut);
+    QStringList lines{"Čeština", "", "Silvestr", "31.12", "", "[Statni]"};
+    for (const QString &holiday : std::as_const(holidays)) {
+        lines << holiday;
+        if (holidays.size() > 4) {
+            lines << "1.1";
+        }
+    }
+    test::TestEnvironment env;
+    writeBytes(env.directory.filePath("czech.zyk"), encodeWindows1250(lines.join("\r\n") + "\r\n"));
+    env.clock.set(QDateTime(QDate(2026, 12, 31), QTime(10, 0, 0)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.Timer1Timer();
+
+    auto *label = window.findChild<QLabel *>("Label13");
+    const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
+                                                           Qt::TextWordWrap | Qt::AlignCenter, label->text());
+    QVERIFY(needed.height() <= label->height());
+    QVERIFY(label->font().pointSize() >= 7);
+    QCOMPARE(label->text().endsWith("..."), cut);
+    // A cut text shows whole in the hint, before the language.
+    QCOMPARE(label->toolTip().startsWith("Dnes je čtvrtek 31.12.2026, svátek má Silvestr, zítra slavíme "), cut);
+    QVERIFY(label->toolTip().endsWith("Aktivní je Čeština"));
 }
 
 void TestMainWindow::datePanelFollowsTheDayWithoutAMidnightTick()
