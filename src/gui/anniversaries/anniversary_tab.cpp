@@ -3,7 +3,6 @@
 #include "core/anniversaries/anniversary_details.h"
 #include "core/anniversaries/countdown_texts.h"
 #include "core/plans/plan_dates.h"
-#include "core/records/record_order.h"
 #include "core/records/record_store.h"
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 #include "gui/anniversaries/new_anniversary_dialog.h"
@@ -58,6 +57,8 @@ AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &men
                                     {"Label29", "Label30", "tecky2a", "Label31", "SpeedButton3", "SpeedButton2",
                                      planLinkText(), previousAnniversaryHint(), nextAnniversaryHint()});
 
+    connect(&records, &RecordStore::anniversariesChanged, this, &AnniversaryTab::anniversariesChanged);
+    connect(&records, &RecordStore::plansChanged, this, &AnniversaryTab::plansChanged);
     connect(m_list, &RecordList::currentRecordChanged, this, &AnniversaryTab::lvVyrociClick);
     m_list->installEventFilter(this);
     connect(m_panelLines, &MessagePanel::previousClicked, this, &AnniversaryTab::SpeedButton3Click);
@@ -108,12 +109,6 @@ void AnniversaryTab::refreshAnniversaryList()
     lvVyrociClick();
 }
 
-void AnniversaryTab::sortAnniversaries()
-{
-    m_records.sortAnniversaries(nameCollator(m_services.formats));
-    refreshAnniversaryList();
-}
-
 void AnniversaryTab::focusAnniversaryList()
 {
     m_commands.showTab(MainWindowCommands::AnniversaryPage);
@@ -124,6 +119,7 @@ void AnniversaryTab::focusAnniversaryList()
 
 void AnniversaryTab::zkus_vyroci()
 {
+    m_panelShown = true;
     const QDate today = m_services.clock.now().date();
     CurrentAnniversaries current = countdownList(m_records.anniversaries(), m_services.formats, today);
     // Whether plans run is judged for this same day and these records, never from an older list.
@@ -206,12 +202,22 @@ void AnniversaryTab::lvVyrociExit()
     clearDetails();
 }
 
-void AnniversaryTab::afterChange()
+void AnniversaryTab::anniversariesChanged(const RecordChange &change)
 {
-    sortAnniversaries();
-    m_commands.ulozit_vyr();
-    zkus_vyroci();
-    m_commands.zkus_plan();
+    // Fields changed in place leave the names, and the row the user chose, as they are.
+    if (change.kind != RecordChange::Kind::Edited) {
+        refreshAnniversaryList();
+    }
+    if (m_panelShown) {
+        zkus_vyroci();
+    }
+}
+
+void AnniversaryTab::plansChanged()
+{
+    if (m_panelShown) {
+        zkus_vyroci();
+    }
 }
 
 void AnniversaryTab::vytvor2Click()
@@ -221,7 +227,8 @@ void AnniversaryTab::vytvor2Click()
     if (m_commands.isCompact()) {
         m_commands.Skrtkolnek1Click();
     }
-    afterChange();
+    // Written whether the dialog stored anything or not.
+    m_commands.ulozit_vyr();
 }
 
 void AnniversaryTab::uprav2Click()
@@ -232,7 +239,8 @@ void AnniversaryTab::uprav2Click()
     m_editAnniversary->setRadek(m_selectedAnniversary);
     m_editAnniversary->fill(m_records.anniversaries().at(m_selectedAnniversary));
     m_commands.showCentred(m_editAnniversary, true);
-    afterChange();
+    // Written whether the dialog stored anything or not.
+    m_commands.ulozit_vyr();
 }
 
 void AnniversaryTab::vymaz2Click()
@@ -245,12 +253,8 @@ void AnniversaryTab::vymaz2Click()
                                        QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes) {
         m_records.removeAnniversary(m_selectedAnniversary);
         m_selectedAnniversary = -1;
-        // Sorting shows the list again with nothing selected and the details empty.
-        sortAnniversaries();
         m_commands.ulozit_vyr();
     }
-    zkus_vyroci();
-    m_commands.zkus_plan();
 }
 
 bool AnniversaryTab::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/anniversaries/anniversary_panel.h"
+#include "core/records/record_change.h"
 #include "gui/widgets/record_tab_page.h"
 
 #include <QList>
@@ -42,8 +43,6 @@ public:
 
     // The list shows the store's anniversaries again, nothing selected, the details empty.
     void refreshAnniversaryList();
-    // Sorts the anniversaries by name and shows them again.
-    void sortAnniversaries();
     // The tab to the front with the focus on its list, nothing selected, the details empty.
     void focusAnniversaryList();
     // The countdown made afresh for today, on its first entry.
@@ -69,8 +68,10 @@ private:
     void buildDetails(QWidget *details);
     void clearDetails();
     void showCountdown();
-    // After every change of the anniversaries: sorted, written, both panels made afresh.
-    void afterChange();
+    // The store's anniversaries changed: the list shows them again, the panels follow once they are shown.
+    void anniversariesChanged(const RecordChange &change);
+    // The plans changed: the panel follows once it is shown.
+    void plansChanged();
 
     MainMenu &m_menu;
     RecordStore &m_records;
@@ -79,6 +80,8 @@ private:
     Tnove_vyr *m_newAnniversary = nullptr;
     Tvyr_uprav *m_editAnniversary = nullptr;
     int m_selectedAnniversary = -1;
+    // Made on the first tick; before it no change of records makes the panel.
+    bool m_panelShown = false;
     AnniversaryPanel m_countdown;
 
     RecordTabPage m_tab;

@@ -3,7 +3,6 @@
 #include "core/anniversaries/anniversary_dates.h"
 #include "core/plans/plan_details.h"
 #include "core/plans/progress_texts.h"
-#include "core/records/record_order.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_menu.h"
 #include "gui/app/main_window_commands.h"
@@ -58,6 +57,8 @@ PlanTab::PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
                                     {"Label40", "Label41", "tecky3a", "Label34", "SpeedButton6", "SpeedButton4",
                                      anniversaryLinkText(), previousPlanHint(), nextPlanHint()});
 
+    connect(&records, &RecordStore::plansChanged, this, &PlanTab::plansChanged);
+    connect(&records, &RecordStore::anniversariesChanged, this, &PlanTab::anniversariesChanged);
     connect(m_list, &RecordList::currentRecordChanged, this, &PlanTab::lvPlanClick);
     m_list->installEventFilter(this);
     connect(m_panelLines, &MessagePanel::previousClicked, this, &PlanTab::SpeedButton6Click);
@@ -106,12 +107,6 @@ void PlanTab::refreshPlanList()
     lvPlanClick();
 }
 
-void PlanTab::sortPlans()
-{
-    m_records.sortPlans(nameCollator(m_services.formats));
-    refreshPlanList();
-}
-
 void PlanTab::focusPlanList()
 {
     m_commands.showTab(MainWindowCommands::PlanPage);
@@ -122,6 +117,7 @@ void PlanTab::focusPlanList()
 
 void PlanTab::zkus_plan()
 {
+    m_panelShown = true;
     const QDate today = m_services.clock.now().date();
     RunningPlans running = progressList(m_records.plans(), m_services.formats, today);
     // Whether anniversaries are current is judged for this same day and these records, never from an older list.
@@ -203,12 +199,22 @@ void PlanTab::lvPlanExit()
     clearDetails();
 }
 
-void PlanTab::afterChange()
+void PlanTab::plansChanged(const RecordChange &change)
 {
-    sortPlans();
-    m_commands.ulozit_plan();
-    zkus_plan();
-    m_commands.zkus_vyroci();
+    // Fields changed in place leave the names, and the row the user chose, as they are.
+    if (change.kind != RecordChange::Kind::Edited) {
+        refreshPlanList();
+    }
+    if (m_panelShown) {
+        zkus_plan();
+    }
+}
+
+void PlanTab::anniversariesChanged()
+{
+    if (m_panelShown) {
+        zkus_plan();
+    }
 }
 
 void PlanTab::Novpln1Click()
@@ -218,7 +224,8 @@ void PlanTab::Novpln1Click()
     if (m_commands.isCompact()) {
         m_commands.Skrtkolnek1Click();
     }
-    afterChange();
+    // Written whether the dialog stored anything or not.
+    m_commands.ulozit_plan();
 }
 
 void PlanTab::upravit3Click()
@@ -229,7 +236,8 @@ void PlanTab::upravit3Click()
     m_editPlan->setRadek(m_selectedPlan);
     m_editPlan->fill(m_records.plans().at(m_selectedPlan));
     m_commands.showCentred(m_editPlan, true);
-    afterChange();
+    // Written whether the dialog stored anything or not.
+    m_commands.ulozit_plan();
 }
 
 void PlanTab::vymazat3Click()
@@ -242,12 +250,8 @@ void PlanTab::vymazat3Click()
                                        QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes) {
         m_records.removePlan(m_selectedPlan);
         m_selectedPlan = -1;
-        // Sorting shows the list again with nothing selected and the details empty.
-        sortPlans();
         m_commands.ulozit_plan();
     }
-    zkus_plan();
-    m_commands.zkus_vyroci();
 }
 
 bool PlanTab::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/plans/plan_panel.h"
+#include "core/records/record_change.h"
 #include "gui/widgets/record_tab_page.h"
 
 #include <QList>
@@ -42,8 +43,6 @@ public:
 
     // The list shows the store's plans again, nothing selected, the details empty.
     void refreshPlanList();
-    // Sorts the plans by name and shows them again.
-    void sortPlans();
     // The tab to the front with the focus on its list, nothing selected, the details empty.
     void focusPlanList();
     // The progress panel made afresh for today, on its first plan.
@@ -70,8 +69,10 @@ private:
     void buildDetails(QWidget *details);
     void clearDetails();
     void showProgress();
-    // After every change of the plans: sorted, written, both panels made afresh.
-    void afterChange();
+    // The store's plans changed: the list shows them again, the panels follow once they are shown.
+    void plansChanged(const RecordChange &change);
+    // The anniversaries changed: the panel follows once it is shown.
+    void anniversariesChanged();
 
     MainMenu &m_menu;
     RecordStore &m_records;
@@ -80,6 +81,8 @@ private:
     Tnovy_plan *m_newPlan = nullptr;
     Tplan_uprav *m_editPlan = nullptr;
     int m_selectedPlan = -1;
+    // Made on the first tick; before it no change of records makes the panel.
+    bool m_panelShown = false;
     PlanPanel m_progress;
 
     RecordTabPage m_tab;
