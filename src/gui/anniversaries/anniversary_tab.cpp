@@ -60,7 +60,7 @@ AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &men
     connect(&records, &RecordStore::anniversariesChanged, this, &AnniversaryTab::anniversariesChanged);
     connect(&records, &RecordStore::plansChanged, this, &AnniversaryTab::plansChanged);
     connect(m_list, &RecordList::currentRecordChanged, this, &AnniversaryTab::lvVyrociClick);
-    m_list->installEventFilter(this);
+    connect(m_list, &RecordList::leftForAnotherControl, this, &AnniversaryTab::lvVyrociExit);
     connect(m_panelLines, &MessagePanel::previousClicked, this, &AnniversaryTab::SpeedButton3Click);
     connect(m_panelLines, &MessagePanel::nextClicked, this, &AnniversaryTab::SpeedButton2Click);
     connect(m_panelLines, &MessagePanel::linkClicked, this, &AnniversaryTab::Label31Click);
@@ -255,14 +255,6 @@ void AnniversaryTab::vymaz2Click()
         m_selectedAnniversary = -1;
         m_commands.ulozit_vyr();
     }
-}
-
-bool AnniversaryTab::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list && leavesForAnotherControl(event)) {
-        lvVyrociExit();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void AnniversaryTab::setColours(const RecordTabColours &colours)

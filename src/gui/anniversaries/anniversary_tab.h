@@ -61,9 +61,6 @@ public:
     // is the colour of the countdown's texts on the panel.
     void setColours(const RecordTabColours &colours);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildDetails(QWidget *details);
     void clearDetails();

@@ -60,7 +60,7 @@ PlanTab::PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     connect(&records, &RecordStore::plansChanged, this, &PlanTab::plansChanged);
     connect(&records, &RecordStore::anniversariesChanged, this, &PlanTab::anniversariesChanged);
     connect(m_list, &RecordList::currentRecordChanged, this, &PlanTab::lvPlanClick);
-    m_list->installEventFilter(this);
+    connect(m_list, &RecordList::leftForAnotherControl, this, &PlanTab::lvPlanExit);
     connect(m_panelLines, &MessagePanel::previousClicked, this, &PlanTab::SpeedButton6Click);
     connect(m_panelLines, &MessagePanel::nextClicked, this, &PlanTab::SpeedButton4Click);
     connect(m_panelLines, &MessagePanel::linkClicked, this, &PlanTab::Label34Click);
@@ -252,14 +252,6 @@ void PlanTab::vymazat3Click()
         m_selectedPlan = -1;
         m_commands.ulozit_plan();
     }
-}
-
-bool PlanTab::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list && leavesForAnotherControl(event)) {
-        lvPlanExit();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void PlanTab::setColours(const RecordTabColours &colours)

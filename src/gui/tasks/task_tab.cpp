@@ -58,7 +58,10 @@ TaskTab::TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
         }
     });
     connect(m_list, &RecordList::currentRecordChanged, this, &TaskTab::lvZaznamyClick);
-    m_list->installEventFilter(this);
+    connect(m_list, &RecordList::leftForAnotherControl, this, [this] {
+        m_list->clearSelection();
+        clearTaskDetails();
+    });
     connect(menu.Novzznam1, &QAction::triggered, this, &TaskTab::Novzznam1Click);
     connect(menu.upravit1, &QAction::triggered, this, &TaskTab::upravit1Click);
     connect(menu.vymazat1, &QAction::triggered, this, &TaskTab::vymazat1Click);
@@ -244,15 +247,6 @@ void TaskTab::BitBtn1Click()
     if (m_services.mediaPlayer.isPlaying()) {
         m_services.mediaPlayer.stop();
     }
-}
-
-bool TaskTab::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list && leavesForAnotherControl(event)) {
-        m_list->clearSelection();
-        clearTaskDetails();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace denovka

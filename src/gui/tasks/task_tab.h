@@ -53,9 +53,6 @@ public:
     void vymazat1Click();
     void BitBtn1Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildDetails(QWidget *details);
     void buildAlertPanel(QLabel *panel);
