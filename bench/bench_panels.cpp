@@ -107,11 +107,11 @@ void PanelBenchmarks::registerWindow()
     // countdown comes with the first tick. The plan tab shows later, its list and panel ready.
     registerFirstShowing<AnniversaryTab>(
         "first_show_anniversary_tab", window, m_services, [](AnniversaryTab &) {},
-        [](AnniversaryTab &tab) { tab.refreshAnniversaryList(); });
+        [](AnniversaryTab &tab) { tab.refreshList(); });
     registerFirstShowing<PlanTab>(
         "first_show_plan_tab", window, m_services,
         [](PlanTab &tab) {
-            tab.refreshPlanList();
+            tab.refreshList();
             tab.zkus_plan();
         },
         [](PlanTab &) {});

@@ -261,12 +261,12 @@ void TForm1::refreshRecordPanels()
 
 void TForm1::focusAnniversaryList()
 {
-    m_anniversaryTab->focusAnniversaryList();
+    m_anniversaryTab->focusList();
 }
 
 void TForm1::focusPlanList()
 {
-    m_planTab->focusPlanList();
+    m_planTab->focusList();
 }
 
 void TForm1::endWithoutSaving()
