@@ -82,17 +82,6 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
         dialog->fill(copy);
         main->showCentred(dialog, true);
     });
-    // A pass of the calendar sorts and writes what it changed; the tabs then show it.
-    calendarWindow->setFollowers({[main] {
-                                      main->sortAnniversaries();
-                                      main->zkus_vyroci();
-                                      main->zkus_plan();
-                                  },
-                                  [main] {
-                                      main->sortPlans();
-                                      main->zkus_vyroci();
-                                      main->zkus_plan();
-                                  }});
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
                          autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog, editAnniversaryDialog,
                          newPlanDialog, editPlanDialog, scheduleWindow});

@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include "core/calendar/day_texts.h"
+#include "core/records/record_order.h"
 #include "gui/anniversaries/anniversary_tab.h"
 #include "gui/app/compact_mode.h"
 #include "gui/app/date_panel.h"
@@ -52,7 +53,7 @@ QString fileName(const QString &path)
 
 TForm1::TForm1(Services &services, const QString &executablePath)
     : m_services(services)
-    , m_records(DataFiles::forExecutable(executablePath))
+    , m_records(DataFiles::forExecutable(executablePath), nameCollator(services.formats))
     , m_settings(m_records.files(), m_records)
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -87,7 +88,6 @@ void TForm1::loadRecordFiles()
     report(m_records.nacist_plan(std::move(plans)));
     report(m_records.nacist_vyr(std::move(anniversaries)));
     report(m_records.nacist_pozn(std::move(notes)));
-    m_taskTab->refreshTaskList();
     m_noteTab->refreshNoteList();
     m_records.setNoSave(false);
 }
@@ -120,7 +120,7 @@ void TForm1::buildParts()
     m_colours->cifernik_barva();
     m_skinMenu = new SkinMenu(this, *m_menu, m_settings, m_skins, *m_colours);
     m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *this,
-                                {*m_menu, *m_taskTab, *m_alerts, m_skins, *m_skinMenu,
+                                {*m_menu, *m_alerts, m_skins, *m_skinMenu,
                                  [this](int style) { selectClockStyle(ClockPanel::Style(style)); },
                                  [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
                                  [this] { m_timer.start(firstTickDelayMs); }});
@@ -248,49 +248,25 @@ void TForm1::ulozit_pozn()
     report(m_records.ulozit_pozn());
 }
 
-void TForm1::sortTasks()
-{
-    m_taskTab->sortTasks();
-}
-
 void TForm1::focusTaskList()
 {
     m_taskTab->focusTaskList();
 }
 
-void TForm1::zkus_vyroci()
-{
-    m_anniversaryTab->zkus_vyroci();
-}
-
-void TForm1::zkus_plan()
+void TForm1::refreshRecordPanels()
 {
     m_planTab->zkus_plan();
-}
-
-void TForm1::sortAnniversaries()
-{
-    m_anniversaryTab->sortAnniversaries();
-}
-
-void TForm1::sortPlans()
-{
-    m_planTab->sortPlans();
+    m_anniversaryTab->zkus_vyroci();
 }
 
 void TForm1::focusAnniversaryList()
 {
-    m_anniversaryTab->focusAnniversaryList();
+    m_anniversaryTab->focusList();
 }
 
 void TForm1::focusPlanList()
 {
-    m_planTab->focusPlanList();
-}
-
-void TForm1::emptyPlanDetails()
-{
-    m_planTab->lvPlanExit();
+    m_planTab->focusList();
 }
 
 void TForm1::endWithoutSaving()
@@ -374,9 +350,6 @@ void TForm1::showEvent(QShowEvent *event)
     if (m_firstShow) {
         m_firstShow = false;
         m_startUp->run();
-        // The lists show what the automatic deletion of old records left.
-        m_anniversaryTab->refreshAnniversaryList();
-        m_planTab->refreshPlanList();
     }
     m_clock->repaintDial();
     showTab(AnniversaryPage);
@@ -425,8 +398,8 @@ void TForm1::Timer1Timer()
     if (m_datePanelRefresh) {
         rebuildDatePanel();
         // From the first tick on and with each new day, plans run and anniversaries fall due.
-        zkus_plan();
-        zkus_vyroci();
+        m_planTab->zkus_plan();
+        m_anniversaryTab->zkus_vyroci();
     }
     if (m_firstTick && !m_anniversaryTab->panelCaption().isEmpty() &&
         m_settings.getpole_lb3(SettingsLine::minimise_after_start) == u"true") {

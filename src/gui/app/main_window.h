@@ -110,15 +110,10 @@ public:
     void ini_nacti() override;
     void ini_uloz() override;
     void zapsat_cas() override;
-    void sortTasks() override;
     void focusTaskList() override;
-    void zkus_vyroci() override;
-    void zkus_plan() override;
-    void sortAnniversaries() override;
-    void sortPlans() override;
+    void refreshRecordPanels() override;
     void focusAnniversaryList() override;
     void focusPlanList() override;
-    void emptyPlanDetails() override;
     void endWithoutSaving() override;
     bool ending() const override;
 

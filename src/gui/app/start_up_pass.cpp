@@ -10,7 +10,6 @@
 #include "gui/app/services.h"
 #include "gui/skins/skin_menu.h"
 #include "gui/tasks/task_alerts.h"
-#include "gui/tasks/task_tab.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -163,7 +162,6 @@ void StartUpPass::po_vytvor_smaz_stare()
             m_commands.ulozit_plan();
         }
     }
-    m_parts.taskTab.refreshTaskList();
 }
 
 } // namespace denovka

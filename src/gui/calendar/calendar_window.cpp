@@ -4,7 +4,6 @@
 #include "core/calendar/calendar_marks.h"
 #include "core/calendar/calendar_texts.h"
 #include "core/calendar/name_day_search.h"
-#include "core/records/record_order.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
 #include "gui/app/main_window_commands.h"
@@ -60,6 +59,14 @@ TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, M
     m_calendarReady = true;
     m_reactToChange = true;
     Nyni();
+    // A shown month follows every change of the records; a hidden one is marked at its showing.
+    for (auto changed : {&RecordStore::tasksChanged, &RecordStore::anniversariesChanged, &RecordStore::plansChanged}) {
+        connect(&records, changed, this, [this] {
+            if (isVisible()) {
+                refreshMarks();
+            }
+        });
+    }
 }
 
 TForm2::~TForm2() = default;
@@ -385,16 +392,11 @@ void TForm2::hint_vyroci()
     const QDate day = m_grid->ShownDate();
     const QList<InfoEntry<RVyroci>> entries =
         anniversariesOfDay(m_records.anniversaries(), day, m_services.formats, m_today);
-    if (!runInfoPass<RVyroci>(*m_infoWindows.anniversaries, entries, anniversaryPassHeading(day, m_services.formats),
-                              anniversaryPassCaption)) {
+    if (!runInfoPass<RVyroci>(m_records, *m_infoWindows.anniversaries, entries,
+                              anniversaryPassHeading(day, m_services.formats), anniversaryPassCaption)) {
         return;
     }
-    m_records.sortAnniversaries(nameCollator(m_services.formats));
     m_commands.ulozit_vyr();
-    if (m_followers.anniversariesChanged) {
-        m_followers.anniversariesChanged();
-    }
-    refreshMarks();
 }
 
 void TForm2::hint_upominky()
@@ -404,13 +406,11 @@ void TForm2::hint_upominky()
     }
     const QDate day = m_grid->ShownDate();
     const QList<InfoEntry<Upominka>> entries = tasksOfDay(m_records.tasks(), day, m_services.formats, m_today);
-    if (!runInfoPass<Upominka>(*m_infoWindows.tasks, entries, taskPassHeading(day, m_services.formats),
+    if (!runInfoPass<Upominka>(m_records, *m_infoWindows.tasks, entries, taskPassHeading(day, m_services.formats),
                                taskPassCaption)) {
         return;
     }
-    m_commands.sortTasks();
     m_commands.ulozit_up();
-    refreshMarks();
 }
 
 void TForm2::hint_planovac()
@@ -424,15 +424,11 @@ void TForm2::hint_planovac()
         return;
     }
     const QList<InfoEntry<RPlan>> entries = plansOfWeek(m_records.plans(), *week, m_services.formats, m_today);
-    if (!runInfoPass<RPlan>(*m_infoWindows.plans, entries, planPassHeading(number, m_grid->Year()), planPassCaption)) {
+    if (!runInfoPass<RPlan>(m_records, *m_infoWindows.plans, entries, planPassHeading(number, m_grid->Year()),
+                            planPassCaption)) {
         return;
     }
-    m_records.sortPlans(nameCollator(m_services.formats));
     m_commands.ulozit_plan();
-    if (m_followers.plansChanged) {
-        m_followers.plansChanged();
-    }
-    refreshMarks();
 }
 
 } // namespace denovka

@@ -42,13 +42,6 @@ public:
         InfoWindowPass<Upominka> *tasks = nullptr;
         InfoWindowPass<RPlan> *plans = nullptr;
     };
-    // What the tabs do once a pass has re-sorted and written their records: show the list anew and
-    // refresh the countdown and progress panels (zkus_vyroci, zkus_plan).
-    struct Followers
-    {
-        std::function<void()> anniversariesChanged;
-        std::function<void()> plansChanged;
-    };
 
     TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands,
            TForm_jmena &nameSearch, Services &services);
@@ -56,7 +49,6 @@ public:
 
     // A pass whose window is missing shows nothing.
     void setInfoWindows(const InfoWindows &windows) { m_infoWindows = windows; }
-    void setFollowers(Followers followers) { m_followers = std::move(followers); }
 
     // Takes today's date and rebuilds today's texts; a closed calendar moves to today. The main
     // timer then rebuilds its panels.
@@ -112,7 +104,6 @@ private:
     TForm_jmena &m_nameSearch;
     Services &m_services;
     InfoWindows m_infoWindows;
-    Followers m_followers;
 
     QDate m_today;
     DayTexts m_texts;

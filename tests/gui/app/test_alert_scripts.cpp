@@ -126,7 +126,6 @@ struct ScriptRun : QObject
                 break;
             case Step::AddTask:
                 window().records().appendTask(step.task);
-                window().sortTasks();
                 window().ulozit_up();
                 break;
             }
