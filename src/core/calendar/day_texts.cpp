@@ -6,7 +6,7 @@
 
 namespace denovka {
 
-DayTexts dayTexts(const NameDayCalendar &calendar, const QDate &today, const SystemFormats &formats)
+DayTexts dayTexts(const NameDayFile &calendar, const QDate &today, const SystemFormats &formats)
 {
     return dayTexts(nameDayFragmentForDay(calendar, dayKey(today)),
                     nameDayFragmentForDay(calendar, dayKey(today.addDays(1))), today, formats);

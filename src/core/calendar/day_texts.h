@@ -14,7 +14,7 @@ struct DayTexts
     QString tomorrowNameDay; // "zítra" + tomorrow's name days
 };
 
-DayTexts dayTexts(const NameDayCalendar &calendar, const QDate &today, const SystemFormats &formats);
+DayTexts dayTexts(const NameDayFile &calendar, const QDate &today, const SystemFormats &formats);
 // The same from the name-day fragments of today's and tomorrow's searches by day.
 DayTexts dayTexts(const QString &todayFragment, const QString &tomorrowFragment, const QDate &today,
                   const SystemFormats &formats);

@@ -26,7 +26,7 @@ bool sameNameDayText(QStringView a, QStringView b)
     return true;
 }
 
-QString nameDayFragmentForDay(const NameDayCalendar &calendar, QStringView day)
+QString nameDayFragmentForDay(const NameDayFile &calendar, QStringView day)
 {
     QString fragment;
     for (const NameDay &entry : calendar.names) {
@@ -47,7 +47,7 @@ QString nameDayFragmentForDay(const NameDayCalendar &calendar, QStringView day)
     return fragment;
 }
 
-QString nameDayFragmentForName(const NameDayCalendar &calendar, QStringView name)
+QString nameDayFragmentForName(const NameDayFile &calendar, QStringView name)
 {
     QString fragment;
     for (const NameDay &entry : calendar.names) {

@@ -10,6 +10,7 @@
 #include "gui/app/tray_icon.h"
 #include "gui/app/write_failure_reports.h"
 #include "gui/calendar/calendar_window.h"
+#include "gui/calendar/name_day_file_choice.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
 #include "gui/notes/note_tab.h"
@@ -54,6 +55,7 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     : m_services(services)
     , m_records(DataFiles::forExecutable(executablePath))
     , m_settings(m_records.files(), m_records)
+    , m_today(m_nameDays, services.formats)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Denovka"));
@@ -63,6 +65,9 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
     loadRecordFiles();
+    // The date panel has its texts from the first tick on.
+    m_nameDayFileChoice->nacist_kalendar();
+    m_today.Nyni(m_services.clock.now().date());
 }
 
 TForm1::~TForm1() = default;
@@ -127,6 +132,7 @@ void TForm1::buildParts()
     m_tray = new TrayIcon(*this, *m_menu, m_settings, m_services.notifier);
     connect(m_tray, &TrayIcon::restored, this, &TForm1::showCurrentTime);
     connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
+    m_nameDayFileChoice = new NameDayFileChoice(this, m_nameDays, m_today, m_settings, *this, m_services);
     connectMenu();
 }
 
@@ -143,6 +149,7 @@ void TForm1::connectMenu()
     connect(m_menu->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
     connect(m_menu->prodleva, &QAction::triggered, this, &TForm1::prodlevaClick);
     connect(m_menu->rozvrh_show, &QAction::triggered, this, &TForm1::rozvrh_showClick);
+    connect(m_menu->jazyk, &QAction::triggered, m_nameDayFileChoice, &NameDayFileChoice::jazykClick);
 }
 
 void TForm1::setCompanions(const Companions &companions)
@@ -436,10 +443,8 @@ void TForm1::Timer1Timer()
     m_datePanelRefresh = false;
     m_firstTick = false;
     // Comparing dates catches a new day even when no tick fell on midnight (sleep, a busy moment).
-    if (m_companions.calendar && m_companions.calendar->today() != now.date()) {
-        m_companions.calendar->Nyni();
-    }
-    if (m_companions.calendar && m_companions.calendar->takeNewDayMarker()) {
+    m_today.follow(now.date());
+    if (m_today.takeNewDayMarker()) {
         m_datePanelRefresh = true;
     }
     m_alerts->timer_upozorni();
@@ -455,10 +460,7 @@ void TForm1::showCurrentTime()
 
 void TForm1::rebuildDatePanel()
 {
-    const QString text = m_companions.calendar ? datePanelText(m_companions.calendar->dayTexts()) : QString();
-    const QString hint =
-        m_companions.nameSearch ? QStringLiteral("Aktivní je ") + m_companions.nameSearch->getJazyk() : QString();
-    m_datePanel->showTexts(text, hint);
+    m_datePanel->showTexts(datePanelText(m_today.texts()), QStringLiteral("Aktivní je ") + m_nameDays.getJazyk());
     m_clock->showDate(m_services.clock.now().date());
 }
 

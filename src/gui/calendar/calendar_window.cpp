@@ -3,7 +3,9 @@
 #include "core/app/settings.h"
 #include "core/calendar/calendar_marks.h"
 #include "core/calendar/calendar_texts.h"
+#include "core/calendar/name_day_calendar.h"
 #include "core/calendar/name_day_search.h"
+#include "core/calendar/today.h"
 #include "core/records/record_order.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
@@ -11,7 +13,7 @@
 #include "gui/app/services.h"
 #include "gui/calendar/calendar_colour_menu.h"
 #include "gui/calendar/calendar_grid.h"
-#include "gui/calendar/name_search_window.h"
+#include "gui/calendar/name_day_file_choice.h"
 #include "gui/calendar/year_chooser.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
@@ -44,22 +46,23 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands,
-               TForm_jmena &nameSearch, Services &services)
+TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands, Days days,
+               Services &services)
     : LazyDialog(parent)
     , m_records(records)
     , m_settings(settings)
     , m_commands(commands)
-    , m_nameSearch(nameSearch)
+    , m_today(days.today)
+    , m_nameDays(days.nameDays)
+    , m_fileChoice(days.fileChoice)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Denovka: Kalendář"));
     setWindowFlags(fixedDialogFlags);
     setFixedSize(clientSize);
-    m_calendarReady = true;
     m_reactToChange = true;
-    Nyni();
+    connect(&m_today, &Today::taken, this, &TForm2::todayTaken);
 }
 
 TForm2::~TForm2() = default;
@@ -105,7 +108,7 @@ void TForm2::buildControls()
     m_change->setToolTip(QStringLiteral("Změnit jazykovou mutaci kalendáře"));
     connect(m_change, &ClickLabel::clicked, this, &TForm2::Label7Click);
 
-    m_grid = new TCalendarByBrenk_update(calendarFrame, m_today, m_services.formats);
+    m_grid = new TCalendarByBrenk_update(calendarFrame, m_today.date(), m_services.formats);
     m_grid->setObjectName(QStringLiteral("calendar1"));
     m_grid->setCursor(Qt::PointingHandCursor);
     m_grid->setGeometry((frameWidth - gridSize.width()) / 2, 112, gridSize.width(), gridSize.height());
@@ -137,7 +140,7 @@ void TForm2::centre(QLabel *label) const
 
 void TForm2::showLanguage()
 {
-    m_language->setText(loadedLanguageText(m_nameSearch.getJazyk()));
+    m_language->setText(loadedLanguageText(m_nameDays.getJazyk()));
     m_language->adjustSize();
     m_change->adjustSize();
     const int left = (frameWidth - m_language->width() - m_change->width()) / 2;
@@ -147,38 +150,29 @@ void TForm2::showLanguage()
 
 void TForm2::showToday()
 {
-    m_todayLine->setText(m_texts.todayLine);
+    m_todayLine->setText(m_today.texts().todayLine);
     m_todayLine->adjustSize();
     centre(m_todayLine);
 }
 
-void TForm2::Nyni()
+void TForm2::todayTaken()
 {
-    m_today = m_services.clock.now().date();
-    if (!m_calendarReady) {
+    if (!m_grid) {
         return;
     }
     // An open calendar keeps its month; a closed one opens on the new day.
-    if (m_grid && !isVisible()) {
+    if (!isVisible()) {
+        const QDate today = m_today.date();
         {
             const QScopedValueRollback guard(m_resettingToToday, true);
-            m_year->setValue(m_today.year());
-            m_month->setCurrentIndex(m_today.month() - 1);
+            m_year->setValue(today.year());
+            m_month->setCurrentIndex(today.month() - 1);
         }
         zobraz();
-        m_grid->setDay(m_today.day());
+        m_grid->setDay(today.day());
     }
-    if (m_grid) {
-        showLanguage();
-    }
-    // Today's search comes last: the name search window keeps it.
-    const QString tomorrow = m_nameSearch.searchByDay(dayKey(m_today.addDays(1)));
-    const QString today = m_nameSearch.searchByDay(dayKey(m_today));
-    m_texts = denovka::dayTexts(today, tomorrow, m_today, m_services.formats);
-    if (m_grid) {
-        showToday();
-    }
-    m_newDayMarker = true;
+    showLanguage();
+    showToday();
 }
 
 void TForm2::zobraz()
@@ -234,20 +228,21 @@ void TForm2::refuseYear()
     // The box takes the focus from the chooser: that is no second leaving of it.
     const QScopedValueRollback refusing(m_refusingYear, true);
     m_services.prompter.ask(Prompt{yearRangeMessage(), QStringLiteral("Denovka"), QMessageBox::Critical});
-    m_year->setValue(m_today.year());
+    m_year->setValue(m_today.date().year());
     m_year->selectAll();
 }
 
 void TForm2::Label5Click()
 {
+    const QDate today = m_today.date();
     m_resettingToToday = true;
     m_reactToChange = false;
-    m_year->setValue(m_today.year());
-    m_month->setCurrentIndex(m_today.month() - 1);
+    m_year->setValue(today.year());
+    m_month->setCurrentIndex(today.month() - 1);
     zobraz();
     m_reactToChange = true;
     const int reactions = m_reactions;
-    m_grid->setDay(m_today.day());
+    m_grid->setDay(today.day());
     m_resettingToToday = false;
     m_grid->Relayout();
     // Today already shown as the 1st changes nothing, yet its line and windows are due.
@@ -258,7 +253,7 @@ void TForm2::Label5Click()
 
 void TForm2::Label7Click()
 {
-    m_nameSearch.jazykClick();
+    m_fileChoice.jazykClick();
     Calendar1Change();
 }
 
@@ -286,7 +281,7 @@ void TForm2::Calendar1Change()
     }
     const QDate day = m_grid->ShownDate();
     m_dayLine->show();
-    m_dayLine->setText(selectedDayText(day, m_nameSearch.searchByDay(dayKey(day))));
+    m_dayLine->setText(selectedDayText(day, m_nameDays.searchByDay(dayKey(day))));
     m_dayLine->adjustSize();
     centre(m_dayLine);
     if (!onScreen) {
@@ -357,21 +352,21 @@ void TForm2::refreshMarks()
 
 void TForm2::nacti_vyroci()
 {
-    m_anniversaryDays =
-        denovka::nacti_vyroci(m_records.anniversaries(), m_grid->Year(), m_grid->Month(), m_services.formats, m_today);
+    m_anniversaryDays = denovka::nacti_vyroci(m_records.anniversaries(), m_grid->Year(), m_grid->Month(),
+                                              m_services.formats, m_today.date());
     m_grid->SetDayMarksOne(m_anniversaryDays);
 }
 
 void TForm2::nacti_upominky()
 {
     m_taskDays =
-        denovka::nacti_upominky(m_records.tasks(), m_grid->Year(), m_grid->Month(), m_services.formats, m_today);
+        denovka::nacti_upominky(m_records.tasks(), m_grid->Year(), m_grid->Month(), m_services.formats, m_today.date());
     m_grid->SetDayMarksTwo(m_taskDays);
 }
 
 void TForm2::nacti_plan()
 {
-    m_planWeeks = denovka::nacti_plan(m_records.plans(), m_grid->layout(), m_services.formats, m_today);
+    m_planWeeks = denovka::nacti_plan(m_records.plans(), m_grid->layout(), m_services.formats, m_today.date());
     m_grid->SetWeekMarks(m_planWeeks);
 }
 
@@ -384,7 +379,7 @@ void TForm2::hint_vyroci()
     }
     const QDate day = m_grid->ShownDate();
     const QList<InfoEntry<RVyroci>> entries =
-        anniversariesOfDay(m_records.anniversaries(), day, m_services.formats, m_today);
+        anniversariesOfDay(m_records.anniversaries(), day, m_services.formats, m_today.date());
     if (!runInfoPass<RVyroci>(*m_infoWindows.anniversaries, entries, anniversaryPassHeading(day, m_services.formats),
                               anniversaryPassCaption)) {
         return;
@@ -403,7 +398,7 @@ void TForm2::hint_upominky()
         return;
     }
     const QDate day = m_grid->ShownDate();
-    const QList<InfoEntry<Upominka>> entries = tasksOfDay(m_records.tasks(), day, m_services.formats, m_today);
+    const QList<InfoEntry<Upominka>> entries = tasksOfDay(m_records.tasks(), day, m_services.formats, m_today.date());
     if (!runInfoPass<Upominka>(*m_infoWindows.tasks, entries, taskPassHeading(day, m_services.formats),
                                taskPassCaption)) {
         return;
@@ -423,7 +418,7 @@ void TForm2::hint_planovac()
     if (!week) {
         return;
     }
-    const QList<InfoEntry<RPlan>> entries = plansOfWeek(m_records.plans(), *week, m_services.formats, m_today);
+    const QList<InfoEntry<RPlan>> entries = plansOfWeek(m_records.plans(), *week, m_services.formats, m_today.date());
     if (!runInfoPass<RPlan>(*m_infoWindows.plans, entries, planPassHeading(number, m_grid->Year()), planPassCaption)) {
         return;
     }

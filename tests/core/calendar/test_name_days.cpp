@@ -99,7 +99,7 @@ private:
     QString writeFixture(const QByteArray &bytes) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    NameDayCalendar m_fixture;
+    NameDayFile m_fixture;
 };
 
 QString TestNameDays::writeFixture(const QByteArray &bytes) const
@@ -116,7 +116,7 @@ void TestNameDays::initTestCase()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    const std::optional<NameDayCalendar> calendar = readNameDayFile(writeFixture(fileBytes(fixturePairs)));
+    const std::optional<NameDayFile> calendar = readNameDayFile(writeFixture(fileBytes(fixturePairs)));
     QVERIFY(calendar);
     m_fixture = *calendar;
 }
@@ -177,7 +177,7 @@ void TestNameDays::readsPairs()
     QFETCH(QStringList, names);
     QFETCH(QStringList, holidays);
 
-    const std::optional<NameDayCalendar> calendar = readNameDayFile(writeFixture(bytes));
+    const std::optional<NameDayFile> calendar = readNameDayFile(writeFixture(bytes));
     QVERIFY(calendar);
     QCOMPARE(calendar->language, language);
     QCOMPARE(flat(calendar->names), names);
@@ -321,7 +321,7 @@ void TestNameDays::holidaysNeedMoreThanTheMarker()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, fragment);
 
-    const std::optional<NameDayCalendar> calendar = readNameDayFile(writeFixture(bytes));
+    const std::optional<NameDayFile> calendar = readNameDayFile(writeFixture(bytes));
     QVERIFY(calendar);
     QCOMPARE(nameDayFragmentForDay(*calendar, u"[Statni]"), fragment);
 }

@@ -115,7 +115,7 @@ void TestNameSearchWindow::searchesByName()
     const Program program;
     program.search(0, input);
     QCOMPARE(program.label("Label1"), result);
-    QCOMPARE(program.window().getTextDoKalendare(), fragment);
+    QCOMPARE(program.windows->mainWindow().nameDays().getTextDoKalendare(), fragment);
 }
 
 void TestNameSearchWindow::searchesByDay_data()
