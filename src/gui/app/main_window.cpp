@@ -1,5 +1,6 @@
 #include "gui/app/main_window.h"
 
+#include "core/app/report_texts.h"
 #include "core/calendar/day_texts.h"
 #include "gui/anniversaries/anniversary_tab.h"
 #include "gui/app/compact_mode.h"
@@ -27,7 +28,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
@@ -43,11 +43,6 @@ namespace {
 constexpr int firstTickDelayMs = 100;
 // Ticks land this long after the whole second, safely inside it.
 constexpr int tickOffsetMs = 20;
-
-QString fileName(const QString &path)
-{
-    return QFileInfo(path).fileName();
-}
 
 } // namespace
 
@@ -173,8 +168,7 @@ void TForm1::report(const RecordLoadReport &load)
         m_services.prompter.warn(warning);
     }
     if (!load.error.isEmpty()) {
-        m_services.prompter.inform(QStringLiteral("Soubor %1 nelze přečíst: %2\nAplikace bude uzavřena.")
-                                       .arg(fileName(load.path), load.error));
+        m_services.prompter.inform(unreadableRecordFileText(load));
     } else if (!load.message.isEmpty()) {
         m_services.prompter.inform(load.message);
     }
@@ -188,8 +182,7 @@ void TForm1::report(const RecordSave &save)
     if (save.status == RecordSave::Status::Saved) {
         m_writeFailures->succeeded(save.path);
     } else if (save.failed()) {
-        m_writeFailures->failed(save.path,
-                                QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(save.path), save.error));
+        m_writeFailures->failed(save.path, unwrittenFileText(save.path, save.error));
     }
 }
 
@@ -199,7 +192,7 @@ void TForm1::report(const SettingsSave &save)
     if (save.status == SettingsSave::Status::Saved || save.status == SettingsSave::Status::Unchanged) {
         m_writeFailures->succeeded(path);
     } else if (save.failed()) {
-        m_writeFailures->failed(path, QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(path), save.error));
+        m_writeFailures->failed(path, unwrittenFileText(path, save.error));
     }
 }
 
@@ -536,10 +529,7 @@ void TForm1::answerSecondStart()
 {
     // From the notification area too, where its icon then goes.
     m_tray->Obnovit1Click();
-    m_services.prompter.ask(Prompt{
-        QStringLiteral("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit další instanci. "
-                       "\nNyní jste přepnuti do původní instance programu."),
-        QStringLiteral("Program již běží"), QMessageBox::Information, QMessageBox::Ok});
+    m_services.prompter.ask(Prompt{secondStartText(), secondStartCaption(), QMessageBox::Information, QMessageBox::Ok});
 }
 
 } // namespace denovka
