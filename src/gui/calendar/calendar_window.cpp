@@ -75,44 +75,44 @@ TCalendarByBrenk_update *TForm2::calendar()
 
 void TForm2::buildControls()
 {
-    auto *heading = addLabel(this, "Label3", QStringLiteral("Zobrazování měsíců v kalendáři"), QPoint(0, 32));
-    heading->setFont(timesFont(12, true));
-    heading->adjustSize();
-    centre(heading);
+    m_heading = addLabel(this, "Label3", QStringLiteral("Zobrazování měsíců v kalendáři"), QPoint(0, 32));
+    m_heading->setFont(timesFont(12, true));
+    m_heading->adjustSize();
+    centre(m_heading);
 
-    auto *todayFrame = new QGroupBox(QStringLiteral(" Dnes"), this);
-    todayFrame->setObjectName(QStringLiteral("GroupBox1"));
-    todayFrame->setGeometry(frameLeft, 60, frameWidth, 52);
-    m_todayLine = new ClickLabel(QString(), todayFrame);
+    m_todayFrame = new QGroupBox(QStringLiteral(" Dnes"), this);
+    m_todayFrame->setObjectName(QStringLiteral("GroupBox1"));
+    m_todayFrame->setGeometry(frameLeft, 60, frameWidth, 52);
+    m_todayLine = new ClickLabel(QString(), m_todayFrame);
     m_todayLine->setObjectName(QStringLiteral("Label5"));
     m_todayLine->move(0, 22);
     connect(m_todayLine, &ClickLabel::clicked, this, &TForm2::Label5Click);
 
-    auto *calendarFrame = new QGroupBox(QStringLiteral(" Kalendář"), this);
-    calendarFrame->setObjectName(QStringLiteral("GroupBox2"));
-    calendarFrame->setGeometry(frameLeft, 122, frameWidth, 362);
-    addLabel(calendarFrame, "Label1", QStringLiteral("Zadejte měsíc"), QPoint(40, 31));
-    m_month = new QComboBox(calendarFrame);
+    m_calendarFrame = new QGroupBox(QStringLiteral(" Kalendář"), this);
+    m_calendarFrame->setObjectName(QStringLiteral("GroupBox2"));
+    m_calendarFrame->setGeometry(frameLeft, 122, frameWidth, 362);
+    addLabel(m_calendarFrame, "Label1", QStringLiteral("Zadejte měsíc"), QPoint(40, 31));
+    m_month = new QComboBox(m_calendarFrame);
     m_month->setObjectName(QStringLiteral("ComboBox1"));
     m_month->addItems(monthItems());
     m_month->setGeometry(128, 26, 110, 24);
-    addLabel(calendarFrame, "Label2", QStringLiteral("a rok"), QPoint(252, 31));
-    m_year = new YearChooser(calendarFrame);
+    addLabel(m_calendarFrame, "Label2", QStringLiteral("a rok"), QPoint(252, 31));
+    m_year = new YearChooser(m_calendarFrame);
     m_year->setObjectName(QStringLiteral("SpinEdit2"));
     m_year->setGeometry(290, 26, 80, 24);
 
-    m_shownMonth = addLabel(calendarFrame, "Label4", QString(), QPoint(0, 62));
-    m_language = addLabel(calendarFrame, "Label10", QString(), QPoint(0, 86));
-    m_change = new ClickLabel(QStringLiteral("(Změnit)"), calendarFrame, ClickLabel::Link);
+    m_shownMonth = addLabel(m_calendarFrame, "Label4", QString(), QPoint(0, 62));
+    m_language = addLabel(m_calendarFrame, "Label10", QString(), QPoint(0, 86));
+    m_change = new ClickLabel(QStringLiteral("(Změnit)"), m_calendarFrame, ClickLabel::Link);
     m_change->setObjectName(QStringLiteral("Label7"));
     m_change->setToolTip(QStringLiteral("Změnit jazykovou mutaci kalendáře"));
     connect(m_change, &ClickLabel::clicked, this, &TForm2::Label7Click);
 
-    m_grid = new TCalendarByBrenk_update(calendarFrame, m_today.date(), m_services.formats);
+    m_grid = new TCalendarByBrenk_update(m_calendarFrame, m_today.date(), m_services.formats);
     m_grid->setObjectName(QStringLiteral("calendar1"));
     m_grid->setCursor(Qt::PointingHandCursor);
     m_grid->setGeometry((frameWidth - gridSize.width()) / 2, 112, gridSize.width(), gridSize.height());
-    m_dayLine = addLabel(calendarFrame, "Label6", QString(), QPoint(0, 322));
+    m_dayLine = addLabel(m_calendarFrame, "Label6", QString(), QPoint(0, 322));
     m_colourMenu = new CalendarColourMenu(this, *m_grid, m_settings, m_services.colourPicker);
     m_colourMenu->bar()->setGeometry(0, 0, clientSize.width(), m_colourMenu->bar()->sizeHint().height());
 
@@ -305,9 +305,7 @@ void TForm2::showEvent(QShowEvent *event)
     }
     m_colourMenu->applySettings();
     const OtherWindowColours colours = m_commands.otherWindowColours(SettingsLine::colour_calendar);
-    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label3")},
-                                          {QStringLiteral("GroupBox1"), QStringLiteral("GroupBox2")}),
-                      colours);
+    colourOtherWindow(labelledWindowParts(this, {m_heading}, {m_todayFrame, m_calendarFrame}), colours);
     m_colourMenu->bar()->setColours(colours.menuBar);
     if (m_infoWindows.anniversaries) {
         m_infoWindows.anniversaries->clearOptionsMark();

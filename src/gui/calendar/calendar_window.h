@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 
 namespace denovka {
@@ -129,6 +130,9 @@ private:
     WeekMarks m_planWeeks{};
 
     CalendarColourMenu *m_colourMenu = nullptr;
+    QLabel *m_heading = nullptr;
+    QGroupBox *m_todayFrame = nullptr;
+    QGroupBox *m_calendarFrame = nullptr;
     ClickLabel *m_todayLine = nullptr;
     QComboBox *m_month = nullptr;
     YearChooser *m_year = nullptr;

@@ -64,13 +64,13 @@ void TForm_jmena::buildControls()
     m_change->setToolTip(QStringLiteral("Změnit jazyk kalendáře"));
     connect(m_change, &ClickLabel::clicked, this, &TForm_jmena::Label4Click);
 
-    auto *group = new QGroupBox(QStringLiteral("Zadáno"), this);
-    group->setObjectName(QStringLiteral("RadioGroup1"));
-    group->setGeometry(16, 58, 274, 66);
+    m_modeGroup = new QGroupBox(QStringLiteral("Zadáno"), this);
+    m_modeGroup->setObjectName(QStringLiteral("RadioGroup1"));
+    m_modeGroup->setGeometry(16, 58, 274, 66);
     m_modes = new QButtonGroup(this);
     const QStringList items{QStringLiteral("Jméno (např. Bořivoj)"), QStringLiteral("Datum (např. 28.9)")};
     for (int i = 0; i < items.size(); ++i) {
-        auto *item = new QRadioButton(items[i], group);
+        auto *item = new QRadioButton(items[i], m_modeGroup);
         item->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
         item->setGeometry(12, 18 + 22 * i, 250, 20);
         m_modes->addButton(item, i);
@@ -190,7 +190,7 @@ void TForm_jmena::showEvent(QShowEvent *event)
 {
     LazyDialog::showEvent(event);
     if (!event->spontaneous()) {
-        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}, {QStringLiteral("RadioGroup1")}),
+        colourOtherWindow(labelledWindowParts(this, {m_resultLabel}, {m_modeGroup}),
                           m_commands.otherWindowColours(SettingsLine::colour_names));
     }
 }

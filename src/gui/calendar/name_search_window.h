@@ -3,6 +3,7 @@
 #include "gui/widgets/lazy_dialog.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,7 @@ private:
 
     QLabel *m_language = nullptr;
     ClickLabel *m_change = nullptr;
+    QGroupBox *m_modeGroup = nullptr;
     QButtonGroup *m_modes = nullptr;
     QLineEdit *m_edit = nullptr;
     QPushButton *m_show = nullptr;
