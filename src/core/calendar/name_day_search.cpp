@@ -30,7 +30,7 @@ bool sameNameDayText(QStringView a, QStringView b)
     return true;
 }
 
-QString nameDayFragmentForDay(const NameDayCalendar &calendar, QStringView day, int year)
+QString nameDayFragmentForDay(const NameDayFile &calendar, QStringView day, int year)
 {
     QString fragment;
     for (const NameDay &entry : calendar.names) {
@@ -65,7 +65,7 @@ QString nameDayFragmentForDay(const NameDayCalendar &calendar, QStringView day, 
     return fragment;
 }
 
-QString nameDayFragmentForName(const NameDayCalendar &calendar, QStringView name)
+QString nameDayFragmentForName(const NameDayFile &calendar, QStringView name)
 {
     QString fragment;
     for (const NameDay &entry : calendar.names) {

@@ -1,5 +1,6 @@
 #include "gui/app/main_window.h"
 
+#include "core/app/report_texts.h"
 #include "core/calendar/day_texts.h"
 #include "core/records/record_order.h"
 #include "gui/anniversaries/anniversary_tab.h"
@@ -11,6 +12,7 @@
 #include "gui/app/tray_icon.h"
 #include "gui/app/write_failure_reports.h"
 #include "gui/calendar/calendar_window.h"
+#include "gui/calendar/name_day_file_choice.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
 #include "gui/notes/note_tab.h"
@@ -27,7 +29,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
@@ -44,17 +45,13 @@ constexpr int firstTickDelayMs = 100;
 // Ticks land this long after the whole second, safely inside it.
 constexpr int tickOffsetMs = 20;
 
-QString fileName(const QString &path)
-{
-    return QFileInfo(path).fileName();
-}
-
 } // namespace
 
 TForm1::TForm1(Services &services, const QString &executablePath)
     : m_services(services)
     , m_records(DataFiles::forExecutable(executablePath), nameCollator(services.formats))
     , m_settings(m_records.files(), m_records)
+    , m_today(m_nameDays, services.formats)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Denovka"));
@@ -64,6 +61,9 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
     loadRecordFiles();
+    // The date panel has its texts from the first tick on.
+    m_nameDayFileChoice->nacist_kalendar();
+    m_today.Nyni(m_services.clock.now().date());
 }
 
 TForm1::~TForm1() = default;
@@ -127,6 +127,7 @@ void TForm1::buildParts()
     m_tray = new TrayIcon(*this, *m_menu, m_settings, m_services.notifier);
     connect(m_tray, &TrayIcon::restored, this, &TForm1::showCurrentTime);
     connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
+    m_nameDayFileChoice = new NameDayFileChoice(this, m_nameDays, m_today, m_settings, *this, m_services);
     connectMenu();
 }
 
@@ -143,6 +144,7 @@ void TForm1::connectMenu()
     connect(m_menu->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
     connect(m_menu->prodleva, &QAction::triggered, this, &TForm1::prodlevaClick);
     connect(m_menu->rozvrh_show, &QAction::triggered, this, &TForm1::rozvrh_showClick);
+    connect(m_menu->jazyk, &QAction::triggered, m_nameDayFileChoice, &NameDayFileChoice::jazykClick);
 }
 
 void TForm1::setCompanions(const Companions &companions)
@@ -166,8 +168,7 @@ void TForm1::report(const RecordLoadReport &load)
         m_services.prompter.warn(warning);
     }
     if (!load.error.isEmpty()) {
-        m_services.prompter.inform(QStringLiteral("Soubor %1 nelze přečíst: %2\nAplikace bude uzavřena.")
-                                       .arg(fileName(load.path), load.error));
+        m_services.prompter.inform(unreadableRecordFileText(load));
     } else if (!load.message.isEmpty()) {
         m_services.prompter.inform(load.message);
     }
@@ -181,8 +182,7 @@ void TForm1::report(const RecordSave &save)
     if (save.status == RecordSave::Status::Saved) {
         m_writeFailures->succeeded(save.path);
     } else if (save.failed()) {
-        m_writeFailures->failed(save.path,
-                                QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(save.path), save.error));
+        m_writeFailures->failed(save.path, unwrittenFileText(save.path, save.error));
     }
 }
 
@@ -192,7 +192,7 @@ void TForm1::report(const SettingsSave &save)
     if (save.status == SettingsSave::Status::Saved || save.status == SettingsSave::Status::Unchanged) {
         m_writeFailures->succeeded(path);
     } else if (save.failed()) {
-        m_writeFailures->failed(path, QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(path), save.error));
+        m_writeFailures->failed(path, unwrittenFileText(path, save.error));
     }
 }
 
@@ -409,10 +409,8 @@ void TForm1::Timer1Timer()
     m_datePanelRefresh = false;
     m_firstTick = false;
     // Comparing dates catches a new day even when no tick fell on midnight (sleep, a busy moment).
-    if (m_companions.calendar && m_companions.calendar->today() != now.date()) {
-        m_companions.calendar->Nyni();
-    }
-    if (m_companions.calendar && m_companions.calendar->takeNewDayMarker()) {
+    m_today.follow(now.date());
+    if (m_today.takeNewDayMarker()) {
         m_datePanelRefresh = true;
     }
     m_alerts->timer_upozorni();
@@ -428,10 +426,7 @@ void TForm1::showCurrentTime()
 
 void TForm1::rebuildDatePanel()
 {
-    const QString text = m_companions.calendar ? datePanelText(m_companions.calendar->dayTexts()) : QString();
-    const QString hint =
-        m_companions.nameSearch ? QStringLiteral("Aktivní je ") + m_companions.nameSearch->getJazyk() : QString();
-    m_datePanel->showTexts(text, hint);
+    m_datePanel->showTexts(datePanelText(m_today.texts()), QStringLiteral("Aktivní je ") + m_nameDays.getJazyk());
     m_clock->showDate(m_services.clock.now().date());
 }
 
@@ -507,10 +502,7 @@ void TForm1::answerSecondStart()
 {
     // From the notification area too, where its icon then goes.
     m_tray->Obnovit1Click();
-    m_services.prompter.ask(Prompt{
-        QStringLiteral("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit další instanci. "
-                       "\nNyní jste přepnuti do původní instance programu."),
-        QStringLiteral("Program již běží"), QMessageBox::Information, QMessageBox::Ok});
+    m_services.prompter.ask(Prompt{secondStartText(), secondStartCaption(), QMessageBox::Information, QMessageBox::Ok});
 }
 
 } // namespace denovka

@@ -23,13 +23,13 @@ private slots:
     void isWindows1250WithCrLf();
 
 private:
-    NameDayCalendar m_calendar;
+    NameDayFile m_calendar;
 };
 
 void TestCzechNameDays::initTestCase()
 {
     QString error;
-    const std::optional<NameDayCalendar> calendar = readNameDayFile(QStringLiteral(DENOVKA_CZECH_ZYK), &error);
+    const std::optional<NameDayFile> calendar = readNameDayFile(QStringLiteral(DENOVKA_CZECH_ZYK), &error);
     QVERIFY2(calendar, qPrintable(error));
     m_calendar = *calendar;
 }

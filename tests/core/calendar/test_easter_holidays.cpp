@@ -7,9 +7,9 @@ using namespace denovka;
 
 namespace {
 
-NameDayCalendar calendarWith(const QList<Holiday> &holidays)
+NameDayFile calendarWith(const QList<Holiday> &holidays)
 {
-    NameDayCalendar calendar;
+    NameDayFile calendar;
     calendar.language = QStringLiteral("Čeština");
     calendar.names = {{QStringLiteral("Hugo"), QStringLiteral("1.4")},
                       {QStringLiteral("Alena"), QStringLiteral("18.4")}};

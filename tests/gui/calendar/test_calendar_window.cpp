@@ -151,7 +151,7 @@ void TestCalendarWindow::opensOnTodayWithItsTexts()
     QCOMPARE(program.widget<QComboBox>("ComboBox1")->currentText(), QString("Prosinec"));
     QCOMPARE(program.widget<QSpinBox>("SpinEdit2")->value(), 2026);
     QCOMPARE(program.grid().ShownDate(), today);
-    QCOMPARE(program.calendar().getSvatek_zitra(), QString("zítra má svátek Vlasta"));
+    QCOMPARE(program.windows->mainWindow().today().getSvatek_zitra(), QString("zítra má svátek Vlasta"));
     QCOMPARE(program.calendar().size(), QSize(445, 494));
     QCOMPARE(program.grid().size(), QSize(396, 193));
     // "(Změnit)" follows the language right after it.
@@ -259,7 +259,7 @@ void TestCalendarWindow::todayLineReturnsToTodayPassingTheFirstSilently()
     QCOMPARE(program.grid().ShownDate(), today);
     QCOMPARE(program.label("Label4"), QString("Je zobrazen prosinec roku 2026."));
     QCOMPARE(program.label("Label6"), QString("22.12. má svátek Šimon"));
-    QCOMPARE(program.windows->nameSearchWindow->input(), QString("22.12"));
+    QCOMPARE(program.windows->mainWindow().nameDays().input(), QString("22.12"));
 }
 
 void TestCalendarWindow::dayWithAnniversariesAndTasksShowsAnniversariesFirst()
@@ -386,7 +386,7 @@ void TestCalendarWindow::weekNumberShowsThePlansOfTheWeek()
     program.click(7, 4);
     QCOMPARE(plans.shown, QStringList{"Zimní|Plán 1 z 1|Plán 52. týdne roku 2026"});
     QVERIFY(!program.widget("Label6")->isVisible());
-    QCOMPARE(program.windows->nameSearchWindow->input(), QString("22.12"));
+    QCOMPARE(program.windows->mainWindow().nameDays().input(), QString("22.12"));
 }
 
 void TestCalendarWindow::weekWithoutPlansShowsNothing()
@@ -514,7 +514,8 @@ void TestCalendarWindow::closedCalendarFollowsTheNewDay()
     QCOMPARE(program.grid().ShownDate(), today.addDays(1));
     QCOMPARE(program.label("Label4"), QString("Je zobrazen prosinec roku 2026."));
     QCOMPARE(program.label("Label5"), QString("Dnes je středa 23.12.2026, svátek má Vlasta"));
-    QCOMPARE(program.calendar().getSvatek_zitra(), QString("zítra má svátek Adam a Eva, slavíme Štědrý den"));
+    QCOMPARE(program.windows->mainWindow().today().getSvatek_zitra(),
+             QString("zítra má svátek Adam a Eva, slavíme Štědrý den"));
 
     // An open calendar keeps its month.
     program.open();

@@ -116,7 +116,7 @@ void TestNameSearchWindow::searchesByName()
     const Program program;
     program.search(0, input);
     QCOMPARE(program.label("Label1"), result);
-    QCOMPARE(program.window().getTextDoKalendare(), fragment);
+    QCOMPARE(program.windows->mainWindow().nameDays().getTextDoKalendare(), fragment);
 }
 
 void TestNameSearchWindow::searchesByDay_data()
@@ -195,7 +195,8 @@ void TestNameSearchWindow::listKeysSearchTheName()
     QCOMPARE(program.widget<QLineEdit>("Edit1")->text(), list->currentItem()->text(0));
     QCOMPARE(test::checkedRadio(&program.window(), QStringLiteral("RadioGroup1")), 0);
     QCOMPARE(program.label("Label1"),
-             list->currentItem()->text(0) + " má svátek " + program.window().getTextDoKalendare() + ".");
+             list->currentItem()->text(0) + " má svátek " +
+                 program.windows->mainWindow().nameDays().getTextDoKalendare() + ".");
 }
 
 void TestNameSearchWindow::languageLineAndListNameTheLanguage()
