@@ -143,12 +143,12 @@ void RecordStore::setNotes(QStringList lines, QStringList titles)
 }
 
 RecordLoadReport RecordStore::report(const QString &path, const QString &message, const QStringList &warnings,
-                                     const QString &error)
+                                     const QString &error, bool notCreated)
 {
     if (!error.isEmpty()) {
         m_unreadable = true;
     }
-    return RecordLoadReport{path, warnings, message, error};
+    return RecordLoadReport{path, warnings, message, error, notCreated};
 }
 
 // A loaded list is what its file holds: nothing of it is unsaved.
@@ -157,21 +157,21 @@ RecordLoadReport RecordStore::nacist_up(RecordLoad<Upominka> load)
     m_tasks = std::move(load.records);
     m_tasksByTime.invalidate();
     m_tasksUnsaved = false;
-    return report(m_files.tasks, load.message, load.warnings, load.error);
+    return report(m_files.tasks, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_vyr(RecordLoad<RVyroci> load)
 {
     m_anniversaries = std::move(load.records);
     m_anniversariesUnsaved = false;
-    return report(m_files.anniversaries, load.message, load.warnings, load.error);
+    return report(m_files.anniversaries, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_plan(RecordLoad<RPlan> load)
 {
     m_plans = std::move(load.records);
     m_plansUnsaved = false;
-    return report(m_files.plans, load.message, load.warnings, load.error);
+    return report(m_files.plans, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_pozn(NotesLoad load)

@@ -29,7 +29,8 @@ struct RecordLoadReport
     QString path;
     QStringList warnings; // shown one by one
     QString message; // a damaged file, moved aside
-    QString error; // a file that could not be read
+    QString error; // why a file could not be read, or with `notCreated` why it could not be created
+    bool notCreated = false;
     bool ends() const { return !message.isEmpty() || !error.isEmpty(); }
 };
 
@@ -104,7 +105,7 @@ public:
 private:
     void tasksChanged();
     RecordLoadReport report(const QString &path, const QString &message, const QStringList &warnings,
-                            const QString &error);
+                            const QString &error, bool notCreated = false);
 
     DataFiles m_files;
     TaskList m_tasks;

@@ -1,5 +1,6 @@
 #include "gui/app/main_window.h"
 
+#include "core/app/second_start.h"
 #include "core/calendar/day_texts.h"
 #include "gui/anniversaries/anniversary_tab.h"
 #include "gui/app/compact_mode.h"
@@ -166,8 +167,9 @@ void TForm1::report(const RecordLoadReport &load)
         m_services.prompter.warn(warning);
     }
     if (!load.error.isEmpty()) {
-        m_services.prompter.inform(QStringLiteral("Soubor %1 nelze přečíst: %2\nAplikace bude uzavřena.")
-                                       .arg(fileName(load.path), load.error));
+        const QString failure = load.notCreated ? QStringLiteral("nelze vytvořit") : QStringLiteral("nelze přečíst");
+        m_services.prompter.inform(
+            QStringLiteral("Soubor %1 %2: %3\nAplikace bude uzavřena.").arg(fileName(load.path), failure, load.error));
     } else if (!load.message.isEmpty()) {
         m_services.prompter.inform(load.message);
     }
@@ -534,10 +536,7 @@ void TForm1::answerSecondStart()
 {
     // From the notification area too, where its icon then goes.
     m_tray->Obnovit1Click();
-    m_services.prompter.ask(Prompt{
-        QStringLiteral("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit další instanci. "
-                       "\nNyní jste přepnuti do původní instance programu."),
-        QStringLiteral("Program již běží"), QMessageBox::Information, QMessageBox::Ok});
+    m_services.prompter.ask(Prompt{secondStartText(), secondStartCaption(), QMessageBox::Information, QMessageBox::Ok});
 }
 
 } // namespace denovka
