@@ -17,7 +17,8 @@ QString fileName(const QString &path)
 
 QString unreadableRecordFileText(const RecordLoadReport &load)
 {
-    return QStringLiteral("Soubor %1 nelze přečíst: %2\nAplikace bude uzavřena.").arg(fileName(load.path), load.error);
+    const QString failure = load.notCreated ? QStringLiteral("nelze vytvořit") : QStringLiteral("nelze přečíst");
+    return QStringLiteral("Soubor %1 %2: %3\nAplikace bude uzavřena.").arg(fileName(load.path), failure, load.error);
 }
 
 QString unwrittenFileText(const QString &path, const QString &error)

@@ -80,10 +80,9 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
                                   const QDateTime &now, Check check)
 {
     RecordLoad<Record> load;
-    if (!QFileInfo::exists(path)) {
-        QString error;
-        if (!createEmptyFile(path, &error)) {
-            load.error = error;
+    if (fileIsMissing(path)) {
+        if (!createEmptyFile(path, &load.error)) {
+            load.notCreated = true;
         }
         return load;
     }
@@ -180,7 +179,7 @@ RecordLoad<RPlan> loadPlanFile(const QString &path, const SystemFormats &formats
 NotesLoad loadNotesFile(const QString &path, const QDateTime &now)
 {
     NotesLoad load;
-    if (!QFileInfo::exists(path)) {
+    if (fileIsMissing(path)) {
         return load;
     }
     std::optional<QStringList> read = readLines(path, &load.error);

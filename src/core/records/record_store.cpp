@@ -194,12 +194,12 @@ void RecordStore::setNotes(QStringList lines, QStringList titles)
 }
 
 RecordLoadReport RecordStore::report(const QString &path, const QString &message, const QStringList &warnings,
-                                     const QString &error)
+                                     const QString &error, bool notCreated)
 {
     if (!error.isEmpty()) {
         m_unreadable = true;
     }
-    return RecordLoadReport{path, warnings, message, error};
+    return RecordLoadReport{path, warnings, message, error, notCreated};
 }
 
 // A loaded list is what its file holds: nothing of it is unsaved.
@@ -209,7 +209,7 @@ RecordLoadReport RecordStore::nacist_up(RecordLoad<Upominka> load)
     m_tasksByTime.invalidate();
     m_tasksUnsaved = false;
     emit tasksChanged({RecordChange::Kind::Reloaded, -1, -1});
-    return report(m_files.tasks, load.message, load.warnings, load.error);
+    return report(m_files.tasks, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_vyr(RecordLoad<RVyroci> load)
@@ -217,7 +217,7 @@ RecordLoadReport RecordStore::nacist_vyr(RecordLoad<RVyroci> load)
     m_anniversaries = std::move(load.records);
     m_anniversariesUnsaved = false;
     emit anniversariesChanged({RecordChange::Kind::Reloaded, -1, -1});
-    return report(m_files.anniversaries, load.message, load.warnings, load.error);
+    return report(m_files.anniversaries, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_plan(RecordLoad<RPlan> load)
@@ -225,7 +225,7 @@ RecordLoadReport RecordStore::nacist_plan(RecordLoad<RPlan> load)
     m_plans = std::move(load.records);
     m_plansUnsaved = false;
     emit plansChanged({RecordChange::Kind::Reloaded, -1, -1});
-    return report(m_files.plans, load.message, load.warnings, load.error);
+    return report(m_files.plans, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_pozn(NotesLoad load)

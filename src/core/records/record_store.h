@@ -31,7 +31,8 @@ struct RecordLoadReport
     QString path;
     QStringList warnings; // shown one by one
     QString message; // a damaged file, moved aside
-    QString error; // a file that could not be read
+    QString error; // why a file could not be read, or with `notCreated` why it could not be created
+    bool notCreated = false;
     bool ends() const { return !message.isEmpty() || !error.isEmpty(); }
 };
 
@@ -134,7 +135,7 @@ private:
     void releaseOrder();
     void taskListEdited();
     RecordLoadReport report(const QString &path, const QString &message, const QStringList &warnings,
-                            const QString &error);
+                            const QString &error, bool notCreated = false);
 
     DataFiles m_files;
     QCollator m_nameOrder;

@@ -238,10 +238,10 @@ void UserSkinList::reorder(const QList<int> &order)
 UserSkinsLoad skiny_nahraj(const QString &path, const QDateTime &now)
 {
     UserSkinsLoad load;
-    if (!QFileInfo::exists(path)) {
+    if (fileIsMissing(path)) {
         QString error;
         if (!vytvor_zys(path, load.skins, &error)) {
-            load.error = prefix(path) + QStringLiteral(" nelze uložit: ") + error;
+            load.error = prefix(path) + QStringLiteral(" nelze vytvořit: ") + error;
         }
         return load;
     }

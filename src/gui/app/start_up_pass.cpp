@@ -55,12 +55,13 @@ void StartUpPass::ini_nacti()
 void StartUpPass::run()
 {
     m_startMoment = m_services.clock.now();
-    loadUserSkins();
-    // A settings file found damaged while the windows were created is not read again: the
-    // program is closing and writes nothing but the notes.
-    if (!m_settingsDamaged) {
-        ini_nacti();
+    // A program that is ending reads no more files; a settings file found damaged while the
+    // windows were created is not read again either: the program writes nothing but the notes.
+    if (m_commands.ending()) {
+        return;
     }
+    loadUserSkins();
+    ini_nacti();
     // The program ends without showing anything it could not record.
     if (m_settingsDamaged || m_commands.ending()) {
         return;

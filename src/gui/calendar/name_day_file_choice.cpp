@@ -30,11 +30,15 @@ NameDayFileChoice::NameDayFileChoice(QObject *parent, NameDayCalendar &nameDays,
 
 void NameDayFileChoice::nacist_kalendar()
 {
+    // A program that is about to end reads nothing more, asks for nothing and writes no settings.
+    if (m_commands.ending()) {
+        return;
+    }
     if (m_settings.getpole_lb3(SettingsLine::name_day_file).isEmpty()) {
         m_commands.ini_nacti();
     }
     const QString dataDirectory = m_settings.files().dataDirectory;
-    // A program that is about to end asks for nothing and writes no settings.
+    // The settings read just now may be damaged, which ends the program too.
     if (m_commands.ending()) {
         return;
     }

@@ -247,7 +247,7 @@ private slots:
         const QString inside = m_dir->filePath("plain/denovka.zys");
         const UserSkinsLoad load = skiny_nahraj(inside, now);
         QCOMPARE(load.skins.lines(), sampleLines);
-        QVERIFY2(load.error.startsWith("Soubor denovka.zys nelze uložit: "), qPrintable(load.error));
+        QCOMPARE(load.error, "Soubor denovka.zys nelze vytvořit: Část cesty není adresář");
     }
 
     void savingKeepsEachValueOnItsLine()
