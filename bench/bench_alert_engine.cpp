@@ -48,7 +48,8 @@ AlertEngineBenchmarks::AlertEngineBenchmarks()
                                          now = now.addSecs(1);
                                          const auto begin = std::chrono::steady_clock::now();
                                          benchmark::DoNotOptimize(engine.scan(now, m_tasks, m_index, m_formats));
-                                         engine.recorded();
+                                         engine.ledgerWritten();
+                                         engine.lastRunWritten(engine.lastRunMoment(now));
                                          const std::chrono::duration<double, std::milli> elapsed =
                                              std::chrono::steady_clock::now() - begin;
                                          milliseconds.push_back(elapsed.count());
