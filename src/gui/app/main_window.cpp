@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
@@ -126,6 +127,7 @@ void TForm1::buildParts()
                                  [this] { m_timer.start(firstTickDelayMs); }});
     m_tray = new TrayIcon(*this, *m_menu, m_settings, m_services.notifier);
     connect(m_tray, &TrayIcon::restored, this, &TForm1::showCurrentTime);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endOfSession);
     connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
     connectMenu();
 }
@@ -530,6 +532,11 @@ void TForm1::prodlevaClick()
 void TForm1::rozvrh_showClick()
 {
     showCentred(m_companions.schedule, true);
+}
+
+void TForm1::endOfSession()
+{
+    m_tray->Konec2Click();
 }
 
 void TForm1::answerSecondStart()
