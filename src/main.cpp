@@ -4,6 +4,7 @@
 #include "gui/app/hint_pause.h"
 #include "gui/app/program_icon.h"
 #include "gui/widgets/windows_font.h"
+#include "platform/closing_signals.h"
 #include "platform/desktop_shell.h"
 #include "platform/dialog_colour_picker.h"
 #include "platform/dialog_file_picker.h"
@@ -90,6 +91,8 @@ int main(int argc, char *argv[])
     TForm1 &mainWindow = windows.mainWindow();
     prompter.setParentWindow(&mainWindow);
     QObject::connect(&instance, &SingleInstance::secondStartRequested, &mainWindow, &TForm1::answerSecondStart);
+    ClosingSignals closingSignals;
+    QObject::connect(&closingSignals, &ClosingSignals::closeRequested, &mainWindow, &TForm1::endOfSession);
 
     if (!mainWindow.showAtStart()) {
         return 1;

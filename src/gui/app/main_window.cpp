@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
@@ -113,7 +114,7 @@ void TForm1::buildParts()
     m_menu->bar()->raise();
     m_compact = new CompactMode({*this, *m_menu, *m_clock, *m_datePanel, *m_pages, *m_taskTab});
     m_writeFailures = new WriteFailureReports(this, m_services.prompter);
-    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab);
+    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab, *m_writeFailures);
     m_colours = new MainWindowColours(
         this, m_skins, m_settings,
         {*m_menu, *m_pages, *m_clock, *m_datePanel, *m_anniversaryTab, *m_taskTab, *m_planTab, *m_noteTab});
@@ -126,6 +127,7 @@ void TForm1::buildParts()
                                  [this] { m_timer.start(firstTickDelayMs); }});
     m_tray = new TrayIcon(*this, *m_menu, m_settings, m_services.notifier);
     connect(m_tray, &TrayIcon::restored, this, &TForm1::showCurrentTime);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endOfSession);
     connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
     m_nameDayFileChoice = new NameDayFileChoice(this, m_nameDays, m_today, m_settings, *this, m_services);
     connectMenu();
@@ -208,7 +210,12 @@ void TForm1::ini_uloz()
 
 void TForm1::zapsat_cas()
 {
-    report(m_settings.zapsat_cas(m_alerts->lastRunMoment(m_services.clock.now()), m_services.formats));
+    const Moment lastRun = m_alerts->lastRunMoment(m_services.clock.now());
+    const SettingsSave save = m_settings.zapsat_cas(lastRun, m_services.formats);
+    if (save.status == SettingsSave::Status::Saved || save.status == SettingsSave::Status::Unchanged) {
+        m_alerts->lastRunWritten(lastRun);
+    }
+    report(save);
 }
 
 // A writer that has nothing to do under the no-save flag leaves the tabs as they are.
@@ -218,11 +225,7 @@ void TForm1::ulozit_up()
         return;
     }
     showTab(TaskPage);
-    const RecordSave save = m_records.ulozit_up();
-    if (save.status == RecordSave::Status::Saved) {
-        m_alerts->recorded();
-    }
-    report(save);
+    report(m_records.ulozit_up());
 }
 
 void TForm1::ulozit_vyr()
@@ -362,6 +365,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         ulozit_vyr();
         ulozit_plan();
         ulozit_pozn();
+        m_alerts->writeLedger();
         zapsat_cas();
         m_savedOnClose = true;
         // The event loop may end with the window: what failed at closing is said now.
@@ -496,6 +500,11 @@ void TForm1::prodlevaClick()
 void TForm1::rozvrh_showClick()
 {
     showCentred(m_companions.schedule, true);
+}
+
+void TForm1::endOfSession()
+{
+    m_tray->Konec2Click();
 }
 
 void TForm1::answerSecondStart()

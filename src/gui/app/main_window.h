@@ -100,6 +100,8 @@ public:
 
     // The running copy's answer to another start of the program.
     void answerSecondStart();
+    // The desktop session ends (a log-out, a closing signal): the program ends as by "Konec".
+    void endOfSession();
 
     // MainWindowCommands
     void showTab(int index) override;
