@@ -108,6 +108,8 @@ void TForm2::buildControls()
     m_grid = new TCalendarByBrenk_update(calendarFrame, m_today, m_services.formats);
     m_grid->setObjectName(QStringLiteral("calendar1"));
     m_grid->setCursor(Qt::PointingHandCursor);
+    m_grid->setAccessibleName(QStringLiteral("Kalendář"));
+    m_grid->setMarkNames(QStringLiteral("výročí"), QStringLiteral("upomínka"), QStringLiteral("plán"));
     m_grid->setGeometry((frameWidth - gridSize.width()) / 2, 112, gridSize.width(), gridSize.height());
     m_dayLine = addLabel(calendarFrame, "Label6", QString(), QPoint(0, 322));
     m_colourMenu = new CalendarColourMenu(this, *m_grid, m_settings, m_services.colourPicker);

@@ -87,6 +87,7 @@ void Trozvrh::buildControls()
     m_background->setGeometry(rect());
     m_grid = new ScheduleGridView(m_background);
     m_grid->setGeometry(gridRect());
+    m_grid->setAccessibleName(QStringLiteral("Rozvrh úkolů"));
     connect(m_grid, &ScheduleGridView::cellClicked, this, &Trozvrh::Stringgrid1SelectCell);
 
     m_heading = new QLabel(QStringLiteral("Rozvrh úkolů úkolníčku"), m_background);
