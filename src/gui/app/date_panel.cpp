@@ -1,6 +1,7 @@
 #include "gui/app/date_panel.h"
 
 #include "gui/app/main_window_geometry.h"
+#include "gui/widgets/keyboard_link.h"
 #include "gui/widgets/palette_colour.h"
 #include "gui/widgets/windows_font.h"
 
@@ -28,12 +29,14 @@ DatePanel::DatePanel(QWidget *client)
     m_label->setFont(timesFont(9));
     installEventFilter(this);
     m_label->installEventFilter(this);
+    makeKeyboardLink(this, [this] { emit clicked(); });
 }
 
 void DatePanel::showTexts(const QString &text, const QString &hint)
 {
     m_label->setText(text);
     m_label->setToolTip(hint);
+    setAccessibleName(text);
     setToolTip(hint);
 }
 
