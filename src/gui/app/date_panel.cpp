@@ -21,6 +21,7 @@ DatePanel::DatePanel(QWidget *client)
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QStringLiteral("Datum"));
 
     m_label->setObjectName(QStringLiteral("Label13"));
     m_label->setGeometry(QRect(10, 7, geometry.width() - 20, geometry.height() - 15));
@@ -36,7 +37,7 @@ void DatePanel::showTexts(const QString &text, const QString &hint)
 {
     m_label->setText(text);
     m_label->setToolTip(hint);
-    setAccessibleName(text);
+    setAccessibleDescription(text);
     setToolTip(hint);
 }
 

@@ -88,13 +88,15 @@ void TForm2::buildControls()
     auto *calendarFrame = new QGroupBox(QStringLiteral(" Kalendář"), this);
     calendarFrame->setObjectName(QStringLiteral("GroupBox2"));
     calendarFrame->setGeometry(frameLeft, 122, frameWidth, 362);
-    addLabel(calendarFrame, "Label1", QStringLiteral("Zadejte měsíc"), QPoint(40, 31));
+    QLabel *monthCaption = addLabel(calendarFrame, "Label1", QStringLiteral("Zadejte &měsíc"), QPoint(40, 31));
     m_month = new QComboBox(calendarFrame);
+    monthCaption->setBuddy(m_month);
     m_month->setObjectName(QStringLiteral("ComboBox1"));
     m_month->addItems(monthItems());
     m_month->setGeometry(128, 26, 110, 24);
-    addLabel(calendarFrame, "Label2", QStringLiteral("a rok"), QPoint(252, 31));
+    QLabel *yearCaption = addLabel(calendarFrame, "Label2", QStringLiteral("a &rok"), QPoint(252, 31));
     m_year = new YearChooser(calendarFrame);
+    yearCaption->setBuddy(m_year);
     m_year->setObjectName(QStringLiteral("SpinEdit2"));
     m_year->setGeometry(290, 26, 80, 24);
 

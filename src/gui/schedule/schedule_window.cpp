@@ -107,6 +107,7 @@ void Trozvrh::buildControls()
                                QRect(QPoint(8, controlTop), buttonSize));
     m_picker = new QDateEdit(m_dayGroup);
     m_picker->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_picker->setAccessibleName(QStringLiteral("První den rozvrhu"));
     m_picker->setDisplayFormat(m_services.formats.shortDate);
     m_picker->setCalendarPopup(true);
     m_picker->setGeometry(previous->geometry().right() + 7, controlTop + 1, 110, buttonSize.height() - 2);
