@@ -1,6 +1,7 @@
 #include "gui/app/date_panel.h"
 
 #include "gui/app/main_window_geometry.h"
+#include "gui/widgets/keyboard_link.h"
 #include "gui/widgets/palette_colour.h"
 #include "gui/widgets/windows_font.h"
 
@@ -21,6 +22,7 @@ DatePanel::DatePanel(QWidget *client)
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QStringLiteral("Datum"));
 
     m_label->setObjectName(QStringLiteral("Label13"));
     m_label->setGeometry(QRect(10, 7, geometry.width() - 20, geometry.height() - 15));
@@ -29,6 +31,7 @@ DatePanel::DatePanel(QWidget *client)
     m_label->setFont(timesFont(9));
     installEventFilter(this);
     m_label->installEventFilter(this);
+    makeKeyboardLink(this, [this] { emit clicked(); });
 }
 
 namespace {
@@ -62,6 +65,7 @@ void DatePanel::showTexts(const QString &text, const QString &hint)
     m_label->setFont(font);
     m_label->setText(shown);
     m_label->setToolTip(fullHint);
+    setAccessibleDescription(text);
     setToolTip(fullHint);
 }
 

@@ -103,6 +103,7 @@ void TForm1::buildParts()
     m_clock = new ClockPanel(m_client, m_services.formats);
     m_pages = new GradientTabWidget(m_client);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setAccessibleName(QStringLiteral("Záznamy"));
     m_pages->setGeometry(MainWindowGeometry::pageControlRect);
     m_menu = new MainMenu(m_client);
     m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu, m_records, m_services, *this);

@@ -98,13 +98,15 @@ void TForm2::buildControls()
     m_calendarFrame = new QGroupBox(QStringLiteral(" Kalendář"), this);
     m_calendarFrame->setObjectName(QStringLiteral("GroupBox2"));
     m_calendarFrame->setGeometry(frameLeft, 122, frameWidth, 362);
-    addLabel(m_calendarFrame, "Label1", QStringLiteral("Zadejte měsíc"), QPoint(40, 31));
+    QLabel *monthCaption = addLabel(m_calendarFrame, "Label1", QStringLiteral("Zadejte &měsíc"), QPoint(40, 31));
     m_month = new QComboBox(m_calendarFrame);
+    monthCaption->setBuddy(m_month);
     m_month->setObjectName(QStringLiteral("ComboBox1"));
     m_month->addItems(monthItems());
     m_month->setGeometry(128, 26, 110, 24);
-    addLabel(m_calendarFrame, "Label2", QStringLiteral("a rok"), QPoint(252, 31));
+    QLabel *yearCaption = addLabel(m_calendarFrame, "Label2", QStringLiteral("a &rok"), QPoint(252, 31));
     m_year = new YearChooser(m_calendarFrame);
+    yearCaption->setBuddy(m_year);
     m_year->setObjectName(QStringLiteral("SpinEdit2"));
     m_year->setGeometry(290, 26, 80, 24);
 
@@ -118,6 +120,8 @@ void TForm2::buildControls()
     m_grid = new TCalendarByBrenk_update(m_calendarFrame, m_today.date(), m_services.formats);
     m_grid->setObjectName(QStringLiteral("calendar1"));
     m_grid->setCursor(Qt::PointingHandCursor);
+    m_grid->setAccessibleName(QStringLiteral("Kalendář"));
+    m_grid->setMarkNames(QStringLiteral("výročí"), QStringLiteral("upomínka"), QStringLiteral("plán"));
     m_grid->setGeometry((frameWidth - gridSize.width()) / 2, 112, gridSize.width(), gridSize.height());
     m_dayLine = addLabel(m_calendarFrame, "Label6", QString(), QPoint(0, 322));
     m_colourMenu = new CalendarColourMenu(this, *m_grid, m_settings, m_services.colourPicker);

@@ -82,6 +82,7 @@ void TForm_jmena::buildControls()
 
     m_edit = new QLineEdit(m_nameDays.input(), this);
     m_edit->setObjectName(QStringLiteral("Edit1"));
+    m_edit->setAccessibleName(QStringLiteral("Hledané jméno nebo datum"));
     m_edit->setGeometry(16, 138, 180, 22);
     connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_nameDays.setInput(text); });
     connect(m_edit, &QLineEdit::returnPressed, this, &TForm_jmena::Button1Click);
@@ -98,6 +99,7 @@ void TForm_jmena::buildControls()
 
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setAccessibleName(QStringLiteral("Nalezené svátky"));
     m_list->setColumnCount(1);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);

@@ -93,6 +93,7 @@ void Trozvrh::buildControls()
     m_background->setGeometry(rect());
     m_grid = new ScheduleGridView(m_background);
     m_grid->setGeometry(gridRect());
+    m_grid->setAccessibleName(QStringLiteral("Rozvrh úkolů"));
     connect(m_grid, &ScheduleGridView::cellClicked, this, &Trozvrh::Stringgrid1SelectCell);
 
     m_heading = new QLabel(QStringLiteral("Rozvrh úkolů úkolníčku"), m_background);
@@ -112,6 +113,7 @@ void Trozvrh::buildControls()
                                QRect(QPoint(8, controlTop), buttonSize));
     m_picker = new QDateEdit(m_dayGroup);
     m_picker->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_picker->setAccessibleName(QStringLiteral("První den rozvrhu"));
     m_picker->setDisplayFormat(m_services.formats.shortDate);
     m_picker->setCalendarPopup(true);
     m_picker->setGeometry(previous->geometry().right() + 7, controlTop + 1, 110, buttonSize.height() - 2);

@@ -1,3 +1,4 @@
+#include "core/text/access_keys.h"
 #include "core/text/windows1250.h"
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_window.h"
@@ -55,6 +56,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void layoutAndMenuTree();
+    void f10AndAccessKeysReachTheMenus();
     void compactModeSizesAndTaskCommands();
     void dateToggleIsOfferedOnlyInCompactMode();
     void listsFollowTheirTabs();
@@ -84,7 +86,8 @@ void TestMainWindow::layoutAndMenuTree()
     for (const QAction *menu : bar->actions()) {
         titles.append(menu->text());
     }
-    QCOMPARE(titles, QStringList({"Funkce", "Úkolníček", "Výročí", "Plánovač", "Poznámkovač", "Skiny", "Nápověda"}));
+    QCOMPARE(titles,
+             QStringList({"&Funkce", "&Úkolníček", "&Výročí", "&Plánovač", "P&oznámkovač", "&Skiny", "&Nápověda"}));
     QCOMPARE(menuCaptions(window.findChild<QMenu *>("Funkce1")),
              QStringList({"Kalendář...", "Rozvrh úkolníčku...", "Křestní jména...", "-", "Skrýt úkolníček / výročí",
                           "Skrýt panel s datem", "-", "Autorun", "Jazyk kalendáře...", "Automatické mazání...",
@@ -195,7 +198,8 @@ void TestMainWindow::compactModeSizesAndTaskCommands()
     for (const QAction *menu : firstRow->actions()) {
         titles.append(menu->isVisible() ? menu->text() : QString());
     }
-    QCOMPARE(titles, QStringList({"Funkce", "Úkolníček", "Výročí", "Plánovač", "Poznámkovač", "Skiny", "Nápověda"}));
+    QCOMPARE(titles,
+             QStringList({"&Funkce", "&Úkolníček", "&Výročí", "&Plánovač", "P&oznámkovač", "&Skiny", "&Nápověda"}));
     QVERIFY(action(window, "upravit1")->isEnabled());
     QVERIFY(action(window, "vymazat1")->isEnabled());
 }
@@ -468,6 +472,43 @@ void TestMainWindow::dialogsOfAWindowAtTheScreenEdgeStayOnTheScreen()
     window.move(room.topLeft() - QPoint(300, 200));
     action(window, "Kestnjmna1")->trigger();
     QCOMPARE(names->frameGeometry().topLeft(), room.topLeft());
+}
+
+void TestMainWindow::f10AndAccessKeysReachTheMenus()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *bar = window.findChild<QMenuBar *>(QStringLiteral("ActionMainMenuBar1"));
+    auto *functions = window.findChild<QMenu *>(QStringLiteral("Funkce1"));
+
+    QTest::keyClick(&window, Qt::Key_F10);
+    QTRY_VERIFY(functions->isVisible());
+    QCOMPARE(bar->activeAction(), functions->menuAction());
+    // Every item of the open menu has its own key; the separators have none.
+    QSet<QChar> keys;
+    int items = 0;
+    for (const QAction *item : functions->actions()) {
+        if (item->isSeparator() || !item->isVisible()) {
+            continue;
+        }
+        ++items;
+        const QChar key = accessKeyOf(item->text());
+        QVERIFY2(!key.isNull(), qPrintable(item->text()));
+        keys.insert(key.toLower());
+    }
+    QCOMPARE(keys.size(), items);
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("Kalend1"))->text(), "&Kalendář...");
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("Konec1"))->text(), "Ko&nec");
+
+    // Closed, the menu's items read as they were built.
+    QTest::keyClick(functions, Qt::Key_Escape);
+    QTRY_VERIFY(!functions->isVisible());
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("Kalend1"))->text(), "Kalendář...");
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("Konec1"))->text(), "Konec");
 }
 
 QTEST_MAIN(TestMainWindow)

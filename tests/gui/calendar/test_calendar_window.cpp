@@ -477,7 +477,7 @@ void TestCalendarWindow::colourMenuWritesTheSettingsLines()
     QCOMPARE(grid.CellWeek_top(), QColor(0x72, 0x9C, 0x73));
     QCOMPARE(grid.CellWeek_usual(), QColor(0xC0, 0xDC, 0xC0));
     QCOMPARE(grid.CellWeek_color(), QColor(0xA6, 0xCA, 0xF0));
-    QCOMPARE(program.widget<QMenu>("Barvykalende1")->title(), QString("Barvy kalendáře"));
+    QCOMPARE(program.widget<QMenu>("Barvykalende1")->title(), QString("&Barvy kalendáře"));
 }
 
 void TestCalendarWindow::colourDialogCancelledChangesNothing()

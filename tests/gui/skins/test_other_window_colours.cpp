@@ -257,7 +257,7 @@ void TestOtherWindowColours::theMenuBarShowsTheMenusCurrentItems()
     QCOMPARE(program.window().findChild<QMenu *>("Stylhodin1")->palette().color(QPalette::HighlightedText),
              toQColor(grass[ColourSlot::SelectedMenuItemText]));
     QVERIFY(!skins->actionGeometry(menu.user01).isEmpty());
-    QCOMPARE(menu.user01->text(), "Růžovááááá");
+    QCOMPARE(menu.user01->text(), "&Růžovááááá");
     // The hidden slots are absent; the separators stand between their groups.
     QVERIFY(skins->actionGeometry(menu.user02).isEmpty());
     int separators = 0;
