@@ -3,6 +3,8 @@
 #include "bench/data_set.h"
 #include "core/tasks/alert_engine.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -19,6 +21,21 @@ double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
     return values[std::size_t(fraction * double(values.size() - 1))];
+}
+
+// The resident memory of this process now, in kilobytes.
+double residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -48,7 +65,8 @@ AlertEngineBenchmarks::AlertEngineBenchmarks()
                                          now = now.addSecs(1);
                                          const auto begin = std::chrono::steady_clock::now();
                                          benchmark::DoNotOptimize(engine.scan(now, m_tasks, m_index, m_formats));
-                                         engine.recorded();
+                                         engine.ledgerWritten();
+                                         engine.lastRunWritten(engine.lastRunMoment(now));
                                          const std::chrono::duration<double, std::milli> elapsed =
                                              std::chrono::steady_clock::now() - begin;
                                          milliseconds.push_back(elapsed.count());
@@ -91,6 +109,35 @@ AlertEngineBenchmarks::AlertEngineBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
+
+    // What the engine keeps of 10,000 announcements, each task at a second of its own, taken as the
+    // window takes them: the ledger written and the last-run moment recorded at every alert.
+    benchmark::RegisterBenchmark("engine_announcements_rss",
+                                 [this](benchmark::State &state) {
+                                     constexpr int count = 10'000;
+                                     const QTime first(10, 0, 0);
+                                     TaskList tasks = m_tasks.mid(0, count);
+                                     for (int i = 0; i < tasks.size(); ++i) {
+                                         tasks[i].when = QStringLiteral("vzdy");
+                                         tasks[i].time = formatTime(first.addSecs(i), m_formats);
+                                     }
+                                     const TaskTimeIndex index;
+                                     const QDateTime start(m_start.date(), first.addSecs(-1));
+                                     for (auto _ : state) {
+                                         AlertEngine engine;
+                                         engine.scan(start, tasks, index, m_formats);
+                                         const double before = residentKilobytes();
+                                         for (int i = 1; i <= tasks.size(); ++i) {
+                                             const QDateTime now = start.addSecs(i);
+                                             benchmark::DoNotOptimize(engine.scan(now, tasks, index, m_formats));
+                                             engine.ledgerWritten();
+                                             engine.lastRunWritten(engine.lastRunMoment(now));
+                                         }
+                                         state.counters["growth_mb"] = (residentKilobytes() - before) / 1024;
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 } // namespace denovka::bench

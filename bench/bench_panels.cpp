@@ -100,19 +100,18 @@ void PanelBenchmarks::registerWindow()
 
     configure(benchmark::RegisterBenchmark("panels_refresh", [&window](benchmark::State &state) {
         for (auto _ : state) {
-            window.zkus_plan();
-            window.zkus_vyroci();
+            window.refreshRecordPanels();
         }
     }));
-    // The anniversary tab shows with the window, which fills the lists at its first showing; its
+    // The anniversary tab shows with the window, whose lists are filled as the records load; its
     // countdown comes with the first tick. The plan tab shows later, its list and panel ready.
     registerFirstShowing<AnniversaryTab>(
         "first_show_anniversary_tab", window, m_services, [](AnniversaryTab &) {},
-        [](AnniversaryTab &tab) { tab.refreshAnniversaryList(); });
+        [](AnniversaryTab &tab) { tab.refreshList(); });
     registerFirstShowing<PlanTab>(
         "first_show_plan_tab", window, m_services,
         [](PlanTab &tab) {
-            tab.refreshPlanList();
+            tab.refreshList();
             tab.zkus_plan();
         },
         [](PlanTab &) {});

@@ -9,7 +9,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libcanberra-dev sound-theme-freedesktop
     fonts-liberation fonts-dejavu-core
-    xvfb xauth trayer xdotool dbus-daemon
+    xvfb xauth trayer xdotool dbus-daemon desktop-file-utils
     libical-dev python3-icalendar
     "$@"
 )

@@ -1,7 +1,10 @@
+#include "core/app/data_files.h"
+#include "core/app/report_texts.h"
 #include "gui/app/application_windows.h"
 #include "gui/app/hint_pause.h"
 #include "gui/app/program_icon.h"
 #include "gui/widgets/windows_font.h"
+#include "platform/closing_signals.h"
 #include "platform/desktop_shell.h"
 #include "platform/dialog_colour_picker.h"
 #include "platform/dialog_file_picker.h"
@@ -41,14 +44,19 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Denovka"));
     QApplication::setDesktopFileName(QStringLiteral("denovka"));
 
-    // Where the runtime directory cannot hold the lock, the directory of the data files can.
-    SingleInstance instance(QStringLiteral("DenovkaBrenk"),
-                            {SingleInstance::runtimeDirectory(), QCoreApplication::applicationDirPath()});
+    // The lock lies beside the data files, so that no two copies use them, whatever their environment;
+    // the socket goes where the user's runtime directory or, without one, the data directory takes it.
+    const DataFiles dataFiles = DataFiles::forExecutable(QCoreApplication::applicationFilePath());
+    SingleInstance instance(QStringLiteral("DenovkaBrenk"), dataFiles.withExtension(QStringLiteral(".lock")),
+                            {SingleInstance::runtimeDirectory(), dataFiles.dataDirectory});
     switch (instance.acquire()) {
     case SingleInstance::Acquisition::Acquired:
         break;
     case SingleInstance::Acquisition::HeldByAnotherCopy:
-        instance.notifyRunningCopy();
+        // A running copy that does not answer still must not leave this start unnoticed.
+        if (!instance.notifyRunningCopy()) {
+            MessageBoxPrompter().ask(Prompt{secondStartText(), secondStartCaption(), QMessageBox::Information});
+        }
         return 0;
     case SingleInstance::Acquisition::Failed:
         // Two copies would overwrite each other's files: better not to start than to risk it.
@@ -83,6 +91,8 @@ int main(int argc, char *argv[])
     TForm1 &mainWindow = windows.mainWindow();
     prompter.setParentWindow(&mainWindow);
     QObject::connect(&instance, &SingleInstance::secondStartRequested, &mainWindow, &TForm1::answerSecondStart);
+    ClosingSignals closingSignals;
+    QObject::connect(&closingSignals, &ClosingSignals::closeRequested, &mainWindow, &TForm1::endOfSession);
 
     if (!mainWindow.showAtStart()) {
         return 1;

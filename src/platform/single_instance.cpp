@@ -1,10 +1,13 @@
 #include "platform/single_instance.h"
 
+#include "core/text/file_error_text.h"
+
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
@@ -26,37 +29,98 @@ const QByteArray showRequest = QByteArrayLiteral("show\n");
 const QByteArray okAnswer = QByteArrayLiteral("ok\n");
 // A request longer than this without a line end is not ours.
 constexpr qsizetype maxRequestLength = 64;
+// The lock file holds one line, the socket's path, which a sockaddr_un holds in at most 108 bytes.
+constexpr qsizetype maxAnnouncementLength = 256;
 constexpr int retryPauseMs = 10;
+// Sixteen hex digits keep apart any data directories one user runs copies on.
+constexpr qsizetype hashLength = 16;
 
-QString systemError(int errorNumber)
+std::optional<sockaddr_un> socketAddress(const QByteArray &path)
 {
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
-}
-
-// The uid in the names keeps users apart where a directory is shared.
-QString fileIn(const QString &directory, const QString &name, const QString &suffix)
-{
-    return directory + u'/' + name + u'-' + QString::number(getuid()) + suffix;
-}
-
-std::optional<sockaddr_un> socketAddress(const QString &directory, const QString &name)
-{
-    const QByteArray path = QFile::encodeName(fileIn(directory, name, QStringLiteral(".socket")));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof(address.sun_path))) {
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof(address.sun_path))) {
         return std::nullopt;
     }
     std::memcpy(address.sun_path, path.constData(), path.size());
     return address;
 }
 
+// The same data directory reached by another path (a link, a relative start) hashes alike.
+QString canonicalPath(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString directory = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return directory.isEmpty() ? file.absoluteFilePath() : directory + u'/' + file.fileName();
+}
+
+// What the running copy wrote into the lock file: the socket's path, empty when it has none, or
+// nothing while it has not written the line yet.
+std::optional<QByteArray> announcedSocket(const QByteArray &lockPath)
+{
+    const int file = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (file < 0) {
+        return std::nullopt;
+    }
+    char buffer[maxAnnouncementLength];
+    const ssize_t count = ::pread(file, buffer, sizeof(buffer), 0);
+    ::close(file);
+    const QByteArray content(buffer, qMax<ssize_t>(count, 0));
+    if (!content.endsWith('\n') || content.count('\n') != 1) {
+        return std::nullopt;
+    }
+    return content.chopped(1);
+}
+
+enum class Answer { Ok, None, Unreachable };
+
+// Sends the request to the socket and waits for the answer until the deadline.
+Answer askRunningCopy(const sockaddr_un &address, const QDeadlineTimer &deadline)
+{
+    // Not blocking: a full queue of a stopped copy is retried like a socket that is not there yet.
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) {
+        return Answer::Unreachable;
+    }
+    if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(socket);
+        return Answer::Unreachable;
+    }
+    bool answered = ::send(socket, showRequest.constData(), showRequest.size(), MSG_NOSIGNAL) == showRequest.size();
+    QByteArray answer;
+    while (answered && !answer.contains('\n') && answer.size() <= maxRequestLength) {
+        pollfd readable{socket, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, int(qMax<qint64>(deadline.remainingTime(), 0)));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            answered = false;
+            break;
+        }
+        char buffer[maxRequestLength];
+        const ssize_t count = ::read(socket, buffer, sizeof(buffer));
+        if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+            continue;
+        }
+        if (count <= 0) {
+            answered = false;
+            break;
+        }
+        answer.append(buffer, count);
+    }
+    ::close(socket);
+    return answered && answer == okAnswer ? Answer::Ok : Answer::None;
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(const QString &name, const QStringList &lockDirectories, QObject *parent)
+SingleInstance::SingleInstance(const QString &name, const QString &lockPath, const QStringList &socketDirectories,
+                               QObject *parent)
     : QObject(parent)
     , m_name(name)
-    , m_lockDirectories(lockDirectories)
+    , m_lockPath(lockPath)
+    , m_socketDirectories(socketDirectories)
 { }
 
 SingleInstance::~SingleInstance()
@@ -64,21 +128,26 @@ SingleInstance::~SingleInstance()
     m_serverNotifier.reset();
     if (m_server >= 0) {
         ::close(m_server);
-        if (const auto address = socketAddress(m_directory, m_name)) {
-            ::unlink(address->sun_path);
-        }
+        ::unlink(QFile::encodeName(m_socketPath).constData());
     }
     // Removed while still locked; a copy starting now finds the file gone and locks a new one.
     if (m_lock >= 0) {
-        ::unlink(QFile::encodeName(lockPath()).constData());
+        ::unlink(QFile::encodeName(m_lockPath).constData());
         ::close(m_lock);
     }
 }
 
 QString SingleInstance::runtimeDirectory()
 {
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return directory.isEmpty() ? QDir::tempPath() : directory;
+    const QByteArray directory = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info
+    {
+    };
+    if (directory.isEmpty() || ::stat(directory.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        return {};
+    }
+    return QFile::decodeName(directory);
 }
 
 SingleInstance::Acquisition SingleInstance::acquire()
@@ -86,39 +155,32 @@ SingleInstance::Acquisition SingleInstance::acquire()
     if (m_lock >= 0) {
         return Acquisition::Acquired;
     }
-    m_failures.clear();
-    for (const QString &directory : std::as_const(m_lockDirectories)) {
-        switch (lockIn(directory)) {
-        case LockResult::Locked:
-            m_directory = directory;
-            listen();
-            return Acquisition::Acquired;
-        case LockResult::Held:
-            m_directory = directory;
-            return Acquisition::HeldByAnotherCopy;
-        case LockResult::Unusable:
-            break;
-        }
+    switch (lock()) {
+    case LockResult::Locked:
+        listen();
+        return Acquisition::Acquired;
+    case LockResult::Held:
+        return Acquisition::HeldByAnotherCopy;
+    case LockResult::Unusable:
+        break;
     }
-    m_directory.clear();
     return Acquisition::Failed;
 }
 
-SingleInstance::LockResult SingleInstance::lockIn(const QString &directory)
+SingleInstance::LockResult SingleInstance::lock()
 {
-    const QString path = fileIn(directory, m_name, QStringLiteral(".lock"));
-    const QByteArray encodedPath = QFile::encodeName(path);
-    const auto unusable = [&](const QString &why) {
-        m_failures.append(path + QStringLiteral(": ") + why);
+    const QByteArray path = QFile::encodeName(m_lockPath);
+    const auto unusable = [this](const QString &why) {
+        m_failure = why;
         return LockResult::Unusable;
     };
     // A copy that just ended may remove the file between our opening and locking it: then the lock
     // is on a file nobody else will see, and the file now under the name is locked instead.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        // Not through a link: in a directory others may write to, a link could point the lock anywhere.
-        const int lock = ::open(encodedPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // Not through a link: it could point the lock anywhere, away from the data it guards.
+        const int lock = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (lock < 0) {
-            return unusable(systemError(errno));
+            return unusable(systemErrorText(errno));
         }
         struct stat locked
         {
@@ -126,27 +188,28 @@ SingleInstance::LockResult SingleInstance::lockIn(const QString &directory)
         if (::fstat(lock, &locked) != 0) {
             const int error = errno;
             ::close(lock);
-            return unusable(systemError(error));
+            return unusable(systemErrorText(error));
         }
-        // Another user's file, made where this user's lock belongs, could be held to keep every copy from starting.
-        if (!S_ISREG(locked.st_mode) || locked.st_uid != getuid()) {
+        if (!S_ISREG(locked.st_mode)) {
             ::close(lock);
-            return unusable(S_ISREG(locked.st_mode) ? QStringLiteral("Soubor patří jinému uživateli")
-                                                    : QStringLiteral("Není to obyčejný soubor"));
+            return unusable(QStringLiteral("Není to obyčejný soubor"));
         }
-        if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        int result = 0;
+        do {
+            result = ::flock(lock, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0) {
             const int error = errno;
             ::close(lock);
             if (error == EWOULDBLOCK) {
                 return LockResult::Held;
             }
-            return unusable(systemError(error));
+            return unusable(systemErrorText(error));
         }
         struct stat named
         {
         };
-        if (::stat(encodedPath.constData(), &named) == 0 && locked.st_dev == named.st_dev &&
-            locked.st_ino == named.st_ino) {
+        if (::stat(path.constData(), &named) == 0 && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
             m_lock = lock;
             return LockResult::Locked;
         }
@@ -157,37 +220,64 @@ SingleInstance::LockResult SingleInstance::lockIn(const QString &directory)
 
 QString SingleInstance::failureText() const
 {
-    return QStringLiteral("Nelze zajistit, že běží jen jedna instance programu Denovka: ") +
-        m_failures.join(QStringLiteral("; "));
-}
-
-QString SingleInstance::lockPath() const
-{
-    return m_directory.isEmpty() ? QString() : fileIn(m_directory, m_name, QStringLiteral(".lock"));
+    return QStringLiteral("Nelze zajistit, že běží jen jedna instance programu Denovka: ") + m_lockPath +
+        QStringLiteral(": ") + m_failure;
 }
 
 void SingleInstance::listen()
 {
-    const std::optional<sockaddr_un> address = socketAddress(m_directory, m_name);
-    const int server = address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
-    if (server < 0) {
-        qWarning("SingleInstance: no socket for later starts");
-        return;
+    for (const QString &directory : std::as_const(m_socketDirectories)) {
+        if (!directory.isEmpty() && listenIn(directory)) {
+            break;
+        }
     }
-    // Holding the lock, any socket left there belongs to a copy that crashed.
+    if (m_server < 0) {
+        qWarning("SingleInstance: no socket for later starts; they will tell the user themselves");
+    }
+    announceSocket();
+}
+
+bool SingleInstance::listenIn(const QString &directory)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(canonicalPath(m_lockPath)), QCryptographicHash::Sha256)
+            .toHex()
+            .left(hashLength);
+    const QString path =
+        QDir(directory).filePath(m_name + u'-' + QString::fromLatin1(hash) + QStringLiteral(".socket"));
+    const std::optional<sockaddr_un> address = socketAddress(QFile::encodeName(path));
+    if (!address) {
+        return false;
+    }
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (server < 0) {
+        return false;
+    }
+    // Holding the lock, any socket left under this name belongs to a copy that crashed.
     ::unlink(address->sun_path);
     // Created for the user alone, before anyone could connect.
     const mode_t previousMask = ::umask(0077);
     const bool bound = ::bind(server, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) == 0;
     ::umask(previousMask);
-    if (!bound || ::listen(server, 4) != 0) {
-        qWarning("SingleInstance: cannot listen on %s: %s", address->sun_path, std::strerror(errno));
+    // Many starts at once all queue while the first is busy.
+    if (!bound || ::listen(server, SOMAXCONN) != 0) {
         ::close(server);
-        return;
+        return false;
     }
     m_server = server;
+    m_socketPath = path;
     m_serverNotifier = std::make_unique<QSocketNotifier>(server, QSocketNotifier::Read);
     connect(m_serverNotifier.get(), &QSocketNotifier::activated, this, &SingleInstance::acceptRequests);
+    return true;
+}
+
+void SingleInstance::announceSocket()
+{
+    // An empty line says there is no socket: a later start then knows at once that it must tell the user itself.
+    const QByteArray line = QFile::encodeName(m_socketPath) + '\n';
+    if (::ftruncate(m_lock, 0) != 0 || ::pwrite(m_lock, line.constData(), line.size(), 0) != line.size()) {
+        qWarning("SingleInstance: cannot write the socket's path into the lock file");
+    }
 }
 
 void SingleInstance::acceptRequests()
@@ -220,7 +310,8 @@ void SingleInstance::readRequest(int client, QSocketNotifier *notifier, QByteArr
     const bool shown = *request == showRequest;
     if (shown) {
         // Answer before emitting: the slot opens a modal box, and the later start must not wait for it.
-        [[maybe_unused]] const ssize_t written = ::write(client, okAnswer.constData(), okAnswer.size());
+        // A later start that gave up has closed its end: without MSG_NOSIGNAL, SIGPIPE would end this copy.
+        [[maybe_unused]] const ssize_t written = ::send(client, okAnswer.constData(), okAnswer.size(), MSG_NOSIGNAL);
     }
     notifier->setEnabled(false);
     notifier->deleteLater();
@@ -233,44 +324,29 @@ void SingleInstance::readRequest(int client, QSocketNotifier *notifier, QByteArr
 bool SingleInstance::notifyRunningCopy(int timeoutMs)
 {
     const QDeadlineTimer deadline(qMax(0, timeoutMs));
-    const std::optional<sockaddr_un> address =
-        m_directory.isEmpty() ? std::nullopt : socketAddress(m_directory, m_name);
-    if (!address) {
-        return false;
-    }
-    // The running copy takes the lock a moment before it listens, so a refused connection is retried.
-    int socket = -1;
-    while (socket < 0) {
-        socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr *>(&*address), sizeof(*address)) != 0) {
-            ::close(socket);
-            socket = -1;
-        }
-        if (socket < 0) {
-            if (deadline.hasExpired()) {
+    const QByteArray lockPath = QFile::encodeName(m_lockPath);
+    // The running copy takes the lock a moment before it names its socket, and a copy that is just
+    // ending leaves its place to the next: both are retried until the deadline.
+    for (;;) {
+        if (const std::optional<QByteArray> socketPath = announcedSocket(lockPath)) {
+            const std::optional<sockaddr_un> address = socketAddress(*socketPath);
+            if (!address) {
                 return false;
             }
-            QThread::msleep(qMin<qint64>(retryPauseMs, deadline.remainingTime()));
+            switch (askRunningCopy(*address, deadline)) {
+            case Answer::Ok:
+                return true;
+            case Answer::None:
+                return false;
+            case Answer::Unreachable:
+                break;
+            }
         }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(qMin<qint64>(retryPauseMs, deadline.remainingTime()));
     }
-    bool answered = ::write(socket, showRequest.constData(), showRequest.size()) == showRequest.size();
-    QByteArray answer;
-    while (answered && !answer.contains('\n') && answer.size() <= maxRequestLength) {
-        pollfd readable{socket, POLLIN, 0};
-        if (::poll(&readable, 1, int(deadline.remainingTime())) <= 0) {
-            answered = false;
-            break;
-        }
-        char buffer[maxRequestLength];
-        const ssize_t count = ::read(socket, buffer, sizeof(buffer));
-        if (count <= 0) {
-            answered = false;
-            break;
-        }
-        answer.append(buffer, count);
-    }
-    ::close(socket);
-    return answered && answer == okAnswer;
 }
 
 } // namespace denovka

@@ -9,51 +9,61 @@ class QSocketNotifier;
 
 namespace denovka {
 
-// One running copy per user: a lock on a file decides who runs (the system drops it when its
-// holder ends, even by a crash), a Unix socket beside it that only the user may reach carries a
-// later start's request to the running copy.
+// One running copy per set of data files: a lock on a file beside them decides who runs, whatever
+// environment a copy was started in (the system drops the lock when its holder ends, even by a
+// crash). A Unix socket that only the user may reach carries a later start's request to the
+// running copy; the lock file names it, so a later start finds it wherever the running copy made it.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
 
 public:
     enum class Acquisition {
-        Acquired, // no other copy runs; this one now listens for later starts
+        Acquired, // no other copy runs; this one now listens for later starts where it can
         HeldByAnotherCopy,
-        Failed, // no lock could be made anywhere: nobody can tell whether another copy runs
+        Failed, // no lock could be made: nobody can tell whether another copy runs
     };
 
-    // The lock goes into the first of the directories where it can be made; every copy tries them
-    // in the same order, so a copy that finds a directory unusable looks where the others went.
-    SingleInstance(const QString &name, const QStringList &lockDirectories, QObject *parent = nullptr);
+    // A busy or swapped-out running copy answers within seconds.
+    static constexpr int answerTimeoutMs = 5000;
+
+    // `lockPath` is the lock file beside the data files it guards. The socket goes into the first of
+    // `socketDirectories` where it can listen, named by `name` and a hash of the lock file's path,
+    // so that copies on other data files have sockets of their own and the path stays short.
+    SingleInstance(const QString &name, const QString &lockPath, const QStringList &socketDirectories,
+                   QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // The user's runtime directory, private to the user, or the temporary directory where there is none.
+    // XDG_RUNTIME_DIR when it is a directory private to the user, otherwise empty.
     static QString runtimeDirectory();
 
     Acquisition acquire();
     // Why acquire() failed, for the user: "Nelze zajistit, že běží jen jedna instance programu
-    // Denovka: " and each directory's lock file with the system's error.
+    // Denovka: ", the lock file and the reason.
     QString failureText() const;
-    // Where the lock is held, by this copy or by the running one; empty before acquire() found it.
-    QString lockPath() const;
+    QString lockPath() const { return m_lockPath; }
+    // Where this copy listens; empty when no directory could take the socket.
+    QString socketPath() const { return m_socketPath; }
     // Tells the running copy that another start happened; false when it could not be reached in time.
-    bool notifyRunningCopy(int timeoutMs = 1000);
+    bool notifyRunningCopy(int timeoutMs = answerTimeoutMs);
 
 signals:
     void secondStartRequested();
 
 private:
     enum class LockResult { Locked, Held, Unusable };
-    LockResult lockIn(const QString &directory);
+    LockResult lock();
     void listen();
+    bool listenIn(const QString &directory);
+    void announceSocket();
     void acceptRequests();
     void readRequest(int client, QSocketNotifier *notifier, QByteArray *request);
 
     QString m_name;
-    QStringList m_lockDirectories;
-    QString m_directory; // where the lock was made or found held
-    QStringList m_failures; // one line per directory that could not hold the lock
+    QString m_lockPath;
+    QStringList m_socketDirectories;
+    QString m_failure; // why the lock could not be made
+    QString m_socketPath;
     int m_lock = -1;
     int m_server = -1;
     std::unique_ptr<QSocketNotifier> m_serverNotifier;

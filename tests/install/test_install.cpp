@@ -127,9 +127,9 @@ void TestInstall::menuEntryStartsTheInstalledProgram()
     QCOMPARE(keyValue(content, "Type"), QStringLiteral("Application"));
 
     const QString validator = QStringLiteral(DENOVKA_DESKTOP_FILE_VALIDATE);
-    if (validator.isEmpty()) {
-        QSKIP("desktop-file-validate is not installed");
-    }
+    QVERIFY2(!validator.isEmpty(),
+             "desktop-file-validate was not found when the build was configured "
+             "(scripts/install_packages.sh installs desktop-file-utils)");
     QProcess validate;
     validate.setProcessChannelMode(QProcess::MergedChannels);
     validate.start(validator, {entry});

@@ -1,6 +1,7 @@
 #include "platform/dbus_notifier.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -64,9 +65,7 @@ private:
 void TestDBusNotifier::initTestCase()
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) {
-        QSKIP("dbus-daemon is not installed (Debian package dbus-daemon): no bus to notify over");
-    }
+    QVERIFY2(!daemon.isEmpty(), "dbus-daemon is not installed (scripts/install_packages.sh installs it)");
     m_bus.start(daemon,
                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
                  QStringLiteral("--print-address")});
@@ -154,7 +153,7 @@ void TestDBusNotifier::busWithoutTheServiceDropsIt()
     DBusNotifier notifier(m_address);
     QVERIFY(notifier.notify(QStringLiteral("A"), QStringLiteral("nikdo neposlouchá")));
     // The bus answers the question with an error; the notifier goes on.
-    QTest::qWait(200);
+    QTRY_VERIFY(notifier.findChildren<QDBusPendingCallWatcher *>().isEmpty());
     QVERIFY(notifier.notify(QStringLiteral("B"), QStringLiteral("ani teď")));
 }
 

@@ -27,6 +27,7 @@ DataFiles DataFiles::forExecutable(const QString &executablePath)
     files.notes = replaceExtension(executablePath, QStringLiteral(".zyo"));
     files.userSkins = replaceExtension(executablePath, QStringLiteral(".zys"));
     files.settings = replaceExtension(executablePath, QStringLiteral(".ini"));
+    files.ledger = replaceExtension(executablePath, QStringLiteral(".zyl"));
     return files;
 }
 

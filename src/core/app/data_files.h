@@ -15,6 +15,7 @@ struct DataFiles
     QString notes; // .zyo
     QString userSkins; // .zys
     QString settings; // .ini
+    QString ledger; // .zyl: the announced and the waiting alerts
 
     static DataFiles forExecutable(const QString &executablePath);
     // The executable's path with its extension replaced, e.g. ".wav" for the stored sound.

@@ -53,12 +53,12 @@ SettingsRead readSettingsFile(const QString &path, const QDateTime &now, const S
                               const QString &dataDirectory)
 {
     SettingsRead result;
-    if (!QFileInfo::exists(path)) {
+    if (fileIsMissing(path)) {
         result.lines = defaultSettings(now, formats, dataDirectory);
         QString error;
         if (!writeSettingsFile(path, result.lines, &error)) {
             result.status = SettingsRead::Status::Failed;
-            result.message = QStringLiteral("Soubor ") + fileName(path) + QStringLiteral(" nelze uložit: ") + error;
+            result.message = QStringLiteral("Soubor ") + fileName(path) + QStringLiteral(" nelze vytvořit: ") + error;
             return result;
         }
         result.status = SettingsRead::Status::Created;

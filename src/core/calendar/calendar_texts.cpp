@@ -45,9 +45,9 @@ QString loadedLanguageText(const QString &language)
     return QStringLiteral("Je načten ") + language + QStringLiteral(". ");
 }
 
-QString selectedDayText(const NameDayCalendar &calendar, const QDate &day)
+QString selectedDayText(const NameDayFile &calendar, const QDate &day)
 {
-    return selectedDayText(day, nameDayFragmentForDay(calendar, dayKey(day)));
+    return selectedDayText(day, nameDayFragmentForDay(calendar, dayKey(day), day.year()));
 }
 
 QString selectedDayText(const QDate &day, const QString &fragment)

@@ -31,7 +31,7 @@ QString shownMonthText(int year, int month);
 QString loadedLanguageText(const QString &language);
 // The line of the selected day: day + "." + month + "." + its name-day fragment, e.g.
 // "28.9. má svátek Václav, slavíme Den české státnosti".
-QString selectedDayText(const NameDayCalendar &calendar, const QDate &day);
+QString selectedDayText(const NameDayFile &calendar, const QDate &day);
 // The same from the fragment of the day's search.
 QString selectedDayText(const QDate &day, const QString &fragment);
 

@@ -1,16 +1,8 @@
 #include "core/calendar/day_texts.h"
 
-#include "core/calendar/name_day_search.h"
-
 #include <QStringBuilder>
 
 namespace denovka {
-
-DayTexts dayTexts(const NameDayCalendar &calendar, const QDate &today, const SystemFormats &formats)
-{
-    return dayTexts(nameDayFragmentForDay(calendar, dayKey(today)),
-                    nameDayFragmentForDay(calendar, dayKey(today.addDays(1))), today, formats);
-}
 
 DayTexts dayTexts(const QString &todayFragment, const QString &tomorrowFragment, const QDate &today,
                   const SystemFormats &formats)

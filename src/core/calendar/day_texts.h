@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/calendar/name_day_file.h"
 #include "core/text/system_formats.h"
 
 #include <QDate>
@@ -14,8 +13,7 @@ struct DayTexts
     QString tomorrowNameDay; // "zítra" + tomorrow's name days
 };
 
-DayTexts dayTexts(const NameDayCalendar &calendar, const QDate &today, const SystemFormats &formats);
-// The same from the name-day fragments of today's and tomorrow's searches by day.
+// From the name-day fragments of today's and tomorrow's searches by day.
 DayTexts dayTexts(const QString &todayFragment, const QString &tomorrowFragment, const QDate &today,
                   const SystemFormats &formats);
 // What the main window's date panel shows.

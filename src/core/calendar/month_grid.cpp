@@ -135,6 +135,13 @@ CellBackground MonthGrid::cellBackground(int column, int row) const
     return background;
 }
 
+CellMarks MonthGrid::cellMarks(int column, int row) const
+{
+    const QString text = CellText(column, row);
+    return CellMarks{marksText(m_dayMarksOne, text), marksText(m_dayMarksTwo, text),
+                     column == weekColumn && marksText(m_weekMarks, text)};
+}
+
 bool MonthGrid::SelectCell(int column, int row)
 {
     if (row < 1 || row >= rowCount || column < 0 || column >= columnCount) {

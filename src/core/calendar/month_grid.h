@@ -18,6 +18,14 @@ namespace denovka {
 // number, a marked week number.
 enum class CellBackground { Plain, Fixed, Selected, DayMarkOne, DayMarkTwo, WeekHeader, Week, MarkedWeek };
 
+// Which marks hold a cell, whichever of them its colour shows.
+struct CellMarks
+{
+    bool one = false;
+    bool two = false;
+    bool week = false;
+};
+
 // The month view of the calendar window, without its widget: the shown date and its selected day,
 // the cell texts, the marks, and what clicks and date writes do. The widget paints CellText() on
 // CellBackground() and passes clicks to activateCell(); every change it is told of (OnChange) comes
@@ -68,6 +76,7 @@ public:
 
     QString CellText(int column, int row) const;
     CellBackground cellBackground(int column, int row) const;
+    CellMarks cellMarks(int column, int row) const;
     GridCell currentCell() const { return m_current; }
 
     // Whether the cell may become current: one with text, and outside a relayout only while the grid

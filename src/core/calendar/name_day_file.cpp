@@ -4,14 +4,14 @@
 
 namespace denovka {
 
-std::optional<NameDayCalendar> readNameDayFile(const QString &path, QString *error)
+std::optional<NameDayFile> readNameDayFile(const QString &path, QString *error)
 {
     std::optional<QStringList> lines = readLines(path, error);
     if (!lines) {
         return std::nullopt;
     }
 
-    NameDayCalendar calendar;
+    NameDayFile calendar;
     bool inNames = true;
     bool firstPair = true;
     for (qsizetype i = 0; i < lines->size(); i += 2) {

@@ -19,7 +19,7 @@ struct Holiday
     QString day; // line B
 };
 
-struct NameDayCalendar
+struct NameDayFile
 {
     QString language;
     QList<NameDay> names; // in file order
@@ -28,6 +28,6 @@ struct NameDayCalendar
 
 // Reads a name-day file (Windows-1250, pairs of lines). Day texts are taken as they come, unchecked.
 // On a read failure returns nothing, with the system's error text.
-std::optional<NameDayCalendar> readNameDayFile(const QString &path, QString *error = nullptr);
+std::optional<NameDayFile> readNameDayFile(const QString &path, QString *error = nullptr);
 
 } // namespace denovka

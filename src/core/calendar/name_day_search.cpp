@@ -1,6 +1,10 @@
 #include "core/calendar/name_day_search.h"
 
+#include "core/calendar/easter_holidays.h"
+
 #include <QStringBuilder>
+
+#include <algorithm>
 
 namespace denovka {
 
@@ -26,7 +30,7 @@ bool sameNameDayText(QStringView a, QStringView b)
     return true;
 }
 
-QString nameDayFragmentForDay(const NameDayCalendar &calendar, QStringView day)
+QString nameDayFragmentForDay(const NameDayFile &calendar, QStringView day, int year)
 {
     QString fragment;
     for (const NameDay &entry : calendar.names) {
@@ -36,18 +40,32 @@ QString nameDayFragmentForDay(const NameDayCalendar &calendar, QStringView day)
         }
     }
     // The first entry is the marker pair; with nothing after it there are no holidays to look at.
-    if (calendar.holidays.size() >= 2) {
-        for (const Holiday &holiday : calendar.holidays) {
-            if (sameNameDayText(holiday.day, day)) {
-                fragment += fragment.isEmpty() ? u" slavíme " : u", slavíme ";
-                fragment += holiday.name;
-            }
+    if (calendar.holidays.size() < 2) {
+        return fragment;
+    }
+    QStringList named;
+    const auto addHoliday = [&](const QString &name) {
+        fragment += fragment.isEmpty() ? u" slavíme " : u", slavíme ";
+        fragment += name;
+        named.append(name);
+    };
+    for (const Holiday &holiday : calendar.holidays) {
+        if (sameNameDayText(holiday.day, day)) {
+            addHoliday(holiday.name);
+        }
+    }
+    // A file of fixed days cannot name the holidays that move with Easter; one that names them anyway
+    // is not repeated.
+    for (const Holiday &holiday : easterHolidays(year)) {
+        const auto sameName = [&](const QString &name) { return sameNameDayText(name, holiday.name); };
+        if (sameNameDayText(holiday.day, day) && std::none_of(named.cbegin(), named.cend(), sameName)) {
+            addHoliday(holiday.name);
         }
     }
     return fragment;
 }
 
-QString nameDayFragmentForName(const NameDayCalendar &calendar, QStringView name)
+QString nameDayFragmentForName(const NameDayFile &calendar, QStringView name)
 {
     QString fragment;
     for (const NameDay &entry : calendar.names) {

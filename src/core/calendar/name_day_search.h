@@ -13,10 +13,11 @@ namespace denovka {
 bool sameNameDayText(QStringView a, QStringView b);
 
 // " má svátek " + the day's names joined by " a ", followed by the day's holidays (", slavíme X", or
-// " slavíme X" when no name has the day); empty when the day has neither.
-QString nameDayFragmentForDay(const NameDayCalendar &calendar, QStringView day);
+// " slavíme X" when no name has the day); empty when the day has neither. A file with holidays also
+// gets those that move with Easter in `year`, after its own.
+QString nameDayFragmentForDay(const NameDayFile &calendar, QStringView day, int year);
 // The days of the name joined by ". a "; empty when no name matches. Holidays are not searched.
-QString nameDayFragmentForName(const NameDayCalendar &calendar, QStringView name);
+QString nameDayFragmentForName(const NameDayFile &calendar, QStringView name);
 
 // The result line of a search by day and by name, built from its fragment.
 QString dayResultText(QStringView input, const QString &fragment);

@@ -80,10 +80,9 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
                                   const QDateTime &now, Check check)
 {
     RecordLoad<Record> load;
-    if (!QFileInfo::exists(path)) {
-        QString error;
-        if (!createEmptyFile(path, &error)) {
-            load.error = error;
+    if (fileIsMissing(path)) {
+        if (!createEmptyFile(path, &load.error)) {
+            load.notCreated = true;
         }
         return load;
     }
@@ -160,15 +159,27 @@ RecordLoad<RVyroci> loadAnniversaryFile(const QString &path, const SystemFormats
 RecordLoad<RPlan> loadPlanFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
 {
     const QDate today = now.date();
-    return loadRecordFile(path, planFields, now, [&formats, today](RPlan &plan, QStringList &warnings) {
-        return checkPlan(plan, formats, today, warnings);
-    });
+    RecordLoad<RPlan> load =
+        loadRecordFile(path, planFields, now, [&formats, today](RPlan &plan, QStringList &warnings) {
+            return checkPlan(plan, formats, today, warnings);
+        });
+    if (load.warnings.isEmpty() || load.damaged || !load.error.isEmpty()) {
+        return load;
+    }
+    // The repaired plans are written back at once, so that their warnings show at one start only;
+    // what was found stays beside the file. A file that could not be kept aside is not replaced.
+    load.warnings.last() += u'\n' + setDamagedFileAside(path, now);
+    QString error;
+    if (!QFileInfo::exists(path) && !savePlanFile(path, load.records, &error)) {
+        load.error = QStringLiteral("Soubor ") + QFileInfo(path).fileName() + QStringLiteral(" nelze uložit: ") + error;
+    }
+    return load;
 }
 
 NotesLoad loadNotesFile(const QString &path, const QDateTime &now)
 {
     NotesLoad load;
-    if (!QFileInfo::exists(path)) {
+    if (fileIsMissing(path)) {
         return load;
     }
     std::optional<QStringList> read = readLines(path, &load.error);

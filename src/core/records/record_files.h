@@ -11,7 +11,8 @@
 namespace denovka {
 
 // What a loader found. A damaged file has been moved aside and the list is empty;
-// `message` is the text to show. `error` is a file that could not be read or created.
+// `message` is the text to show. `error` is why the file could not be read, or, with `notCreated`,
+// why the missing file could not be created.
 template<class Record>
 struct RecordLoad
 {
@@ -20,6 +21,7 @@ struct RecordLoad
     QString message;
     QStringList warnings; // shown one by one, the load goes on
     QString error;
+    bool notCreated = false;
 };
 
 struct NotesLoad

@@ -13,11 +13,61 @@ RecordSave saved(const QString &path, bool ok, const QString &error)
 
 } // namespace
 
-RecordStore::RecordStore(DataFiles files)
+RecordStore::OrderHold::OrderHold(RecordStore &store)
+    : m_store(store)
+{
+    ++m_store.m_orderHolds;
+}
+
+RecordStore::OrderHold::~OrderHold()
+{
+    if (--m_store.m_orderHolds == 0) {
+        m_store.releaseOrder();
+    }
+}
+
+RecordStore::RecordStore(DataFiles files, QCollator nameOrder)
     : m_files(std::move(files))
+    , m_nameOrder(std::move(nameOrder))
 { }
 
-void RecordStore::tasksChanged()
+template<class Record>
+RecordChange RecordStore::placeByName(QList<Record> &records, int row, RecordChange::Kind kind)
+{
+    if (m_orderHolds > 0) {
+        return {kind, row, row};
+    }
+    const qsizetype place = sortedRowOf(records, row, m_nameOrder);
+    if (place < 0) {
+        sortByName(records, m_nameOrder);
+        return {RecordChange::Kind::Resorted, -1, -1};
+    }
+    records.move(row, place);
+    const int newRow = int(place);
+    return {kind, kind == RecordChange::Kind::Appended ? newRow : row, newRow};
+}
+
+// Every list is put in order, also one the pass left as it was: a pass whose options menu was used
+// re-sorts even where it changed nothing.
+void RecordStore::releaseOrder()
+{
+    const RecordChange resorted{RecordChange::Kind::Resorted, -1, -1};
+    if (!isSortedByName(m_tasks, m_nameOrder)) {
+        sortByName(m_tasks, m_nameOrder);
+        m_tasksByTime.invalidate();
+        emit tasksChanged(resorted);
+    }
+    if (!isSortedByName(m_anniversaries, m_nameOrder)) {
+        sortByName(m_anniversaries, m_nameOrder);
+        emit anniversariesChanged(resorted);
+    }
+    if (!isSortedByName(m_plans, m_nameOrder)) {
+        sortByName(m_plans, m_nameOrder);
+        emit plansChanged(resorted);
+    }
+}
+
+void RecordStore::taskListEdited()
 {
     m_tasksByTime.invalidate();
     m_tasksUnsaved = true;
@@ -26,25 +76,29 @@ void RecordStore::tasksChanged()
 void RecordStore::setTasks(TaskList tasks)
 {
     m_tasks = std::move(tasks);
-    tasksChanged();
+    taskListEdited();
+    emit tasksChanged({RecordChange::Kind::Reloaded, -1, -1});
 }
 
 void RecordStore::appendTask(const Upominka &task)
 {
     m_tasks.append(task);
-    tasksChanged();
+    taskListEdited();
+    emit tasksChanged(placeByName(m_tasks, int(m_tasks.size()) - 1, RecordChange::Kind::Appended));
 }
 
 void RecordStore::replaceTask(int row, const Upominka &task)
 {
     m_tasks[row] = task;
-    tasksChanged();
+    taskListEdited();
+    emit tasksChanged(placeByName(m_tasks, row, RecordChange::Kind::Replaced));
 }
 
 void RecordStore::removeTask(int row)
 {
     m_tasks.removeAt(row);
-    tasksChanged();
+    taskListEdited();
+    emit tasksChanged({RecordChange::Kind::Removed, row, -1});
 }
 
 void RecordStore::changeTask(int row, const std::function<void(Upominka &)> &change)
@@ -56,83 +110,79 @@ void RecordStore::changeTask(int row, const std::function<void(Upominka &)> &cha
     if (task.time != time) {
         m_tasksByTime.invalidate();
     }
-}
-
-void RecordStore::sortTasks(const QCollator &collator)
-{
-    sortByName(m_tasks, collator);
-    // Rows move, so the lookup must be rebuilt; the file's order changes only when a row moved.
-    m_tasksByTime.invalidate();
+    emit tasksChanged({RecordChange::Kind::Edited, row, row});
 }
 
 void RecordStore::markTasksDone(const QList<int> &rows)
 {
+    if (rows.isEmpty()) {
+        return;
+    }
     const QString done = QStringLiteral("1");
     for (const int row : rows) {
         m_tasks[row].retro_check = done;
     }
     // The flag is no part of the lookup by time.
-    if (!rows.isEmpty()) {
-        m_tasksUnsaved = true;
-    }
+    m_tasksUnsaved = true;
+    const int row = rows.size() == 1 ? rows.first() : -1;
+    emit tasksChanged({RecordChange::Kind::Edited, row, row});
 }
 
 void RecordStore::setAnniversaries(AnniversaryList anniversaries)
 {
     m_anniversaries = std::move(anniversaries);
     m_anniversariesUnsaved = true;
+    emit anniversariesChanged({RecordChange::Kind::Reloaded, -1, -1});
 }
 
 void RecordStore::appendAnniversary(const RVyroci &anniversary)
 {
     m_anniversaries.append(anniversary);
     m_anniversariesUnsaved = true;
+    emit anniversariesChanged(
+        placeByName(m_anniversaries, int(m_anniversaries.size()) - 1, RecordChange::Kind::Appended));
 }
 
 void RecordStore::replaceAnniversary(int row, const RVyroci &anniversary)
 {
     m_anniversaries[row] = anniversary;
     m_anniversariesUnsaved = true;
+    emit anniversariesChanged(placeByName(m_anniversaries, row, RecordChange::Kind::Replaced));
 }
 
 void RecordStore::removeAnniversary(int row)
 {
     m_anniversaries.removeAt(row);
     m_anniversariesUnsaved = true;
-}
-
-void RecordStore::sortAnniversaries(const QCollator &collator)
-{
-    sortByName(m_anniversaries, collator);
+    emit anniversariesChanged({RecordChange::Kind::Removed, row, -1});
 }
 
 void RecordStore::setPlans(PlanList plans)
 {
     m_plans = std::move(plans);
     m_plansUnsaved = true;
+    emit plansChanged({RecordChange::Kind::Reloaded, -1, -1});
 }
 
 void RecordStore::appendPlan(const RPlan &plan)
 {
     m_plans.append(plan);
     m_plansUnsaved = true;
+    emit plansChanged(placeByName(m_plans, int(m_plans.size()) - 1, RecordChange::Kind::Appended));
 }
 
 void RecordStore::replacePlan(int row, const RPlan &plan)
 {
     m_plans[row] = plan;
     m_plansUnsaved = true;
+    emit plansChanged(placeByName(m_plans, row, RecordChange::Kind::Replaced));
 }
 
 void RecordStore::removePlan(int row)
 {
     m_plans.removeAt(row);
     m_plansUnsaved = true;
-}
-
-void RecordStore::sortPlans(const QCollator &collator)
-{
-    sortByName(m_plans, collator);
+    emit plansChanged({RecordChange::Kind::Removed, row, -1});
 }
 
 void RecordStore::setNotes(QStringList lines, QStringList titles)
@@ -140,15 +190,16 @@ void RecordStore::setNotes(QStringList lines, QStringList titles)
     m_noteLines = std::move(lines);
     m_noteTitles = std::move(titles);
     m_notesUnsaved = true;
+    emit notesChanged({RecordChange::Kind::Reloaded, -1, -1});
 }
 
 RecordLoadReport RecordStore::report(const QString &path, const QString &message, const QStringList &warnings,
-                                     const QString &error)
+                                     const QString &error, bool notCreated)
 {
     if (!error.isEmpty()) {
         m_unreadable = true;
     }
-    return RecordLoadReport{path, warnings, message, error};
+    return RecordLoadReport{path, warnings, message, error, notCreated};
 }
 
 // A loaded list is what its file holds: nothing of it is unsaved.
@@ -157,21 +208,24 @@ RecordLoadReport RecordStore::nacist_up(RecordLoad<Upominka> load)
     m_tasks = std::move(load.records);
     m_tasksByTime.invalidate();
     m_tasksUnsaved = false;
-    return report(m_files.tasks, load.message, load.warnings, load.error);
+    emit tasksChanged({RecordChange::Kind::Reloaded, -1, -1});
+    return report(m_files.tasks, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_vyr(RecordLoad<RVyroci> load)
 {
     m_anniversaries = std::move(load.records);
     m_anniversariesUnsaved = false;
-    return report(m_files.anniversaries, load.message, load.warnings, load.error);
+    emit anniversariesChanged({RecordChange::Kind::Reloaded, -1, -1});
+    return report(m_files.anniversaries, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_plan(RecordLoad<RPlan> load)
 {
     m_plans = std::move(load.records);
     m_plansUnsaved = false;
-    return report(m_files.plans, load.message, load.warnings, load.error);
+    emit plansChanged({RecordChange::Kind::Reloaded, -1, -1});
+    return report(m_files.plans, load.message, load.warnings, load.error, load.notCreated);
 }
 
 RecordLoadReport RecordStore::nacist_pozn(NotesLoad load)
@@ -179,6 +233,7 @@ RecordLoadReport RecordStore::nacist_pozn(NotesLoad load)
     m_noteLines = std::move(load.lines);
     m_noteTitles = std::move(load.titles);
     m_notesUnsaved = false;
+    emit notesChanged({RecordChange::Kind::Reloaded, -1, -1});
     return report(m_files.notes, load.message, {}, load.error);
 }
 

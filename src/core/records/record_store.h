@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/app/data_files.h"
+#include "core/records/record_change.h"
 #include "core/records/record_files.h"
 #include "core/records/records.h"
 #include "core/tasks/task_time_index.h"
 
 #include <QCollator>
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
@@ -29,17 +31,37 @@ struct RecordLoadReport
     QString path;
     QStringList warnings; // shown one by one
     QString message; // a damaged file, moved aside
-    QString error; // a file that could not be read
+    QString error; // why a file could not be read, or with `notCreated` why it could not be created
+    bool notCreated = false;
     bool ends() const { return !message.isEmpty() || !error.isEmpty(); }
 };
 
-// The record lists of the whole run and everything that must follow a change of them: the unsaved
-// flags, which tell an alert what it must write, and the lookup of tasks by time that the alert scan
-// uses. Every change goes through here, so neither can be forgotten.
-class RecordStore final
+// The record lists of the whole run and everything that must follow a change of them: the order by
+// name, the unsaved flags, which tell an alert what it must write, the lookup of tasks by time that
+// the alert scan uses, and a signal per list that tells the windows showing it what changed. Every
+// change goes through here, so none of it can be forgotten.
+class RecordStore final : public QObject
 {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RecordStore)
+
 public:
-    explicit RecordStore(DataFiles files);
+    // While one lives, added and rewritten records stay in their rows and the lists are put in
+    // order once when the last one ends: a pass over rows taken beforehand finds them where they were.
+    class OrderHold final
+    {
+        Q_DISABLE_COPY_MOVE(OrderHold)
+
+    public:
+        explicit OrderHold(RecordStore &store);
+        ~OrderHold();
+
+    private:
+        RecordStore &m_store;
+    };
+
+    // Tasks, anniversaries and plans are kept in the order of their names by `nameOrder`.
+    RecordStore(DataFiles files, QCollator nameOrder);
 
     const DataFiles &files() const { return m_files; }
 
@@ -55,7 +77,6 @@ public:
     void removeTask(int row);
     // Changes one task in place; the lookup by time is kept when its time stays.
     void changeTask(int row, const std::function<void(Upominka &)> &change);
-    void sortTasks(const QCollator &collator);
     // The tasks count as done (retro_check "1"): announced or reported, or due before a gap.
     void markTasksDone(const QList<int> &rows);
 
@@ -63,13 +84,11 @@ public:
     void appendAnniversary(const RVyroci &anniversary);
     void replaceAnniversary(int row, const RVyroci &anniversary);
     void removeAnniversary(int row);
-    void sortAnniversaries(const QCollator &collator);
 
     void setPlans(PlanList plans);
     void appendPlan(const RPlan &plan);
     void replacePlan(int row, const RPlan &plan);
     void removePlan(int row);
-    void sortPlans(const QCollator &collator);
 
     // The note blocks line by line, with the titles they hold.
     void setNotes(QStringList lines, QStringList titles);
@@ -101,12 +120,25 @@ public:
     RecordSave ulozit_plan();
     RecordSave ulozit_pozn();
 
+signals:
+    // After each change of a list, once, with the list already in order.
+    void tasksChanged(const RecordChange &change);
+    void anniversariesChanged(const RecordChange &change);
+    void plansChanged(const RecordChange &change);
+    void notesChanged(const RecordChange &change);
+
 private:
-    void tasksChanged();
+    // The one place where a record list is put in order: the record at `row`, just added or
+    // rewritten, moves to its place by name, or the whole list is sorted when it was out of order.
+    template<class Record>
+    RecordChange placeByName(QList<Record> &records, int row, RecordChange::Kind kind);
+    void releaseOrder();
+    void taskListEdited();
     RecordLoadReport report(const QString &path, const QString &message, const QStringList &warnings,
-                            const QString &error);
+                            const QString &error, bool notCreated = false);
 
     DataFiles m_files;
+    QCollator m_nameOrder;
     TaskList m_tasks;
     AnniversaryList m_anniversaries;
     PlanList m_plans;
@@ -120,6 +152,7 @@ private:
     bool m_notesUnsaved = false;
     bool m_noSave = true;
     bool m_unreadable = false;
+    int m_orderHolds = 0;
 };
 
 } // namespace denovka

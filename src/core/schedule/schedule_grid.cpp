@@ -45,4 +45,22 @@ Colour scheduleCellColour(const TaskSchedule &schedule, int column, int row, con
     return schedule.count(column, row) > 0 ? colours.taskDay : ScheduleGrid::dataColour;
 }
 
+QString scheduleCellReading(const TaskSchedule &schedule, int column, int row)
+{
+    const QString text = schedule.cellText(column, row);
+    if (column < ScheduleGrid::fixedColumns || row < ScheduleGrid::fixedRows) {
+        const bool today = row < ScheduleGrid::fixedRows && schedule.todayColumn() == column;
+        return today ? text + QStringLiteral(", dnes") : text;
+    }
+    const int count = schedule.count(column, row);
+    if (count == 0) {
+        return QStringLiteral("bez upomínek");
+    }
+    // Czech counts: 1 upomínka, 2 to 4 upomínky, 5 and more upomínek.
+    const QString noun = count == 1 ? QStringLiteral("upomínka")
+        : count <= 4                ? QStringLiteral("upomínky")
+                                    : QStringLiteral("upomínek");
+    return QString::number(count) + QLatin1Char(' ') + noun;
+}
+
 } // namespace denovka

@@ -48,5 +48,8 @@ QPoint scheduleTextPosition(int column, int row, int textWidth);
 // The background of a cell: headers grey, today's date and weekday in the week-header colour, data
 // cells white, or in the task-day colour where tasks are counted.
 Colour scheduleCellColour(const TaskSchedule &schedule, int column, int row, const ScheduleColours &colours);
+// A cell as a screen reader says it: a header's text, today's headers with "dnes", a data cell's
+// count of reminders in words ("bez upomínek" where none falls).
+QString scheduleCellReading(const TaskSchedule &schedule, int column, int row);
 
 } // namespace denovka

@@ -1,6 +1,7 @@
 #include "core/skins/skin_manager_rules.h"
 
 #include "core/text/integer_text.h"
+#include "core/text/typed_text.h"
 #include "core/text/windows1250.h"
 
 #include <algorithm>
@@ -123,6 +124,9 @@ SkinNameProblem checkNewSkinName(const UserSkinList &skins, QStringView name)
     if (name.isEmpty()) {
         return SkinNameProblem::Empty;
     }
+    if (holdableText(name, TypedLines::One) != name) {
+        return SkinNameProblem::NotHoldable;
+    }
     for (int index = 0; index < skins.count(); ++index) {
         if (skins.name(index) == name) {
             return SkinNameProblem::Taken;
@@ -135,6 +139,9 @@ SkinNameProblem checkSkinRename(const UserSkinList &skins, int index, QStringVie
 {
     if (name.isEmpty()) {
         return SkinNameProblem::Empty;
+    }
+    if (holdableText(name, TypedLines::One) != name) {
+        return SkinNameProblem::NotHoldable;
     }
     for (int other = 0; other < skins.count(); ++other) {
         if (other != index && skins.name(other) == name) {
@@ -151,6 +158,8 @@ QString newSkinNameMessage(SkinNameProblem problem)
         return QStringLiteral("Zadané jméno skinu není platné, zadejte jiný název..");
     case SkinNameProblem::Taken:
         return QStringLiteral("Skin se zadaným jménem již existuje, zadejte jiný název.");
+    case SkinNameProblem::NotHoldable:
+        return QStringLiteral("Jméno skinu obsahuje znaky, které soubor skinů neuloží, zadejte jiný název.");
     case SkinNameProblem::None:
         break;
     }

@@ -54,10 +54,11 @@ struct SkinDeletion
 SkinDeletion deleteUserSkin(UserSkinList &skins, int index, SkinManagerState &state, SettingsArray &settings);
 
 // Why a name cannot be taken; names compare exactly, letter case counting.
-enum class SkinNameProblem { None, Empty, Taken };
-// A new skin's name: not empty and no skin's name yet.
+enum class SkinNameProblem { None, Empty, NotHoldable, Taken };
+// A new skin's name: not empty, held by the skins file as it is (two names never become one there),
+// and no skin's name yet.
 SkinNameProblem checkNewSkinName(const UserSkinList &skins, QStringView name);
-// A skin's new name: not empty and no other skin's name; its own name is allowed.
+// A skin's new name: the same, except that its own name is allowed.
 SkinNameProblem checkSkinRename(const UserSkinList &skins, int index, QStringView name);
 
 // The warnings of the two name dialogs.

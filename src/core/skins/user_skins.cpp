@@ -238,10 +238,10 @@ void UserSkinList::reorder(const QList<int> &order)
 UserSkinsLoad skiny_nahraj(const QString &path, const QDateTime &now)
 {
     UserSkinsLoad load;
-    if (!QFileInfo::exists(path)) {
+    if (fileIsMissing(path)) {
         QString error;
         if (!vytvor_zys(path, load.skins, &error)) {
-            load.error = prefix(path) + QStringLiteral(" nelze uložit: ") + error;
+            load.error = prefix(path) + QStringLiteral(" nelze vytvořit: ") + error;
         }
         return load;
     }
@@ -271,7 +271,12 @@ UserSkinsLoad skiny_nahraj(const QString &path, const QDateTime &now)
         load.messages.append(prefix(path) + QStringLiteral(" je poškozen. Barvy okna programu mohou být změněny!"));
     }
     if (repaired > 0) {
-        saveOrReport(path, load.skins, load);
+        // What was found stays beside the repaired file, and the last message says where; a file
+        // that could not be kept aside is not replaced.
+        load.messages.last() += u'\n' + setDamagedFileAside(path, now);
+        if (!QFileInfo::exists(path)) {
+            saveOrReport(path, load.skins, load);
+        }
     }
     return load;
 }

@@ -4,6 +4,8 @@
 #include "core/tasks/repeat_code.h"
 #include "core/tasks/task_occurrences.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace denovka {
@@ -20,15 +22,56 @@ bool isOneOff(const Upominka &task)
 } // namespace
 
 AlertTick AlertEngine::start(const TaskList &tasks, const std::optional<Moment> &lastRun, const QDateTime &startMoment,
-                             const SystemFormats &formats)
+                             const SystemFormats &formats, QList<LedgerEntry> ledger)
 {
     const Moment begin(startMoment);
     m_lastSecond = begin.clockSecond() - 1;
+    for (const LedgerEntry &entry : std::as_const(ledger)) {
+        if (entry.shown) {
+            m_log.add(entry.task.key(), entry.due);
+        }
+    }
+    m_ledger.restore(std::move(ledger));
     AlertTick tick;
+    queueLedgerNotices(tasks, tick);
     if (lastRun) {
         reportMissed(tasks, *lastRun, begin, formats, tick);
+        m_ledger.passedOnDisk(*lastRun, begin.addSecs(-rememberedSeconds));
     }
     return tick;
+}
+
+void AlertEngine::queueLedgerNotices(const TaskList &tasks, AlertTick &tick)
+{
+    const QList<LedgerEntry> &entries = m_ledger.entries();
+    if (std::none_of(entries.cbegin(), entries.cend(), [](const LedgerEntry &entry) { return !entry.shown; })) {
+        return;
+    }
+    QHash<TaskIdentity, int> rows;
+    rows.reserve(tasks.size());
+    for (int row = int(tasks.size()) - 1; row >= 0; --row) {
+        rows.insert(TaskIdentity::of(tasks.at(row)), row);
+    }
+    QList<Occurrence> gone;
+    for (const LedgerEntry &entry : entries) {
+        if (entry.shown) {
+            continue;
+        }
+        const int row = rows.value(entry.task, -1);
+        // A one-off task already done was shown before the ledger could say so.
+        if (row < 0 || (isOneOff(tasks.at(row)) && tasks.at(row).retro_check == doneFlag)) {
+            gone.append(Occurrence{row, entry.due, false, entry.task});
+            continue;
+        }
+        const Upominka &task = tasks.at(row);
+        Occurrence occurrence{row, entry.due, isOneOff(task), entry.task};
+        MissedAlertNotice notice = missedAlertNotice(task, row, entry.due);
+        notice.marksDone = occurrence.marksDone;
+        tick.missed.append(MissedOccurrence{std::move(occurrence), std::move(notice)});
+    }
+    for (const Occurrence &occurrence : std::as_const(gone)) {
+        m_ledger.shown(occurrence.task, occurrence.task.key(), occurrence.due, true);
+    }
 }
 
 AlertTick AlertEngine::scan(const QDateTime &now, const TaskList &tasks, const TaskTimeIndex &index,
@@ -76,13 +119,13 @@ int AlertEngine::shown(const TaskList &tasks, const Occurrence &occurrence)
                                         [&occurrence](const Upominka &task) { return occurrence.task.matches(task); });
         row = found == tasks.cend() ? -1 : int(found - tasks.cbegin());
     }
-    m_unrecorded.shown(occurrence.task, occurrence.due, row >= 0 && occurrence.marksDone);
+    m_ledger.shown(occurrence.task, occurrence.task.key(), occurrence.due, row < 0);
     return row;
 }
 
-void AlertEngine::recorded()
+void AlertEngine::ledgerWritten()
 {
-    m_unrecorded.written();
+    m_ledger.written();
 }
 
 Moment AlertEngine::lastRunMoment(const QDateTime &now) const
@@ -91,10 +134,16 @@ Moment AlertEngine::lastRunMoment(const QDateTime &now) const
         return Moment(now);
     }
     qint64 safe = *m_lastSecond;
-    if (const std::optional<Moment> waiting = m_unrecorded.earliest()) {
+    if (const std::optional<Moment> waiting = m_ledger.earliestUnwritten()) {
         safe = std::min(safe, waiting->clockSecond() - 1);
     }
     return Moment::fromClockSecond(safe);
+}
+
+void AlertEngine::lastRunWritten(const Moment &moment)
+{
+    const qint64 newest = m_lastSecond.value_or(moment.clockSecond());
+    m_ledger.passedOnDisk(moment, Moment::fromClockSecond(newest - rememberedSeconds));
 }
 
 std::optional<Moment> AlertEngine::lastScanned() const
@@ -108,8 +157,11 @@ std::optional<Moment> AlertEngine::lastScanned() const
 void AlertEngine::reportMissed(const TaskList &tasks, const Moment &last, const Moment &until,
                                const SystemFormats &formats, AlertTick &tick)
 {
+    // A notice still waiting covers its task: it is neither reported again nor marked done meanwhile.
     const KnownOccurrence known = [this](const Upominka &task, const Moment &due) {
-        return m_log.contains(TaskIdentity::of(task), due);
+        const quint64 key = TaskIdentity::of(task).key();
+        const std::optional<qint64> queued = m_ledger.queuedSecond(key);
+        return (queued && *queued <= due.clockSecond()) || m_log.contains(key, due);
     };
     const MissedAlertCheck check = checkMissedAlerts(tasks, last, until, formats, known);
     tick.damagedRow = check.damagedRow;
@@ -117,8 +169,11 @@ void AlertEngine::reportMissed(const TaskList &tasks, const Moment &last, const 
     for (const MissedAlertNotice &notice : check.notices) {
         const Upominka &task = tasks.at(notice.row);
         Occurrence occurrence{notice.row, notice.due, notice.marksDone, TaskIdentity::of(task)};
-        m_unrecorded.add(occurrence.task, notice.due, UnrecordedOccurrences::Waiting::ForShowing);
-        rememberMissed(task, last, until, formats);
+        const quint64 key = occurrence.task.key();
+        rememberMissed(task, key, last, until, formats);
+        if (!m_ledger.queue(occurrence.task, key, notice.due)) {
+            continue;
+        }
         if (notice.marksDone) {
             shownDone.append(notice.row);
         }
@@ -132,7 +187,7 @@ void AlertEngine::reportMissed(const TaskList &tasks, const Moment &last, const 
     }
 }
 
-void AlertEngine::rememberMissed(const Upominka &task, const Moment &last, const Moment &until,
+void AlertEngine::rememberMissed(const Upominka &task, quint64 key, const Moment &last, const Moment &until,
                                  const SystemFormats &formats)
 {
     // One notice stands for every occurrence of the task in the gap; those too old to be kept are left out.
@@ -140,11 +195,10 @@ void AlertEngine::rememberMissed(const Upominka &task, const Moment &last, const
     if (!schedule) {
         return;
     }
-    const TaskIdentity identity = TaskIdentity::of(task);
     const Moment kept = Moment::fromClockSecond(*m_lastSecond - rememberedSeconds - 1);
     for (std::optional<Moment> due = nextOccurrence(*schedule, std::max(last, kept)); due && *due < until;
          due = nextOccurrence(*schedule, *due)) {
-        m_log.add(identity, *due);
+        m_log.add(key, *due);
     }
 }
 
@@ -158,22 +212,27 @@ void AlertEngine::announce(qint64 second, const TaskList &tasks, const TaskTimeI
     }
     AlertSecond batch{moment, {}};
     batch.occurrences.reserve(rows.size());
+    QList<quint64> keys;
+    keys.reserve(rows.size());
     for (const int row : rows) {
         const Upominka &task = tasks.at(row);
         TaskIdentity identity = TaskIdentity::of(task);
+        const quint64 key = identity.key();
         // Two equal tasks of one second are both announced: the log is consulted before either is added.
-        if (!m_log.contains(identity, moment)) {
+        if (!m_log.contains(key, moment)) {
             const bool marksDone = isOneOff(task) && task.retro_check != doneFlag;
             batch.occurrences.append(Occurrence{row, moment, marksDone, std::move(identity)});
+            keys.append(key);
         }
     }
     if (batch.occurrences.isEmpty()) {
         return;
     }
-    for (const Occurrence &occurrence : std::as_const(batch.occurrences)) {
-        m_log.add(occurrence.task, moment);
+    for (qsizetype i = 0; i < batch.occurrences.size(); ++i) {
+        const Occurrence &occurrence = batch.occurrences.at(i);
+        m_log.add(keys.at(i), moment);
+        m_ledger.announced(occurrence.task, moment);
         if (occurrence.marksDone) {
-            m_unrecorded.add(occurrence.task, moment, UnrecordedOccurrences::Waiting::ForWriting);
             tick.doneRows.append(occurrence.row);
         }
     }

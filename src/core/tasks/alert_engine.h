@@ -3,6 +3,7 @@
 #include "core/records/records.h"
 #include "core/tasks/missed_alerts.h"
 #include "core/tasks/moment.h"
+#include "core/tasks/occurrence_ledger.h"
 #include "core/tasks/occurrence_log.h"
 #include "core/tasks/task_time_index.h"
 #include "core/text/system_formats.h"
@@ -55,7 +56,7 @@ struct AlertTick
 };
 
 // The alert engine: announces every occurrence of a task exactly once, whatever the clock does,
-// and knows how far the last-run moment may go without passing one that is not safe on disk.
+// and keeps the ledger of what a kill must not lose or repeat.
 //
 // Every second the clock shows after the last scan is scanned, also after the clock went back (an
 // occurrence already announced is skipped then); a pause of more than catchUpSeconds is a gap,
@@ -65,11 +66,11 @@ struct AlertTick
 // a call made while the window is inside an earlier tick's box simply goes on from where the
 // earlier call left off.
 //
-// The window's part: take each result at once (mark its done rows, announce its seconds, then write
-// the task file once when it has done rows, and queue its notices); call shown() as each notice
-// appears, mark the task of a marksDone occurrence and write the task file; call recorded() after
-// every successful write of the task file; write lastRunMoment() wherever the last-run moment is
-// written.
+// The window's part: take each result at once (mark its done rows, announce its seconds, write the
+// task file once when it has done rows, and queue its notices); call shown() as each notice
+// appears, mark the task of a marksDone occurrence and write the task file; write the ledger in
+// the same tick whenever it changed, then call ledgerWritten(); write lastRunMoment() wherever the
+// last-run moment is written, then call lastRunWritten().
 class AlertEngine final
 {
 public:
@@ -79,11 +80,12 @@ public:
     // clock put back a day still skips what it announced.
     static constexpr qint64 rememberedSeconds = 26 * 60 * 60;
 
-    // The start-up check: the missed tasks strictly between `lastRun` (nothing: the settings had
-    // none) and `startMoment`, remembered so that they are not announced again. The first scan
-    // then begins with the start moment's second.
+    // The start-up check: first the notices the ledger holds as queued and not shown (those of
+    // tasks still in the list), then the missed tasks strictly between `lastRun` (nothing: the
+    // settings had none) and `startMoment`, less what the ledger holds as announced. The first
+    // scan then begins with the start moment's second.
     AlertTick start(const TaskList &tasks, const std::optional<Moment> &lastRun, const QDateTime &startMoment,
-                    const SystemFormats &formats);
+                    const SystemFormats &formats, QList<LedgerEntry> ledger = {});
 
     // The tick: scans every second after the last scanned one up to `now`'s (through `index`),
     // or after a gap reports it and scans `now`'s second alone; a clock put back scans `now`'s
@@ -93,17 +95,19 @@ public:
 
     // The notice of `occurrence` is shown now. The task's row now (its row may have moved since), or
     // -1 when the task is gone or was edited: no notice then. The caller sets the flag of a
-    // marksDone occurrence on that row, and it then waits for the task file like an announced one.
+    // marksDone occurrence on that row.
     int shown(const TaskList &tasks, const Occurrence &occurrence);
 
-    // The task file was written and holds every flag set so far.
-    void recorded();
+    // What the ledger file is to hold, and whether it changed since it was last written.
+    const OccurrenceLedger &ledger() const { return m_ledger; }
+    void ledgerWritten();
 
-    // The moment to write as the last-run moment: the last second scanned, but never the second
-    // of an occurrence or later whose outcome is not on disk yet (a notice not shown, a flag not
-    // written). After a kill, the next start reports from the second after it. `now` before the
-    // engine was started or scanned.
+    // The moment to write as the last-run moment: the last second scanned, or `now` before the
+    // engine was started or scanned. Only while the ledger has not reached the disk is it held
+    // before the earliest notice it queued since, so that the next start reports that notice.
     Moment lastRunMoment(const QDateTime &now) const;
+    // `moment` is the last-run moment on disk now.
+    void lastRunWritten(const Moment &moment);
 
     // The last second scanned, nothing before the first call.
     std::optional<Moment> lastScanned() const;
@@ -111,13 +115,15 @@ public:
 private:
     void reportMissed(const TaskList &tasks, const Moment &last, const Moment &until, const SystemFormats &formats,
                       AlertTick &tick);
-    void rememberMissed(const Upominka &task, const Moment &last, const Moment &until, const SystemFormats &formats);
+    void rememberMissed(const Upominka &task, quint64 key, const Moment &last, const Moment &until,
+                        const SystemFormats &formats);
     void announce(qint64 second, const TaskList &tasks, const TaskTimeIndex &index, const SystemFormats &formats,
                   AlertTick &tick);
+    void queueLedgerNotices(const TaskList &tasks, AlertTick &tick);
 
     std::optional<qint64> m_lastSecond;
     OccurrenceLog m_log;
-    UnrecordedOccurrences m_unrecorded;
+    OccurrenceLedger m_ledger;
 };
 
 } // namespace denovka

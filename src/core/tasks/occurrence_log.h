@@ -3,12 +3,9 @@
 #include "core/records/records.h"
 #include "core/tasks/moment.h"
 
-#include <QHash>
-#include <QSet>
 #include <QString>
 
-#include <map>
-#include <optional>
+#include <deque>
 
 namespace denovka {
 
@@ -23,55 +20,35 @@ struct TaskIdentity
 
     static TaskIdentity of(const Upominka &task);
     bool matches(const Upominka &task) const;
+    // A 64-bit digest that stands for the identity in memory; two tasks that differ share it only
+    // by a chance too small to matter.
+    quint64 key() const;
     bool operator==(const TaskIdentity &) const = default;
 };
 
 size_t qHash(const TaskIdentity &task, size_t seed = 0) noexcept;
 
-// The occurrences (a task at one due moment) that were announced or reported as missed, kept by
-// their moment so that the oldest are forgotten first.
+// The occurrences (a task at one due moment) that were announced or reported as missed, sixteen
+// bytes each in the order of their moments, so that a day of announcements costs little memory
+// and the oldest are forgotten first.
 class OccurrenceLog final
 {
 public:
-    bool contains(const TaskIdentity &task, const Moment &due) const;
-    void add(const TaskIdentity &task, const Moment &due);
+    bool contains(quint64 task, const Moment &due) const;
+    void add(quint64 task, const Moment &due);
     void forgetBefore(const Moment &moment);
-    qsizetype size() const { return m_size; }
+    qsizetype size() const { return qsizetype(m_entries.size()); }
 
 private:
-    std::map<qint64, QSet<TaskIdentity>> m_bySecond;
-    qsizetype m_size = 0;
-};
-
-// Occurrences handed to the window whose outcome is not yet safe on disk: a missed-alert notice not
-// yet shown, or a task whose flag was set in memory and not yet written.
-class UnrecordedOccurrences final
-{
-public:
-    enum class Waiting { ForShowing, ForWriting };
-
-    void add(const TaskIdentity &task, const Moment &due, Waiting waiting);
-    // The notice is on screen: its flag, if it has one to set, now waits for the task file.
-    void shown(const TaskIdentity &task, const Moment &due, bool flagSet);
-    // The task file holds every flag set so far.
-    void written();
-    std::optional<Moment> earliest() const;
-    bool isEmpty() const { return m_waiting.isEmpty(); }
-
-private:
-    struct Key
+    struct Entry
     {
-        TaskIdentity task;
         qint64 second = 0;
-        bool operator==(const Key &) const = default;
-        friend size_t qHash(const Key &key, size_t seed = 0) noexcept { return qHashMulti(seed, key.task, key.second); }
+        quint64 task = 0;
+        auto operator<=>(const Entry &) const = default;
     };
 
-    void remove(const Key &key);
-    void countDown(qint64 second);
-
-    QHash<Key, Waiting> m_waiting;
-    std::map<qint64, int> m_countBySecond;
+    // Sorted; the scan adds at the end, only a clock put back adds in the middle.
+    std::deque<Entry> m_entries;
 };
 
 } // namespace denovka

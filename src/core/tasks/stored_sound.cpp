@@ -1,5 +1,7 @@
 #include "core/tasks/stored_sound.h"
 
+#include "core/text/file_error_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -58,20 +60,20 @@ bool copyWhole(const QString &source, const QString &target, QString &error)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly)) {
-        error = input.errorString();
+        error = fileErrorText(input);
         return false;
     }
     QSaveFile output(target);
     // Unbuffered, so that a full disk shows in write() with its own error text.
     if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = output.errorString();
+        error = fileErrorText(output);
         return false;
     }
     QByteArray block(64 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 read = input.read(block.data(), block.size());
         if (read < 0) {
-            error = input.errorString();
+            error = fileErrorText(input);
             return false;
         }
         if (read == 0) {
@@ -81,14 +83,14 @@ bool copyWhole(const QString &source, const QString &target, QString &error)
         for (qint64 written = 0; written < read;) {
             const qint64 count = output.write(block.constData() + written, read - written);
             if (count <= 0) {
-                error = output.errorString();
+                error = fileErrorText(output);
                 return false;
             }
             written += count;
         }
     }
     if (!output.commit()) {
-        error = output.errorString();
+        error = fileErrorText(output);
         return false;
     }
     return true;

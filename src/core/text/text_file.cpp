@@ -1,5 +1,6 @@
 #include "core/text/text_file.h"
 
+#include "core/text/file_error_text.h"
 #include "core/text/windows1250.h"
 
 #include <QFile>
@@ -19,6 +20,13 @@ void setError(QString *error, const QString &text)
 
 } // namespace
 
+bool fileIsMissing(const QString &path)
+{
+    // A link that leads nowhere (to a missing file, or round in a loop) is an entry all the same.
+    const QFileInfo entry(path);
+    return !entry.exists() && !entry.isSymLink();
+}
+
 std::optional<QByteArray> readFileBytes(const QString &path, QString *error)
 {
     // Opening a FIFO waits for a writer and reading a device may never end: only a regular file is
@@ -30,12 +38,12 @@ std::optional<QByteArray> readFileBytes(const QString &path, QString *error)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
+        setError(error, fileErrorText(file));
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        setError(error, file.errorString());
+        setError(error, fileErrorText(file));
         return std::nullopt;
     }
     return bytes;
@@ -105,20 +113,20 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
     // Unbuffered, so that a full disk shows in write() with its own error text: in Qt 6.4 a failure of
     // the final buffered flush is neither reported with a text nor stops commit() from replacing the file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, file.errorString());
+        setError(error, fileErrorText(file));
         return false;
     }
     // A short write is retried; the retry is the call that reports why the disk took no more.
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
         if (count <= 0) {
-            setError(error, file.errorString());
+            setError(error, fileErrorText(file));
             return false;
         }
         written += count;
     }
     if (!file.commit()) {
-        setError(error, file.errorString());
+        setError(error, fileErrorText(file));
         return false;
     }
     return true;
@@ -131,7 +139,7 @@ bool createEmptyFile(const QString &path, QString *error)
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.exists()) {
         return true;
     }
-    setError(error, file.errorString());
+    setError(error, fileErrorText(file));
     return false;
 }
 
@@ -145,7 +153,7 @@ std::optional<QString> keepDamagedCopy(const QString &path, const QDateTime &now
 
     QFile file(path);
     if (!file.rename(target)) {
-        setError(error, file.errorString());
+        setError(error, fileErrorText(file));
         return std::nullopt;
     }
     return target;

@@ -8,8 +8,12 @@
 
 namespace denovka {
 
+// Nothing at all is at the path. A link that cannot be resolved is there: it is reported when read,
+// never replaced by a new file.
+bool fileIsMissing(const QString &path);
+
 // Reads a Windows-1250 text file as lines; CR LF and LF both end a line, and a
-// final line end does not start another line. Fails with the system's error text, or
+// final line end does not start another line. Fails with the reason (fileErrorText()), or
 // with "Není to obyčejný soubor" for a directory, FIFO, device or socket, which is never opened.
 std::optional<QStringList> readLines(const QString &path, QString *error = nullptr);
 
@@ -33,7 +37,7 @@ private:
 };
 
 // Replaces the file atomically with the lines, each ended by CR LF. On failure the
-// old file is untouched and error holds the system's error text.
+// old file is untouched and error holds the reason.
 [[nodiscard]] bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 // Creates an empty file where none is; a file already there is left as it is.

@@ -47,16 +47,32 @@ void decodeWindows1250(QByteArrayView bytes, QString &text)
     }
 }
 
+namespace {
+
+// The byte of each character from U+0080 up to U+2122, the highest the code page holds; 0 where none.
+const std::array<unsigned char, 0x2123> &upperBytes()
+{
+    static const auto table = [] {
+        std::array<unsigned char, 0x2123> bytes{};
+        for (std::size_t i = 0; i < upperHalf.size(); ++i) {
+            bytes[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
+        }
+        return bytes;
+    }();
+    return table;
+}
+
+} // namespace
+
+bool windows1250Holds(QChar character)
+{
+    const char16_t unit = character.unicode();
+    return unit < 0x80 || (unit < upperBytes().size() && upperBytes()[unit] != 0);
+}
+
 void appendWindows1250(QByteArray &bytes, QStringView text)
 {
-    // The highest character the code page holds is U+2122; everything above it is '?'.
-    static const auto byteOf = [] {
-        std::array<unsigned char, 0x2123> table{};
-        for (std::size_t i = 0; i < upperHalf.size(); ++i) {
-            table[upperHalf[i]] = static_cast<unsigned char>(0x80 + i);
-        }
-        return table;
-    }();
+    const auto &byteOf = upperBytes();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         if (unit < 0x80) {

@@ -1,5 +1,6 @@
 #include "gui/anniversaries/anniversary_controls.h"
 
+#include "gui/widgets/windows1250_input.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QButtonGroup>
@@ -63,9 +64,11 @@ AnniversaryControls::AnniversaryControls(QDialog &dialog, Services &services, co
 
     addCaption(grid, row, texts.nameCaption, QStringLiteral("nameCaption"));
     m_name = addControl<QLineEdit>(grid, row++, texts.nameObject, 170);
+    restrictToWindows1250(m_name);
     m_name->setMaxLength(anniversaryNameLimit(texts.dialog));
     addCaption(grid, row, texts.textCaption, QStringLiteral("textCaption"));
     m_text = addControl<QLineEdit>(grid, row++, texts.textObject);
+    restrictToWindows1250(m_text);
     m_text->setMaxLength(anniversaryTextLimit);
 
     auto *explanation = new QLabel(birthYearExplanation());

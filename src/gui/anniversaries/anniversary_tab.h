@@ -1,29 +1,19 @@
 #pragma once
 
 #include "core/anniversaries/anniversary_panel.h"
-#include "gui/widgets/record_tab_page.h"
-
-#include <QList>
-#include <QObject>
-
-class QLabel;
-class QTabWidget;
+#include "gui/app/record_tab.h"
 
 namespace denovka {
 
 class MainMenu;
-class MainWindowCommands;
-class MessagePanel;
-class RecordList;
 class RecordStore;
 class Tnove_vyr;
 class Tvyr_uprav;
-struct Services;
 
 // The tab "Výročí": the anniversary list `lvVyroci`, the details of the selected anniversary, the
 // countdown panel `Panel3` with its arrows and the link to the planner, and the anniversary
-// commands of the menu.
-class AnniversaryTab final : public QObject
+// commands of the menu (`vytvor2`, `uprav2`, `vymaz2`).
+class AnniversaryTab final : public RecordTab
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AnniversaryTab)
@@ -34,61 +24,29 @@ public:
 
     void setDialogs(Tnove_vyr *newAnniversary, Tvyr_uprav *editAnniversary);
 
-    // The countdown panel's caption: empty exactly while it shows an anniversary or the link.
-    QString panelCaption() const;
     const AnniversaryPanel &countdown() const { return m_countdown; }
-    // The row that edit and delete act on; -1 before any was selected.
-    int SelectedAnniversary() const { return m_selectedAnniversary; }
-
-    // The list shows the store's anniversaries again, nothing selected, the details empty.
-    void refreshAnniversaryList();
-    // Sorts the anniversaries by name and shows them again.
-    void sortAnniversaries();
-    // The tab to the front with the focus on its list, nothing selected, the details empty.
-    void focusAnniversaryList();
     // The countdown made afresh for today, on its first entry.
-    void zkus_vyroci();
-
-    void lvVyrociClick();
-    void lvVyrociExit();
-    void SpeedButton3Click(); // left arrow
-    void SpeedButton2Click(); // right arrow
-    void Label31Click(); // the link to the planner
-    void vytvor2Click();
-    void uprav2Click();
-    void vymaz2Click();
-
-    // The page, its details, its texts and the countdown panel in the skin's colours; `panelText`
-    // is the colour of the countdown's texts on the panel.
-    void setColours(const RecordTabColours &colours);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void zkus_vyroci() { refreshPanel(); }
 
 private:
-    void buildDetails(QWidget *details);
-    void clearDetails();
-    void showCountdown();
-    // After every change of the anniversaries: sorted, written, both panels made afresh.
-    void afterChange();
+    int recordCount() const override;
+    QStringList recordNames() const override;
+    DetailTexts detailTexts(int row, const QDate &today) override;
+    void makePanel(const QDate &today) override;
+    PanelView panelView() const override { return m_countdown.view(); }
+    void walkPanel(bool forward) override;
+    QString deleteQuestion(int row) const override;
+    void removeRecord(int row) override;
+    void writeRecords() override;
+    QDialog *newDialog() const override;
+    QDialog *editDialog(int row) override;
 
-    MainMenu &m_menu;
     RecordStore &m_records;
     Services &m_services;
     MainWindowCommands &m_commands;
     Tnove_vyr *m_newAnniversary = nullptr;
     Tvyr_uprav *m_editAnniversary = nullptr;
-    int m_selectedAnniversary = -1;
     AnniversaryPanel m_countdown;
-
-    RecordTabPage m_tab;
-    RecordList *m_list = nullptr;
-    QLabel *m_name = nullptr;
-    QList<QLabel *> m_captions; // "Text:", "Datum:", the days-ahead caption, "Použít: "
-    QList<QLabel *> m_values; // text, date, days ahead, usage: each beside its caption
-    QLabel *m_textCut = nullptr;
-    QLabel *m_panel = nullptr;
-    MessagePanel *m_panelLines = nullptr;
 };
 
 } // namespace denovka

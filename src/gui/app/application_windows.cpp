@@ -38,10 +38,9 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
 {
     TForm1 *main = m_mainWindow.get();
     aboutBox = new TAboutBox(main, services.shell);
-    nameSearchWindow = new TForm_jmena(main, main->settings(), *main, services);
-    calendarWindow = new TForm2(main, main->records(), main->settings(), *main, *nameSearchWindow, services);
-    nameSearchWindow->setCalendar(calendarWindow);
-    QObject::connect(main->menu().jazyk, &QAction::triggered, nameSearchWindow, &TForm_jmena::jazykClick);
+    nameSearchWindow = new TForm_jmena(main, main->nameDays(), main->nameDayFileChoice(), main->today(), *main);
+    calendarWindow = new TForm2(main, main->records(), main->settings(), *main,
+                                {main->today(), main->nameDays(), main->nameDayFileChoice()}, services);
     helpWindow = new Thelp(main, services.shell, *main);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
@@ -82,17 +81,6 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
         dialog->fill(copy);
         main->showCentred(dialog, true);
     });
-    // A pass of the calendar sorts and writes what it changed; the tabs then show it.
-    calendarWindow->setFollowers({[main] {
-                                      main->sortAnniversaries();
-                                      main->zkus_vyroci();
-                                      main->zkus_plan();
-                                  },
-                                  [main] {
-                                      main->sortPlans();
-                                      main->zkus_vyroci();
-                                      main->zkus_plan();
-                                  }});
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
                          autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog, editAnniversaryDialog,
                          newPlanDialog, editPlanDialog, scheduleWindow});

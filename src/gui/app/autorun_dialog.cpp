@@ -43,14 +43,16 @@ Tautorun_hod::Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter
 
 void Tautorun_hod::buildControls()
 {
-    addText(this, QStringLiteral("Label1"),
-            QStringLiteral("Tento dialog Vám zajistí automatické spouštění programu Denovka při startu Windows. "
-                           "Poté nebudete muset spouštět program pokaždé ručně. "),
-            margin);
-    addText(this, QStringLiteral("Label2"),
-            QStringLiteral("Po kliknutí na tlačítko Vytvořit se program pokusí o zápis do registrů Windows, čímž se "
-                           "vytvoří samotný \"autorun\"."),
-            66);
+    m_purpose =
+        addText(this, QStringLiteral("Label1"),
+                QStringLiteral("Tento dialog Vám zajistí automatické spouštění programu Denovka při startu Windows. "
+                               "Poté nebudete muset spouštět program pokaždé ručně. "),
+                margin);
+    m_howTo = addText(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("Po kliknutí na tlačítko Vytvořit se program pokusí o zápis do registrů Windows, čímž se "
+                       "vytvoří samotný \"autorun\"."),
+        66);
     auto *create = new QPushButton(QStringLiteral("Vytvořit"), this);
     create->setObjectName(QStringLiteral("Button1"));
     create->setDefault(true);
@@ -65,7 +67,7 @@ void Tautorun_hod::buildControls()
 void Tautorun_hod::showEvent(QShowEvent *event)
 {
     LazyDialog::showEvent(event);
-    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1"), QStringLiteral("Label2")}),
+    colourOtherWindow(labelledWindowParts(this, {m_purpose, m_howTo}),
                       m_commands.otherWindowColours(SettingsLine::colour_autorun));
 }
 

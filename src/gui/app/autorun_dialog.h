@@ -2,6 +2,8 @@
 
 #include "gui/widgets/lazy_dialog.h"
 
+class QLabel;
+
 namespace denovka {
 
 class Autorun;
@@ -32,6 +34,8 @@ private:
     Prompter &m_prompter;
     MainWindowCommands &m_commands;
     QString m_executable;
+    QLabel *m_purpose = nullptr;
+    QLabel *m_howTo = nullptr;
 };
 
 } // namespace denovka

@@ -6,6 +6,11 @@
 
 namespace denovka {
 
+HintPause::HintPause(int hideAfterMs, QObject *parent)
+    : QObject(parent)
+    , m_hideAfterMs(hideAfterMs)
+{ }
+
 bool HintPause::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) {
@@ -17,7 +22,7 @@ bool HintPause::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     const auto *help = static_cast<QHelpEvent *>(event);
-    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), hideAfterMs);
+    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), m_hideAfterMs);
     return true;
 }
 

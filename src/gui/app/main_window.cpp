@@ -1,6 +1,8 @@
 #include "gui/app/main_window.h"
 
+#include "core/app/report_texts.h"
 #include "core/calendar/day_texts.h"
+#include "core/records/record_order.h"
 #include "gui/anniversaries/anniversary_tab.h"
 #include "gui/app/compact_mode.h"
 #include "gui/app/date_panel.h"
@@ -10,6 +12,7 @@
 #include "gui/app/tray_icon.h"
 #include "gui/app/write_failure_reports.h"
 #include "gui/calendar/calendar_window.h"
+#include "gui/calendar/name_day_file_choice.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
 #include "gui/notes/note_tab.h"
@@ -26,7 +29,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
@@ -43,17 +46,13 @@ constexpr int firstTickDelayMs = 100;
 // Ticks land this long after the whole second, safely inside it.
 constexpr int tickOffsetMs = 20;
 
-QString fileName(const QString &path)
-{
-    return QFileInfo(path).fileName();
-}
-
 } // namespace
 
 TForm1::TForm1(Services &services, const QString &executablePath)
     : m_services(services)
-    , m_records(DataFiles::forExecutable(executablePath))
+    , m_records(DataFiles::forExecutable(executablePath), nameCollator(services.formats))
     , m_settings(m_records.files(), m_records)
+    , m_today(m_nameDays, services.formats)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Denovka"));
@@ -63,6 +62,9 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
     loadRecordFiles();
+    // The date panel has its texts from the first tick on.
+    m_nameDayFileChoice->nacist_kalendar();
+    m_today.Nyni(m_services.clock.now().date());
 }
 
 TForm1::~TForm1() = default;
@@ -87,7 +89,6 @@ void TForm1::loadRecordFiles()
     report(m_records.nacist_plan(std::move(plans)));
     report(m_records.nacist_vyr(std::move(anniversaries)));
     report(m_records.nacist_pozn(std::move(notes)));
-    m_taskTab->refreshTaskList();
     m_noteTab->refreshNoteList();
     m_records.setNoSave(false);
 }
@@ -102,6 +103,7 @@ void TForm1::buildParts()
     m_clock = new ClockPanel(m_client, m_services.formats);
     m_pages = new GradientTabWidget(m_client);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setAccessibleName(QStringLiteral("Záznamy"));
     m_pages->setGeometry(MainWindowGeometry::pageControlRect);
     m_menu = new MainMenu(m_client);
     m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
@@ -113,20 +115,22 @@ void TForm1::buildParts()
     m_menu->bar()->raise();
     m_compact = new CompactMode({*this, *m_menu, *m_clock, *m_datePanel, *m_pages, *m_taskTab});
     m_writeFailures = new WriteFailureReports(this, m_services.prompter);
-    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab);
+    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab, *m_writeFailures);
     m_colours = new MainWindowColours(
         this, m_skins, m_settings,
         {*m_menu, *m_pages, *m_clock, *m_datePanel, *m_anniversaryTab, *m_taskTab, *m_planTab, *m_noteTab});
     m_colours->cifernik_barva();
     m_skinMenu = new SkinMenu(this, *m_menu, m_settings, m_skins, *m_colours);
     m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *this,
-                                {*m_menu, *m_taskTab, *m_alerts, m_skins, *m_skinMenu,
+                                {*m_menu, *m_alerts, m_skins, *m_skinMenu,
                                  [this](int style) { selectClockStyle(ClockPanel::Style(style)); },
                                  [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
                                  [this] { m_timer.start(firstTickDelayMs); }});
     m_tray = new TrayIcon(*this, *m_menu, m_settings, m_services.notifier);
     connect(m_tray, &TrayIcon::restored, this, &TForm1::showCurrentTime);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endOfSession);
     connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
+    m_nameDayFileChoice = new NameDayFileChoice(this, m_nameDays, m_today, m_settings, *this, m_services);
     connectMenu();
 }
 
@@ -143,6 +147,7 @@ void TForm1::connectMenu()
     connect(m_menu->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
     connect(m_menu->prodleva, &QAction::triggered, this, &TForm1::prodlevaClick);
     connect(m_menu->rozvrh_show, &QAction::triggered, this, &TForm1::rozvrh_showClick);
+    connect(m_menu->jazyk, &QAction::triggered, m_nameDayFileChoice, &NameDayFileChoice::jazykClick);
 }
 
 void TForm1::setCompanions(const Companions &companions)
@@ -166,8 +171,7 @@ void TForm1::report(const RecordLoadReport &load)
         m_services.prompter.warn(warning);
     }
     if (!load.error.isEmpty()) {
-        m_services.prompter.inform(QStringLiteral("Soubor %1 nelze přečíst: %2\nAplikace bude uzavřena.")
-                                       .arg(fileName(load.path), load.error));
+        m_services.prompter.inform(unreadableRecordFileText(load));
     } else if (!load.message.isEmpty()) {
         m_services.prompter.inform(load.message);
     }
@@ -181,8 +185,7 @@ void TForm1::report(const RecordSave &save)
     if (save.status == RecordSave::Status::Saved) {
         m_writeFailures->succeeded(save.path);
     } else if (save.failed()) {
-        m_writeFailures->failed(save.path,
-                                QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(save.path), save.error));
+        m_writeFailures->failed(save.path, unwrittenFileText(save.path, save.error));
     }
 }
 
@@ -192,7 +195,7 @@ void TForm1::report(const SettingsSave &save)
     if (save.status == SettingsSave::Status::Saved || save.status == SettingsSave::Status::Unchanged) {
         m_writeFailures->succeeded(path);
     } else if (save.failed()) {
-        m_writeFailures->failed(path, QStringLiteral("Soubor %1 nelze uložit: %2").arg(fileName(path), save.error));
+        m_writeFailures->failed(path, unwrittenFileText(path, save.error));
     }
 }
 
@@ -208,7 +211,12 @@ void TForm1::ini_uloz()
 
 void TForm1::zapsat_cas()
 {
-    report(m_settings.zapsat_cas(m_alerts->lastRunMoment(m_services.clock.now()), m_services.formats));
+    const Moment lastRun = m_alerts->lastRunMoment(m_services.clock.now());
+    const SettingsSave save = m_settings.zapsat_cas(lastRun, m_services.formats);
+    if (save.status == SettingsSave::Status::Saved || save.status == SettingsSave::Status::Unchanged) {
+        m_alerts->lastRunWritten(lastRun);
+    }
+    report(save);
 }
 
 // A writer that has nothing to do under the no-save flag leaves the tabs as they are.
@@ -218,11 +226,7 @@ void TForm1::ulozit_up()
         return;
     }
     showTab(TaskPage);
-    const RecordSave save = m_records.ulozit_up();
-    if (save.status == RecordSave::Status::Saved) {
-        m_alerts->recorded();
-    }
-    report(save);
+    report(m_records.ulozit_up());
 }
 
 void TForm1::ulozit_vyr()
@@ -248,49 +252,25 @@ void TForm1::ulozit_pozn()
     report(m_records.ulozit_pozn());
 }
 
-void TForm1::sortTasks()
-{
-    m_taskTab->sortTasks();
-}
-
 void TForm1::focusTaskList()
 {
     m_taskTab->focusTaskList();
 }
 
-void TForm1::zkus_vyroci()
-{
-    m_anniversaryTab->zkus_vyroci();
-}
-
-void TForm1::zkus_plan()
+void TForm1::refreshRecordPanels()
 {
     m_planTab->zkus_plan();
-}
-
-void TForm1::sortAnniversaries()
-{
-    m_anniversaryTab->sortAnniversaries();
-}
-
-void TForm1::sortPlans()
-{
-    m_planTab->sortPlans();
+    m_anniversaryTab->zkus_vyroci();
 }
 
 void TForm1::focusAnniversaryList()
 {
-    m_anniversaryTab->focusAnniversaryList();
+    m_anniversaryTab->focusList();
 }
 
 void TForm1::focusPlanList()
 {
-    m_planTab->focusPlanList();
-}
-
-void TForm1::emptyPlanDetails()
-{
-    m_planTab->lvPlanExit();
+    m_planTab->focusList();
 }
 
 void TForm1::endWithoutSaving()
@@ -374,9 +354,6 @@ void TForm1::showEvent(QShowEvent *event)
     if (m_firstShow) {
         m_firstShow = false;
         m_startUp->run();
-        // The lists show what the automatic deletion of old records left.
-        m_anniversaryTab->refreshAnniversaryList();
-        m_planTab->refreshPlanList();
     }
     m_clock->repaintDial();
     showTab(AnniversaryPage);
@@ -389,6 +366,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         ulozit_vyr();
         ulozit_plan();
         ulozit_pozn();
+        m_alerts->writeLedger();
         zapsat_cas();
         m_savedOnClose = true;
         // The event loop may end with the window: what failed at closing is said now.
@@ -425,8 +403,8 @@ void TForm1::Timer1Timer()
     if (m_datePanelRefresh) {
         rebuildDatePanel();
         // From the first tick on and with each new day, plans run and anniversaries fall due.
-        zkus_plan();
-        zkus_vyroci();
+        m_planTab->zkus_plan();
+        m_anniversaryTab->zkus_vyroci();
     }
     if (m_firstTick && !m_anniversaryTab->panelCaption().isEmpty() &&
         m_settings.getpole_lb3(SettingsLine::minimise_after_start) == u"true") {
@@ -436,10 +414,8 @@ void TForm1::Timer1Timer()
     m_datePanelRefresh = false;
     m_firstTick = false;
     // Comparing dates catches a new day even when no tick fell on midnight (sleep, a busy moment).
-    if (m_companions.calendar && m_companions.calendar->today() != now.date()) {
-        m_companions.calendar->Nyni();
-    }
-    if (m_companions.calendar && m_companions.calendar->takeNewDayMarker()) {
+    m_today.follow(now.date());
+    if (m_today.takeNewDayMarker()) {
         m_datePanelRefresh = true;
     }
     m_alerts->timer_upozorni();
@@ -455,10 +431,7 @@ void TForm1::showCurrentTime()
 
 void TForm1::rebuildDatePanel()
 {
-    const QString text = m_companions.calendar ? datePanelText(m_companions.calendar->dayTexts()) : QString();
-    const QString hint =
-        m_companions.nameSearch ? QStringLiteral("Aktivní je ") + m_companions.nameSearch->getJazyk() : QString();
-    m_datePanel->showTexts(text, hint);
+    m_datePanel->showTexts(datePanelText(m_today.texts()), QStringLiteral("Aktivní je ") + m_nameDays.getJazyk());
     m_clock->showDate(m_services.clock.now().date());
 }
 
@@ -530,14 +503,16 @@ void TForm1::rozvrh_showClick()
     showCentred(m_companions.schedule, true);
 }
 
+void TForm1::endOfSession()
+{
+    m_tray->Konec2Click();
+}
+
 void TForm1::answerSecondStart()
 {
     // From the notification area too, where its icon then goes.
     m_tray->Obnovit1Click();
-    m_services.prompter.ask(Prompt{
-        QStringLiteral("Jedna instance programu Denovka je již spuštěna, a proto není možné spustit další instanci. "
-                       "\nNyní jste přepnuti do původní instance programu."),
-        QStringLiteral("Program již běží"), QMessageBox::Information, QMessageBox::Ok});
+    m_services.prompter.ask(Prompt{secondStartText(), secondStartCaption(), QMessageBox::Information, QMessageBox::Ok});
 }
 
 } // namespace denovka

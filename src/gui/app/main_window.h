@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/app/settings_store.h"
+#include "core/calendar/name_day_calendar.h"
+#include "core/calendar/today.h"
 #include "core/records/record_store.h"
 #include "core/skins/skin_store.h"
 #include "gui/app/clock_panel.h"
@@ -18,6 +20,7 @@ class DatePanel;
 class GradientTabWidget;
 class MainMenu;
 class MainWindowColours;
+class NameDayFileChoice;
 class NoteTab;
 class PlanTab;
 class SkinMenu;
@@ -61,15 +64,16 @@ struct Companions
 };
 
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
-// record and settings stores for the whole run and deciding the order of things: the start-up
-// pass at the first showing, the work of each tick, the writes of closing.
+// record and settings stores, the name days and today for the whole run and deciding the order of
+// things: the start-up pass at the first showing, the work of each tick, the writes of closing.
 class TForm1 final : public QMainWindow, public MainWindowCommands
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
 
 public:
-    // Creating the window names the data files after the executable and loads the records.
+    // Creating the window names the data files after the executable, loads the records and the
+    // name days, and words today's texts.
     TForm1(Services &services, const QString &executablePath);
     ~TForm1() override;
 
@@ -85,6 +89,9 @@ public:
     MainMenu &menu() const { return *m_menu; }
     MainWindowColours &colours() const { return *m_colours; }
     SkinMenu &skinMenu() const { return *m_skinMenu; }
+    NameDayCalendar &nameDays() { return m_nameDays; }
+    Today &today() { return m_today; }
+    NameDayFileChoice &nameDayFileChoice() const { return *m_nameDayFileChoice; }
 
     QDateTime startMoment() const;
     // A damaged or unreadable record file was found: the program ends once the event loop
@@ -93,6 +100,8 @@ public:
 
     // The running copy's answer to another start of the program.
     void answerSecondStart();
+    // The desktop session ends (a log-out, a closing signal): the program ends as by "Konec".
+    void endOfSession();
 
     // MainWindowCommands
     void showTab(int index) override;
@@ -110,15 +119,10 @@ public:
     void ini_nacti() override;
     void ini_uloz() override;
     void zapsat_cas() override;
-    void sortTasks() override;
     void focusTaskList() override;
-    void zkus_vyroci() override;
-    void zkus_plan() override;
-    void sortAnniversaries() override;
-    void sortPlans() override;
+    void refreshRecordPanels() override;
     void focusAnniversaryList() override;
     void focusPlanList() override;
-    void emptyPlanDetails() override;
     void endWithoutSaving() override;
     bool ending() const override;
 
@@ -163,6 +167,8 @@ private:
     RecordStore m_records;
     SettingsStore m_settings;
     SkinStore m_skins;
+    NameDayCalendar m_nameDays;
+    Today m_today;
     Companions m_companions;
 
     QWidget *m_client = nullptr;
@@ -181,6 +187,7 @@ private:
     StartUpPass *m_startUp = nullptr;
     WriteFailureReports *m_writeFailures = nullptr;
     TrayIcon *m_tray = nullptr;
+    NameDayFileChoice *m_nameDayFileChoice = nullptr;
 
     QTimer m_timer;
     bool m_firstShow = true;

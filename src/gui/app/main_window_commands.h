@@ -37,22 +37,13 @@ public:
     virtual void ini_uloz() = 0;
     virtual void zapsat_cas() = 0;
 
-    // The task tab's list after a change of the tasks.
-    virtual void sortTasks() = 0;
-    virtual void focusTaskList() = 0;
-
-    // The countdown of the anniversary tab and the progress panel of the plan tab, made afresh for
-    // today: after every change of anniversaries or plans, both.
-    virtual void zkus_vyroci() = 0;
-    virtual void zkus_plan() = 0;
-    // The lists after a change of their records: sorted by name and shown again, nothing selected.
-    virtual void sortAnniversaries() = 0;
-    virtual void sortPlans() = 0;
     // The tab to the front, the focus on its list, nothing selected, the details empty.
+    virtual void focusTaskList() = 0;
     virtual void focusAnniversaryList() = 0;
     virtual void focusPlanList() = 0;
-    // The plan tab's details empty and its edit and delete disabled, the tab left where it is.
-    virtual void emptyPlanDetails() = 0;
+    // The countdown and progress panels made afresh for today where no record changed (a change of
+    // records refreshes them by itself): the notes tab asks for it after its delete question.
+    virtual void refreshRecordPanels() = 0;
 
     // A damaged or unreadable record file: the program ends without the writes of closing.
     virtual void endWithoutSaving() = 0;

@@ -10,7 +10,6 @@
 #include "gui/app/services.h"
 #include "gui/skins/skin_menu.h"
 #include "gui/tasks/task_alerts.h"
-#include "gui/tasks/task_tab.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -56,12 +55,13 @@ void StartUpPass::ini_nacti()
 void StartUpPass::run()
 {
     m_startMoment = m_services.clock.now();
-    loadUserSkins();
-    // A settings file found damaged while the windows were created is not read again: the
-    // program is closing and writes nothing but the notes.
-    if (!m_settingsDamaged) {
-        ini_nacti();
+    // A program that is ending reads no more files; a settings file found damaged while the
+    // windows were created is not read again either: the program writes nothing but the notes.
+    if (m_commands.ending()) {
+        return;
     }
+    loadUserSkins();
+    ini_nacti();
     // The program ends without showing anything it could not record.
     if (m_settingsDamaged || m_commands.ending()) {
         return;
@@ -163,7 +163,6 @@ void StartUpPass::po_vytvor_smaz_stare()
             m_commands.ulozit_plan();
         }
     }
-    m_parts.taskTab.refreshTaskList();
 }
 
 } // namespace denovka

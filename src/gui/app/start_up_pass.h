@@ -19,7 +19,6 @@ class SettingsStore;
 class SkinMenu;
 class SkinStore;
 class TaskAlerts;
-class TaskTab;
 struct Services;
 
 // The main window's first showing: the user skins loaded, the settings read and checked and
@@ -34,7 +33,6 @@ public:
     struct Parts
     {
         MainMenu &menu;
-        TaskTab &taskTab;
         TaskAlerts &alerts;
         SkinStore &skins;
         SkinMenu &skinMenu;

@@ -10,12 +10,16 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
 namespace denovka {
 
 namespace {
+
+// How soon a window hidden in a notification area that went away comes back.
+constexpr int trayWatchMs = 2000;
 
 QString switchValue(const QAction *item)
 {
@@ -44,6 +48,22 @@ TrayIcon::TrayIcon(QWidget &mainWindow, MainMenu &menu, SettingsStore &settings,
     connect(m_menu.traybar, &QAction::triggered, this, &TrayIcon::traybarClick);
     connect(m_menu.minimalizovat, &QAction::triggered, this, &TrayIcon::minimalizovatClick);
     mainWindow.installEventFilter(this);
+    m_trayWatch = new QTimer(this);
+    m_trayWatch->setInterval(trayWatchMs);
+    connect(m_trayWatch, &QTimer::timeout, this, &TrayIcon::checkTrayStillThere);
+}
+
+void TrayIcon::checkTrayStillThere()
+{
+    if (!inTray()) {
+        m_trayWatch->stop();
+        return;
+    }
+    // Without the area the icon cannot be clicked: the window returns as an ordinary one, and the
+    // next minimise goes into the area again once it is back.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        bringBack();
+    }
 }
 
 bool TrayIcon::minimisesIntoTray() const
@@ -138,6 +158,7 @@ void TrayIcon::showIcon()
     m_quitOnLastWindowClosed = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     m_icon->show();
+    m_trayWatch->start();
 }
 
 void TrayIcon::hideIcon()
@@ -146,6 +167,7 @@ void TrayIcon::hideIcon()
         return;
     }
     m_icon->hide();
+    m_trayWatch->stop();
     QGuiApplication::setQuitOnLastWindowClosed(m_quitOnLastWindowClosed);
 }
 

@@ -4,6 +4,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 class QWidget;
 
 namespace denovka {
@@ -59,6 +60,8 @@ private:
     void showIcon();
     void hideIcon();
     void bringBack();
+    // The notification area went away (a panel restarted) while the window was in it.
+    void checkTrayStillThere();
 
     QWidget &m_window;
     MainMenu &m_menu;
@@ -68,6 +71,8 @@ private:
     // Made at the first minimise into the notification area: asking the desktop for one costs
     // time that a start should not spend.
     QSystemTrayIcon *m_icon = nullptr;
+    // Runs only while the window is in the notification area; the tick pays nothing for it.
+    QTimer *m_trayWatch = nullptr;
     bool m_quitOnLastWindowClosed = true;
 };
 

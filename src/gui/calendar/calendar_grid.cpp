@@ -12,10 +12,51 @@ TCalendarByBrenk_update::TCalendarByBrenk_update(QWidget *parent, const QDate &t
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    makeGridAccessible();
     m_grid.setOnChange([this] {
         update();
+        announceCurrentCell(this);
         emit OnChange();
     });
+}
+
+void TCalendarByBrenk_update::setMarkNames(const QString &one, const QString &two, const QString &week)
+{
+    m_markNameOne = one;
+    m_markNameTwo = two;
+    m_markNameWeek = week;
+}
+
+QString TCalendarByBrenk_update::accessibleCellText(int row, int column) const
+{
+    const QString text = m_grid.CellText(column, row);
+    if (row == 0 || text.isEmpty()) {
+        return text;
+    }
+    QStringList words{column == MonthGrid::weekColumn ? m_grid.CellText(column, 0) + QLatin1Char(' ') + text : text};
+    const CellMarks marks = m_grid.cellMarks(column, row);
+    if (marks.one) {
+        words.append(m_markNameOne);
+    }
+    if (marks.two) {
+        words.append(m_markNameTwo);
+    }
+    if (marks.week) {
+        words.append(m_markNameWeek);
+    }
+    words.removeAll(QString());
+    return words.join(QStringLiteral(", "));
+}
+
+bool TCalendarByBrenk_update::accessibleCurrentCell(int *row, int *column) const
+{
+    const GridCell current = m_grid.currentCell();
+    if (current.row < 1 || m_grid.CellText(current.column, current.row).isEmpty()) {
+        return false;
+    }
+    *row = current.row;
+    *column = current.column;
+    return true;
 }
 
 void TCalendarByBrenk_update::setYear(int year)
@@ -146,8 +187,12 @@ void TCalendarByBrenk_update::paintEvent(QPaintEvent *event)
             const bool highlighted = kind == CellBackground::Selected;
             painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
             painter.drawText(cell, Qt::AlignCenter, m_grid.CellText(column, row));
-            // A marked colour wins over the highlight; the current cell still shows by its frame.
-            if (current == GridCell{column, row} && !highlighted) {
+            // A marked colour wins over the highlight; the current cell still shows by its frame,
+            // which is solid while the grid has the focus.
+            if (current == GridCell{column, row} && hasFocus()) {
+                painter.setPen(QPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text), 2));
+                painter.drawRect(cell.adjusted(2, 2, -2, -2));
+            } else if (current == GridCell{column, row} && !highlighted) {
                 painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
                 painter.drawRect(cell.adjusted(1, 1, -2, -2));
             }
@@ -191,6 +236,19 @@ void TCalendarByBrenk_update::keyPressEvent(QKeyEvent *event)
     default:
         QFrame::keyPressEvent(event);
     }
+}
+
+void TCalendarByBrenk_update::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    update();
+    announceCurrentCell(this);
+}
+
+void TCalendarByBrenk_update::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 } // namespace denovka

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calendar/month_grid.h"
+#include "gui/widgets/accessible_grid.h"
 
 #include <QColor>
 #include <QFrame>
@@ -11,8 +12,9 @@ namespace denovka {
 
 // The month view of the calendar window: 8 × 7 cells, the weekday header, the week numbers, two
 // sets of marked days and one of marked weeks, each in its colour over the grid's own. Its logic
-// is the core's MonthGrid; this control paints it and passes clicks and keys to it.
-class TCalendarByBrenk_update final : public QFrame
+// is the core's MonthGrid; this control paints it and passes clicks and keys to it. A screen reader
+// sees it as a table whose cells name their marks in the words the owner gives.
+class TCalendarByBrenk_update final : public QFrame, public AccessibleGrid
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TCalendarByBrenk_update)
@@ -60,6 +62,17 @@ public:
     void SetWeekMarks(const WeekMarks &marks);
 
     QString CellText(int column, int row) const { return m_grid.CellText(column, row); }
+    // What a screen reader says of the three marks: the first and second day set, the marked weeks.
+    void setMarkNames(const QString &one, const QString &two, const QString &week);
+
+    int accessibleRowCount() const override { return MonthGrid::rowCount; }
+    int accessibleColumnCount() const override { return MonthGrid::columnCount; }
+    QString accessibleCellText(int row, int column) const override;
+    int headerRowCount() const override { return 1; }
+    int rowHeaderColumn() const override { return MonthGrid::weekColumn; }
+    QRect accessibleCellRect(int row, int column) const override { return cellRect(column, row); }
+    bool accessibleCurrentCell(int *row, int *column) const override;
+    void activateAccessibleCell(int row, int column) override { activate(column, row); }
     // Lays the shown month out again, makes the shown day current and handles it as clicked.
     void Relayout();
     static int DaysOfMonth(int year, int month) { return MonthGrid::DaysOfMonth(year, month); }
@@ -79,6 +92,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QColor background(CellBackground kind) const;
@@ -94,6 +109,9 @@ private:
     QColor m_cellWeekTop{Qt::black};
     QColor m_cellWeekColor{Qt::black};
     int m_gridLineWidth = 1;
+    QString m_markNameOne;
+    QString m_markNameTwo;
+    QString m_markNameWeek;
 };
 
 } // namespace denovka

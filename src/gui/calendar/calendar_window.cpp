@@ -3,15 +3,16 @@
 #include "core/app/settings.h"
 #include "core/calendar/calendar_marks.h"
 #include "core/calendar/calendar_texts.h"
+#include "core/calendar/name_day_calendar.h"
 #include "core/calendar/name_day_search.h"
-#include "core/records/record_order.h"
+#include "core/calendar/today.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
 #include "gui/calendar/calendar_colour_menu.h"
 #include "gui/calendar/calendar_grid.h"
-#include "gui/calendar/name_search_window.h"
+#include "gui/calendar/name_day_file_choice.h"
 #include "gui/calendar/year_chooser.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
@@ -44,22 +45,31 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands,
-               TForm_jmena &nameSearch, Services &services)
+TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands, Days days,
+               Services &services)
     : LazyDialog(parent)
     , m_records(records)
     , m_settings(settings)
     , m_commands(commands)
-    , m_nameSearch(nameSearch)
+    , m_today(days.today)
+    , m_nameDays(days.nameDays)
+    , m_fileChoice(days.fileChoice)
     , m_services(services)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Denovka: Kalendář"));
     setWindowFlags(fixedDialogFlags);
     setFixedSize(clientSize);
-    m_calendarReady = true;
     m_reactToChange = true;
-    Nyni();
+    // A shown month follows every change of the records; a hidden one is marked at its showing.
+    for (auto changed : {&RecordStore::tasksChanged, &RecordStore::anniversariesChanged, &RecordStore::plansChanged}) {
+        connect(&records, changed, this, [this] {
+            if (isVisible()) {
+                refreshMarks();
+            }
+        });
+    }
+    connect(&m_today, &Today::taken, this, &TForm2::todayTaken);
 }
 
 TForm2::~TForm2() = default;
@@ -72,44 +82,48 @@ TCalendarByBrenk_update *TForm2::calendar()
 
 void TForm2::buildControls()
 {
-    auto *heading = addLabel(this, "Label3", QStringLiteral("Zobrazování měsíců v kalendáři"), QPoint(0, 32));
-    heading->setFont(timesFont(12, true));
-    heading->adjustSize();
-    centre(heading);
+    m_heading = addLabel(this, "Label3", QStringLiteral("Zobrazování měsíců v kalendáři"), QPoint(0, 32));
+    m_heading->setFont(timesFont(12, true));
+    m_heading->adjustSize();
+    centre(m_heading);
 
-    auto *todayFrame = new QGroupBox(QStringLiteral(" Dnes"), this);
-    todayFrame->setObjectName(QStringLiteral("GroupBox1"));
-    todayFrame->setGeometry(frameLeft, 60, frameWidth, 52);
-    m_todayLine = new ClickLabel(QString(), todayFrame);
+    m_todayFrame = new QGroupBox(QStringLiteral(" Dnes"), this);
+    m_todayFrame->setObjectName(QStringLiteral("GroupBox1"));
+    m_todayFrame->setGeometry(frameLeft, 60, frameWidth, 52);
+    m_todayLine = new ClickLabel(QString(), m_todayFrame);
     m_todayLine->setObjectName(QStringLiteral("Label5"));
     m_todayLine->move(0, 22);
     connect(m_todayLine, &ClickLabel::clicked, this, &TForm2::Label5Click);
 
-    auto *calendarFrame = new QGroupBox(QStringLiteral(" Kalendář"), this);
-    calendarFrame->setObjectName(QStringLiteral("GroupBox2"));
-    calendarFrame->setGeometry(frameLeft, 122, frameWidth, 362);
-    addLabel(calendarFrame, "Label1", QStringLiteral("Zadejte měsíc"), QPoint(40, 31));
-    m_month = new QComboBox(calendarFrame);
+    m_calendarFrame = new QGroupBox(QStringLiteral(" Kalendář"), this);
+    m_calendarFrame->setObjectName(QStringLiteral("GroupBox2"));
+    m_calendarFrame->setGeometry(frameLeft, 122, frameWidth, 362);
+    QLabel *monthCaption = addLabel(m_calendarFrame, "Label1", QStringLiteral("Zadejte &měsíc"), QPoint(40, 31));
+    m_month = new QComboBox(m_calendarFrame);
+    monthCaption->setBuddy(m_month);
     m_month->setObjectName(QStringLiteral("ComboBox1"));
     m_month->addItems(monthItems());
     m_month->setGeometry(128, 26, 110, 24);
-    addLabel(calendarFrame, "Label2", QStringLiteral("a rok"), QPoint(252, 31));
-    m_year = new YearChooser(calendarFrame);
+    QLabel *yearCaption = addLabel(m_calendarFrame, "Label2", QStringLiteral("a &rok"), QPoint(252, 31));
+    m_year = new YearChooser(m_calendarFrame);
+    yearCaption->setBuddy(m_year);
     m_year->setObjectName(QStringLiteral("SpinEdit2"));
     m_year->setGeometry(290, 26, 80, 24);
 
-    m_shownMonth = addLabel(calendarFrame, "Label4", QString(), QPoint(0, 62));
-    m_language = addLabel(calendarFrame, "Label10", QString(), QPoint(0, 86));
-    m_change = new ClickLabel(QStringLiteral("(Změnit)"), calendarFrame, ClickLabel::Link);
+    m_shownMonth = addLabel(m_calendarFrame, "Label4", QString(), QPoint(0, 62));
+    m_language = addLabel(m_calendarFrame, "Label10", QString(), QPoint(0, 86));
+    m_change = new ClickLabel(QStringLiteral("(Změnit)"), m_calendarFrame, ClickLabel::Link);
     m_change->setObjectName(QStringLiteral("Label7"));
     m_change->setToolTip(QStringLiteral("Změnit jazykovou mutaci kalendáře"));
     connect(m_change, &ClickLabel::clicked, this, &TForm2::Label7Click);
 
-    m_grid = new TCalendarByBrenk_update(calendarFrame, m_today, m_services.formats);
+    m_grid = new TCalendarByBrenk_update(m_calendarFrame, m_today.date(), m_services.formats);
     m_grid->setObjectName(QStringLiteral("calendar1"));
     m_grid->setCursor(Qt::PointingHandCursor);
+    m_grid->setAccessibleName(QStringLiteral("Kalendář"));
+    m_grid->setMarkNames(QStringLiteral("výročí"), QStringLiteral("upomínka"), QStringLiteral("plán"));
     m_grid->setGeometry((frameWidth - gridSize.width()) / 2, 112, gridSize.width(), gridSize.height());
-    m_dayLine = addLabel(calendarFrame, "Label6", QString(), QPoint(0, 322));
+    m_dayLine = addLabel(m_calendarFrame, "Label6", QString(), QPoint(0, 322));
     m_colourMenu = new CalendarColourMenu(this, *m_grid, m_settings, m_services.colourPicker);
     m_colourMenu->bar()->setGeometry(0, 0, clientSize.width(), m_colourMenu->bar()->sizeHint().height());
 
@@ -137,7 +151,7 @@ void TForm2::centre(QLabel *label) const
 
 void TForm2::showLanguage()
 {
-    m_language->setText(loadedLanguageText(m_nameSearch.getJazyk()));
+    m_language->setText(loadedLanguageText(m_nameDays.getJazyk()));
     m_language->adjustSize();
     m_change->adjustSize();
     const int left = (frameWidth - m_language->width() - m_change->width()) / 2;
@@ -147,38 +161,29 @@ void TForm2::showLanguage()
 
 void TForm2::showToday()
 {
-    m_todayLine->setText(m_texts.todayLine);
+    m_todayLine->setText(m_today.texts().todayLine);
     m_todayLine->adjustSize();
     centre(m_todayLine);
 }
 
-void TForm2::Nyni()
+void TForm2::todayTaken()
 {
-    m_today = m_services.clock.now().date();
-    if (!m_calendarReady) {
+    if (!m_grid) {
         return;
     }
     // An open calendar keeps its month; a closed one opens on the new day.
-    if (m_grid && !isVisible()) {
+    if (!isVisible()) {
+        const QDate today = m_today.date();
         {
             const QScopedValueRollback guard(m_resettingToToday, true);
-            m_year->setValue(m_today.year());
-            m_month->setCurrentIndex(m_today.month() - 1);
+            m_year->setValue(today.year());
+            m_month->setCurrentIndex(today.month() - 1);
         }
         zobraz();
-        m_grid->setDay(m_today.day());
+        m_grid->setDay(today.day());
     }
-    if (m_grid) {
-        showLanguage();
-    }
-    // Today's search comes last: the name search window keeps it.
-    const QString tomorrow = m_nameSearch.searchByDay(dayKey(m_today.addDays(1)));
-    const QString today = m_nameSearch.searchByDay(dayKey(m_today));
-    m_texts = denovka::dayTexts(today, tomorrow, m_today, m_services.formats);
-    if (m_grid) {
-        showToday();
-    }
-    m_newDayMarker = true;
+    showLanguage();
+    showToday();
 }
 
 void TForm2::zobraz()
@@ -234,20 +239,21 @@ void TForm2::refuseYear()
     // The box takes the focus from the chooser: that is no second leaving of it.
     const QScopedValueRollback refusing(m_refusingYear, true);
     m_services.prompter.ask(Prompt{yearRangeMessage(), QStringLiteral("Denovka"), QMessageBox::Critical});
-    m_year->setValue(m_today.year());
+    m_year->setValue(m_today.date().year());
     m_year->selectAll();
 }
 
 void TForm2::Label5Click()
 {
+    const QDate today = m_today.date();
     m_resettingToToday = true;
     m_reactToChange = false;
-    m_year->setValue(m_today.year());
-    m_month->setCurrentIndex(m_today.month() - 1);
+    m_year->setValue(today.year());
+    m_month->setCurrentIndex(today.month() - 1);
     zobraz();
     m_reactToChange = true;
     const int reactions = m_reactions;
-    m_grid->setDay(m_today.day());
+    m_grid->setDay(today.day());
     m_resettingToToday = false;
     m_grid->Relayout();
     // Today already shown as the 1st changes nothing, yet its line and windows are due.
@@ -258,7 +264,7 @@ void TForm2::Label5Click()
 
 void TForm2::Label7Click()
 {
-    m_nameSearch.jazykClick();
+    m_fileChoice.jazykClick();
     Calendar1Change();
 }
 
@@ -286,7 +292,7 @@ void TForm2::Calendar1Change()
     }
     const QDate day = m_grid->ShownDate();
     m_dayLine->show();
-    m_dayLine->setText(selectedDayText(day, m_nameSearch.searchByDay(dayKey(day))));
+    m_dayLine->setText(selectedDayText(day, m_nameDays.searchByDay(day)));
     m_dayLine->adjustSize();
     centre(m_dayLine);
     if (!onScreen) {
@@ -310,9 +316,7 @@ void TForm2::showEvent(QShowEvent *event)
     }
     m_colourMenu->applySettings();
     const OtherWindowColours colours = m_commands.otherWindowColours(SettingsLine::colour_calendar);
-    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label3")},
-                                          {QStringLiteral("GroupBox1"), QStringLiteral("GroupBox2")}),
-                      colours);
+    colourOtherWindow(labelledWindowParts(this, {m_heading}, {m_todayFrame, m_calendarFrame}), colours);
     m_colourMenu->bar()->setColours(colours.menuBar);
     if (m_infoWindows.anniversaries) {
         m_infoWindows.anniversaries->clearOptionsMark();
@@ -357,21 +361,21 @@ void TForm2::refreshMarks()
 
 void TForm2::nacti_vyroci()
 {
-    m_anniversaryDays =
-        denovka::nacti_vyroci(m_records.anniversaries(), m_grid->Year(), m_grid->Month(), m_services.formats, m_today);
+    m_anniversaryDays = denovka::nacti_vyroci(m_records.anniversaries(), m_grid->Year(), m_grid->Month(),
+                                              m_services.formats, m_today.date());
     m_grid->SetDayMarksOne(m_anniversaryDays);
 }
 
 void TForm2::nacti_upominky()
 {
     m_taskDays =
-        denovka::nacti_upominky(m_records.tasks(), m_grid->Year(), m_grid->Month(), m_services.formats, m_today);
+        denovka::nacti_upominky(m_records.tasks(), m_grid->Year(), m_grid->Month(), m_services.formats, m_today.date());
     m_grid->SetDayMarksTwo(m_taskDays);
 }
 
 void TForm2::nacti_plan()
 {
-    m_planWeeks = denovka::nacti_plan(m_records.plans(), m_grid->layout(), m_services.formats, m_today);
+    m_planWeeks = denovka::nacti_plan(m_records.plans(), m_grid->layout(), m_services.formats, m_today.date());
     m_grid->SetWeekMarks(m_planWeeks);
 }
 
@@ -384,17 +388,12 @@ void TForm2::hint_vyroci()
     }
     const QDate day = m_grid->ShownDate();
     const QList<InfoEntry<RVyroci>> entries =
-        anniversariesOfDay(m_records.anniversaries(), day, m_services.formats, m_today);
-    if (!runInfoPass<RVyroci>(*m_infoWindows.anniversaries, entries, anniversaryPassHeading(day, m_services.formats),
-                              anniversaryPassCaption)) {
+        anniversariesOfDay(m_records.anniversaries(), day, m_services.formats, m_today.date());
+    if (!runInfoPass<RVyroci>(m_records, *m_infoWindows.anniversaries, entries,
+                              anniversaryPassHeading(day, m_services.formats), anniversaryPassCaption)) {
         return;
     }
-    m_records.sortAnniversaries(nameCollator(m_services.formats));
     m_commands.ulozit_vyr();
-    if (m_followers.anniversariesChanged) {
-        m_followers.anniversariesChanged();
-    }
-    refreshMarks();
 }
 
 void TForm2::hint_upominky()
@@ -403,14 +402,12 @@ void TForm2::hint_upominky()
         return;
     }
     const QDate day = m_grid->ShownDate();
-    const QList<InfoEntry<Upominka>> entries = tasksOfDay(m_records.tasks(), day, m_services.formats, m_today);
-    if (!runInfoPass<Upominka>(*m_infoWindows.tasks, entries, taskPassHeading(day, m_services.formats),
+    const QList<InfoEntry<Upominka>> entries = tasksOfDay(m_records.tasks(), day, m_services.formats, m_today.date());
+    if (!runInfoPass<Upominka>(m_records, *m_infoWindows.tasks, entries, taskPassHeading(day, m_services.formats),
                                taskPassCaption)) {
         return;
     }
-    m_commands.sortTasks();
     m_commands.ulozit_up();
-    refreshMarks();
 }
 
 void TForm2::hint_planovac()
@@ -423,16 +420,12 @@ void TForm2::hint_planovac()
     if (!week) {
         return;
     }
-    const QList<InfoEntry<RPlan>> entries = plansOfWeek(m_records.plans(), *week, m_services.formats, m_today);
-    if (!runInfoPass<RPlan>(*m_infoWindows.plans, entries, planPassHeading(number, m_grid->Year()), planPassCaption)) {
+    const QList<InfoEntry<RPlan>> entries = plansOfWeek(m_records.plans(), *week, m_services.formats, m_today.date());
+    if (!runInfoPass<RPlan>(m_records, *m_infoWindows.plans, entries, planPassHeading(number, m_grid->Year()),
+                            planPassCaption)) {
         return;
     }
-    m_records.sortPlans(nameCollator(m_services.formats));
     m_commands.ulozit_plan();
-    if (m_followers.plansChanged) {
-        m_followers.plansChanged();
-    }
-    refreshMarks();
 }
 
 } // namespace denovka

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "core/calendar/day_texts.h"
 #include "core/calendar/month_layout.h"
 #include "core/records/records.h"
 #include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
 
-#include <QDate>
-
 #include <functional>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 
 namespace denovka {
@@ -18,17 +16,19 @@ namespace denovka {
 class CalendarColourMenu;
 class ClickLabel;
 class MainWindowCommands;
+class NameDayCalendar;
+class NameDayFileChoice;
 class RecordStore;
 class SettingsStore;
 class TCalendarByBrenk_update;
-class TForm_jmena;
+class Today;
 class YearChooser;
 struct Services;
 
 // The month calendar: days of anniversaries and tasks and weeks of plans marked in the grid, a
-// selected day or week explained through the info windows, the colours of the grid. It also words
-// today's line and tomorrow's name days for the date panel, at creation and on each new day. Its
-// controls are made when it is first shown.
+// selected day or week explained through the info windows, the colours of the grid; today's line on
+// top, and a closed calendar back on today with each new day. Its controls are made when it is
+// first shown.
 class TForm2 final : public LazyDialog
 {
     Q_OBJECT
@@ -42,30 +42,21 @@ public:
         InfoWindowPass<Upominka> *tasks = nullptr;
         InfoWindowPass<RPlan> *plans = nullptr;
     };
-    // What the tabs do once a pass has re-sorted and written their records: show the list anew and
-    // refresh the countdown and progress panels (zkus_vyroci, zkus_plan).
-    struct Followers
+
+    // Today's texts and the name days are the frame's, read here.
+    struct Days
     {
-        std::function<void()> anniversariesChanged;
-        std::function<void()> plansChanged;
+        Today &today;
+        NameDayCalendar &nameDays;
+        NameDayFileChoice &fileChoice;
     };
 
-    TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands,
-           TForm_jmena &nameSearch, Services &services);
+    TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands, Days days,
+           Services &services);
     ~TForm2() override;
 
     // A pass whose window is missing shows nothing.
     void setInfoWindows(const InfoWindows &windows) { m_infoWindows = windows; }
-    void setFollowers(Followers followers) { m_followers = std::move(followers); }
-
-    // Takes today's date and rebuilds today's texts; a closed calendar moves to today. The main
-    // timer then rebuilds its panels.
-    void Nyni();
-    QDate today() const { return m_today; }
-    const DayTexts &dayTexts() const { return m_texts; }
-    QString getSvatek_zitra() const { return m_texts.tomorrowNameDay; }
-    // True once after each Nyni: the main timer's signal to rebuild the date panel.
-    bool takeNewDayMarker() { return std::exchange(m_newDayMarker, false); }
 
     // The grid, made with the controls.
     TCalendarByBrenk_update *calendar();
@@ -100,6 +91,8 @@ protected:
 
 private:
     void buildControls() override;
+    // A new day taken, or today's texts worded anew for another name-day file.
+    void todayTaken();
     void showLanguage();
     void showToday();
     void refuseYear();
@@ -109,15 +102,12 @@ private:
     RecordStore &m_records;
     SettingsStore &m_settings;
     MainWindowCommands &m_commands;
-    TForm_jmena &m_nameSearch;
+    Today &m_today;
+    NameDayCalendar &m_nameDays;
+    NameDayFileChoice &m_fileChoice;
     Services &m_services;
     InfoWindows m_infoWindows;
-    Followers m_followers;
 
-    QDate m_today;
-    DayTexts m_texts;
-    bool m_newDayMarker = false;
-    bool m_calendarReady = false;
     bool m_reactToChange = false;
     bool m_resettingToToday = false;
     // While a month is shown, the grid's changes wait and count as one.
@@ -131,6 +121,9 @@ private:
     WeekMarks m_planWeeks{};
 
     CalendarColourMenu *m_colourMenu = nullptr;
+    QLabel *m_heading = nullptr;
+    QGroupBox *m_todayFrame = nullptr;
+    QGroupBox *m_calendarFrame = nullptr;
     ClickLabel *m_todayLine = nullptr;
     QComboBox *m_month = nullptr;
     YearChooser *m_year = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/calendar/name_day_file.h"
 #include "gui/widgets/lazy_dialog.h"
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,44 +13,23 @@ namespace denovka {
 
 class ClickLabel;
 class MainWindowCommands;
-class SettingsStore;
-class TForm2;
-struct Services;
+class NameDayCalendar;
+class NameDayFileChoice;
+class Today;
 
-// Search of name days by name or by day; it also holds the name-day file for the calendar and
-// the date panel, and runs the calendar's searches by day, whose input, mode and result it keeps.
+// Search of name days by name or by day in the frame's name days, showing the last search made
+// anywhere, the calendar's included. Its controls are made when it is first shown.
 class TForm_jmena final : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm_jmena)
 
 public:
-    enum Mode { ByName = 0, ByDay = 1 };
-
-    // Creating the window reads the name-day file named in the settings; its controls are made
-    // when it is first shown.
-    TForm_jmena(QWidget *parent, SettingsStore &settings, MainWindowCommands &commands, Services &services);
-
-    // The calendar window words today's texts anew once another file is read.
-    void setCalendar(TForm2 *calendar) { m_calendar = calendar; }
-
-    void nacist_kalendar();
-    QString getJazyk() const { return m_nameDays.language; }
-    const NameDayCalendar &nameDays() const { return m_nameDays; }
-    // The fragment of the last search (" má svátek Anna", "28.9"), empty when it found nothing.
-    QString getTextDoKalendare() const { return m_lastNameDayText; }
-
-    QString input() const { return m_input; }
-    Mode mode() const { return m_mode; }
-    QString resultText() const { return m_result; }
-
-    // The calendar's search: the day (day, dot, month: "28.9") as input, the mode by day, the search
-    // run; returns its fragment.
-    QString searchByDay(const QString &day);
+    TForm_jmena(QWidget *parent, NameDayCalendar &nameDays, NameDayFileChoice &fileChoice, const Today &today,
+                MainWindowCommands &commands);
 
     void Button1Click(); // "Zobraz"
     void ListView1Click();
-    void jazykClick();
     void Label4Click();
 
 protected:
@@ -58,22 +37,20 @@ protected:
 
 private:
     void buildControls() override;
+    void showLoaded();
+    void showSearch();
     void showLanguage();
     void fillNameList();
     void layoutResult();
 
-    SettingsStore &m_settings;
+    NameDayCalendar &m_nameDays;
+    NameDayFileChoice &m_fileChoice;
+    const Today &m_today;
     MainWindowCommands &m_commands;
-    Services &m_services;
-    TForm2 *m_calendar = nullptr;
-    NameDayCalendar m_nameDays;
-    QString m_input = QStringLiteral("Anna");
-    Mode m_mode = ByName;
-    QString m_result;
-    QString m_lastNameDayText;
 
     QLabel *m_language = nullptr;
     ClickLabel *m_change = nullptr;
+    QGroupBox *m_modeGroup = nullptr;
     QButtonGroup *m_modes = nullptr;
     QLineEdit *m_edit = nullptr;
     QPushButton *m_show = nullptr;

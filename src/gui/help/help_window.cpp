@@ -41,6 +41,7 @@ void Thelp::buildControls()
 {
     m_pages = new GradientTabWidget(this);
     m_pages->setObjectName(QStringLiteral("helpPages"));
+    m_pages->setAccessibleName(QStringLiteral("Nápověda"));
     const QList<HelpPage> pages = helpPages();
     for (const HelpPage &page : pages) {
         m_pages->addTab(buildPage(page), page.tab);

@@ -1,5 +1,7 @@
 #include "gui/help/link_widgets.h"
 
+#include "gui/widgets/keyboard_link.h"
+
 #include <QMouseEvent>
 
 namespace denovka {
@@ -26,6 +28,7 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     underline(*this);
+    makeKeyboardLink(this, [this] { emit clicked(); });
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -43,6 +46,8 @@ LinkField::LinkField(const QString &text, QWidget *parent)
     setFrame(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
     underline(*this);
+    // The field keeps its own keys for selecting; Enter opens the address.
+    connect(this, &QLineEdit::returnPressed, this, &LinkField::clicked);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     colours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));

@@ -1,6 +1,7 @@
 #include "gui/notes/note_form.h"
 
 #include "core/notes/note_lines.h"
+#include "gui/widgets/windows1250_input.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QDialog>
@@ -41,6 +42,7 @@ NoteForm::NoteForm(QDialog &dialog, const NoteFormTexts &texts)
     grid->addWidget(caption, 1, 0);
     m_title = new QLineEdit;
     m_title->setObjectName(QStringLiteral("noteTitle"));
+    restrictToWindows1250(m_title);
     m_title->setMaxLength(m_titleLength);
     m_title->setFixedWidth(titleWidth);
     grid->addWidget(m_title, 1, 1, Qt::AlignLeft);
@@ -48,6 +50,7 @@ NoteForm::NoteForm(QDialog &dialog, const NoteFormTexts &texts)
 
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("noteText"));
+    restrictToWindows1250(m_text);
     // Typed text wraps at the field's edge, long words too; the lines stored are still the typed ones.
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

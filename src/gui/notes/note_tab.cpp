@@ -183,8 +183,7 @@ void NoteTab::vymaz4Click()
             refreshNoteList();
         }
     }
-    m_commands.zkus_plan();
-    m_commands.zkus_vyroci();
+    m_commands.refreshRecordPanels();
 }
 
 void NoteTab::leaveNote()

@@ -1,5 +1,6 @@
 #include "gui/plans/plan_controls.h"
 
+#include "gui/widgets/windows1250_input.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QDateEdit>
@@ -66,9 +67,11 @@ PlanControls::PlanControls(QDialog &dialog, Services &services, const PlanContro
 
     addCaption(grid, row, texts.nameCaption, QStringLiteral("nameCaption"));
     m_name = addControl<QLineEdit>(grid, row++, texts.nameObject, 170);
+    restrictToWindows1250(m_name);
     m_name->setMaxLength(planNameLimit(texts.dialog));
     addCaption(grid, row, texts.textCaption, QStringLiteral("textCaption"));
     m_text = addControl<QLineEdit>(grid, row++, texts.textObject);
+    restrictToWindows1250(m_text);
     m_text->setMaxLength(planTextLimit);
     addCaption(grid, row, QStringLiteral("První den:"), QStringLiteral("firstDayCaption"));
     m_firstDay = addDay(grid, row++, QStringLiteral("date_start"), services.formats);

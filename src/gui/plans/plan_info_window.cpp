@@ -204,7 +204,6 @@ void Thint_plan::smazat_planClick()
     // A row that no longer holds its plan is never deleted in its place.
     if (const PlanCopy *copy = listedCopy()) {
         m_records.removePlan(copy->row);
-        m_commands.emptyPlanDetails();
     }
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/colour_conversion.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +25,8 @@ ScheduleGridView::ScheduleGridView(QWidget *parent)
     Q_ASSERT(frameWidth() == borderWidth);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(fixedSize());
+    setFocusPolicy(Qt::StrongFocus);
+    makeGridAccessible();
 }
 
 QSize ScheduleGridView::fixedSize()
@@ -36,6 +39,43 @@ void ScheduleGridView::showSchedule(TaskSchedule schedule, const ScheduleColours
     m_schedule = std::move(schedule);
     m_colours = colours;
     update();
+    announceCurrentCell(this);
+}
+
+QString ScheduleGridView::accessibleCellText(int row, int column) const
+{
+    return m_schedule ? scheduleCellReading(*m_schedule, column, row) : QString();
+}
+
+bool ScheduleGridView::accessibleCurrentCell(int *row, int *column) const
+{
+    if (!m_schedule) {
+        return false;
+    }
+    *row = m_current.row;
+    *column = m_current.column;
+    return true;
+}
+
+void ScheduleGridView::activateAccessibleCell(int row, int column)
+{
+    moveTo(column, row);
+    if (m_current == ScheduleCell{column, row}) {
+        emit cellClicked(column, row);
+    }
+}
+
+void ScheduleGridView::moveTo(int column, int row)
+{
+    const bool dataCell = column >= ScheduleGrid::fixedColumns && column < TaskSchedule::columnCount &&
+        row >= ScheduleGrid::fixedRows && row < TaskSchedule::rowCount;
+    if (!dataCell || m_current == ScheduleCell{column, row}) {
+        return;
+    }
+    update(cellRect(m_current.column, m_current.row));
+    m_current = ScheduleCell{column, row};
+    update(cellRect(column, row));
+    announceCurrentCell(this);
 }
 
 QRect ScheduleGridView::cellRect(int column, int row) const
@@ -64,6 +104,12 @@ void ScheduleGridView::paintEvent(QPaintEvent *event)
                 continue;
             }
             painter.fillRect(cell, toQColor(scheduleCellColour(*m_schedule, column, row, m_colours)));
+            if (hasFocus() && m_current == ScheduleCell{column, row}) {
+                painter.save();
+                painter.setPen(QPen(Qt::black, 2));
+                painter.drawRect(cell.adjusted(2, 2, -2, -2));
+                painter.restore();
+            }
             const QString text = m_schedule->cellText(column, row);
             if (text.isEmpty()) {
                 continue;
@@ -94,8 +140,47 @@ void ScheduleGridView::mouseReleaseEvent(QMouseEvent *event)
     }
     const std::optional<ScheduleCell> pressed = std::exchange(m_pressed, std::nullopt);
     if (pressed && pressed == cellAt(event->position().toPoint())) {
+        moveTo(pressed->column, pressed->row);
         emit cellClicked(pressed->column, pressed->row);
     }
+}
+
+void ScheduleGridView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveTo(m_current.column - 1, m_current.row);
+        break;
+    case Qt::Key_Right:
+        moveTo(m_current.column + 1, m_current.row);
+        break;
+    case Qt::Key_Up:
+        moveTo(m_current.column, m_current.row - 1);
+        break;
+    case Qt::Key_Down:
+        moveTo(m_current.column, m_current.row + 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit cellClicked(m_current.column, m_current.row);
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void ScheduleGridView::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    update();
+    announceCurrentCell(this);
+}
+
+void ScheduleGridView::focusOutEvent(QFocusEvent *event)
+{
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 } // namespace denovka

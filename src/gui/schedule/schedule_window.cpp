@@ -65,8 +65,8 @@ QPushButton *addButton(QWidget *parent, const QString &text, const QString &name
 
 } // namespace
 
-Trozvrh::Trozvrh(QWidget *parent, const RecordStore &records, const SettingsStore &settings,
-                 MainWindowCommands &commands, Services &services)
+Trozvrh::Trozvrh(QWidget *parent, RecordStore &records, const SettingsStore &settings, MainWindowCommands &commands,
+                 Services &services)
     : LazyDialog(parent)
     , m_records(records)
     , m_settings(settings)
@@ -78,6 +78,12 @@ Trozvrh::Trozvrh(QWidget *parent, const RecordStore &records, const SettingsStor
     setWindowTitle(QStringLiteral("Rozvrh úkolníčku"));
     // Known before the controls are made: the window is centred before its first showing.
     setFixedSize(2 * margin + gridRect().width(), groupRect().bottom() + 1 + margin);
+    // A shown grid follows every change of the tasks; a hidden one is built at its showing.
+    connect(&records, &RecordStore::tasksChanged, this, [this] {
+        if (isVisible()) {
+            vypis_data();
+        }
+    });
 }
 
 void Trozvrh::buildControls()
@@ -87,6 +93,7 @@ void Trozvrh::buildControls()
     m_background->setGeometry(rect());
     m_grid = new ScheduleGridView(m_background);
     m_grid->setGeometry(gridRect());
+    m_grid->setAccessibleName(QStringLiteral("Rozvrh úkolů"));
     connect(m_grid, &ScheduleGridView::cellClicked, this, &Trozvrh::Stringgrid1SelectCell);
 
     m_heading = new QLabel(QStringLiteral("Rozvrh úkolů úkolníčku"), m_background);
@@ -106,6 +113,7 @@ void Trozvrh::buildControls()
                                QRect(QPoint(8, controlTop), buttonSize));
     m_picker = new QDateEdit(m_dayGroup);
     m_picker->setObjectName(QStringLiteral("DateTimePicker1"));
+    m_picker->setAccessibleName(QStringLiteral("První den rozvrhu"));
     m_picker->setDisplayFormat(m_services.formats.shortDate);
     m_picker->setCalendarPopup(true);
     m_picker->setGeometry(previous->geometry().right() + 7, controlTop + 1, 110, buttonSize.height() - 2);
@@ -194,18 +202,20 @@ void Trozvrh::Stringgrid1SelectCell(int column, int row)
     const QList<qsizetype> rows = schedule.cellTasks(column, row);
     const QString heading = schedule.infoHeading(column);
     bool optionsUsed = false;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        // Rows only fall behind the end when something else shortened the list meanwhile.
-        if (rows.at(i) >= m_records.tasks().size()) {
-            continue;
+    {
+        // The list is put in order once the pass is over, before it is written.
+        const RecordStore::OrderHold rowsStay(m_records);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            // Rows only fall behind the end when something else shortened the list meanwhile.
+            if (rows.at(i) >= m_records.tasks().size()) {
+                continue;
+            }
+            const QString caption = TaskSchedule::infoCaption(int(i) + 1, int(rows.size()));
+            optionsUsed = m_taskInfo->showTaskInfo(int(rows.at(i)), heading, caption) || optionsUsed;
         }
-        const QString caption = TaskSchedule::infoCaption(int(i) + 1, int(rows.size()));
-        optionsUsed = m_taskInfo->showTaskInfo(int(rows.at(i)), heading, caption) || optionsUsed;
     }
     if (optionsUsed) {
-        m_commands.sortTasks();
         m_commands.ulozit_up();
-        FormShow();
     }
 }
 

@@ -29,7 +29,7 @@ class Trozvrh final : public LazyDialog
 
 public:
     // The start day is today, as the window is created at start.
-    Trozvrh(QWidget *parent, const RecordStore &records, const SettingsStore &settings, MainWindowCommands &commands,
+    Trozvrh(QWidget *parent, RecordStore &records, const SettingsStore &settings, MainWindowCommands &commands,
             Services &services);
 
     // Where a clicked cell's tasks are shown; none shows nothing.
@@ -55,7 +55,7 @@ private:
     void FormShow();
     void moveStartDay(const QDate &day);
 
-    const RecordStore &m_records;
+    RecordStore &m_records;
     const SettingsStore &m_settings;
     MainWindowCommands &m_commands;
     Services &m_services;

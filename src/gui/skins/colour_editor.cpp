@@ -137,6 +137,7 @@ void TFbarvy::showLinks()
         QPushButton *button = m_linkButtons[std::size_t(info.link)];
         button->setIcon(style()->standardIcon(on ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogOkButton));
         button->setToolTip(on ? linkedHint.toString() : info.unlinkedHint.toString());
+        button->setAccessibleName(button->toolTip());
         m_swatchWidgets[at(info.dependent)]->setEnabled(!on);
         m_labels[at(info.dependent)]->setEnabled(!on);
         QFont font = m_labels[at(info.source)]->font();

@@ -2,6 +2,7 @@
 
 #include "core/skins/skin_manager_rules.h"
 #include "core/skins/skin_store.h"
+#include "gui/widgets/windows1250_input.h"
 #include "platform/prompter.h"
 
 #include <QComboBox>
@@ -35,6 +36,7 @@ void TForm8::buildControls()
     nameLabel->setGeometry(12, 10, 276, 18);
     m_name = new QLineEdit(QStringLiteral("MySkin"), this);
     m_name->setObjectName(QStringLiteral("Edit1"));
+    restrictToWindows1250(m_name);
     m_name->setGeometry(12, 30, 276, 24);
 
     m_templateLabel = new QLabel(QStringLiteral("Vyberte vzorový skin:"), this);

@@ -78,6 +78,19 @@ void colourBackground(const OtherWindowParts &parts, const OtherWindowColours &c
     }
 }
 
+QList<QWidget *> namedChildren(QWidget *window, std::initializer_list<QString> names)
+{
+    QList<QWidget *> children;
+    for (const QString &name : names) {
+        if (QWidget *child = window->findChild<QWidget *>(name)) {
+            children.append(child);
+        } else {
+            qWarning("%s has no %s to colour", qPrintable(window->objectName()), qPrintable(name));
+        }
+    }
+    return children;
+}
+
 } // namespace
 
 OtherWindowColours OtherWindowColours::of(const MainWindowLook &look, bool following)
@@ -107,23 +120,27 @@ void setTextColour(QWidget *widget, const QColor &colour)
     setRoleColour(widget, QPalette::WindowText, colour);
 }
 
-OtherWindowParts labelledWindowParts(QWidget *window, const QStringList &leads, const QStringList &containers)
+OtherWindowParts labelledWindowParts(QWidget *window, const QList<QWidget *> &leads, const QList<QWidget *> &containers)
 {
     OtherWindowParts parts;
     parts.window = window;
     for (QLabel *label : window->findChildren<QLabel *>()) {
         // A popup of one of its controls is a window of its own.
         if (label->window() == window) {
-            (leads.contains(label->objectName()) ? parts.leadLabels : parts.labels).append(label);
+            (leads.contains(label) ? parts.leadLabels : parts.labels).append(label);
         }
     }
-    for (const QString &name : containers) {
-        if (QWidget *container = window->findChild<QWidget *>(name)) {
-            parts.containers.append(container);
-            parts.labels.append(container);
-        }
+    for (QWidget *container : containers) {
+        parts.containers.append(container);
+        parts.labels.append(container);
     }
     return parts;
+}
+
+OtherWindowParts labelledWindowParts(QWidget *window, std::initializer_list<QString> leadNames,
+                                     std::initializer_list<QString> containerNames)
+{
+    return labelledWindowParts(window, namedChildren(window, leadNames), namedChildren(window, containerNames));
 }
 
 void colourOtherWindow(const OtherWindowParts &parts, const OtherWindowColours &colours)

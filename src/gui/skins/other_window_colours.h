@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QList>
-#include <QStringList>
+#include <QString>
+
+#include <initializer_list>
 
 class QWidget;
 
@@ -60,9 +62,14 @@ struct OtherWindowParts
 
 // The rule every secondary window applies when it is shown.
 void colourOtherWindow(const OtherWindowParts &parts, const OtherWindowColours &colours);
-// The parts of a window all of whose labels take the text colour: the labels named as leads, every
-// other label of the window, and the containers named, whose texts take the colour too.
-OtherWindowParts labelledWindowParts(QWidget *window, const QStringList &leads, const QStringList &containers = {});
+// The parts of a window all of whose labels take the text colour: the lead labels, every other
+// label of the window, and the containers, whose texts take the colour too.
+OtherWindowParts labelledWindowParts(QWidget *window, const QList<QWidget *> &leads,
+                                     const QList<QWidget *> &containers = {});
+// The same for a window that names its leads and containers by object name; a name that matches
+// no widget is reported as a warning, so a renamed control does not lose its colour unnoticed.
+OtherWindowParts labelledWindowParts(QWidget *window, std::initializer_list<QString> leadNames,
+                                     std::initializer_list<QString> containerNames = {});
 
 // Fills a panel, a group box or any other widget with its main colour running into the secondary
 // one where the widget can draw a gradient.

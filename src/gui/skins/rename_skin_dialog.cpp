@@ -2,6 +2,7 @@
 
 #include "core/skins/skin_manager_rules.h"
 #include "core/skins/skin_store.h"
+#include "gui/widgets/windows1250_input.h"
 #include "platform/prompter.h"
 
 #include <QLabel>
@@ -28,6 +29,7 @@ void TForm7::buildControls()
     label->setGeometry(12, 10, 276, 18);
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("Edit1"));
+    restrictToWindows1250(m_name);
     m_name->setGeometry(12, 30, 276, 24);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);

@@ -80,6 +80,7 @@ void TForm6::buildControls()
     edits->setGeometry(groupLeft, 40, groupWidth, 268);
     m_list = new QListWidget(edits);
     m_list->setObjectName(QStringLiteral("ListView1"));
+    m_list->setAccessibleName(QStringLiteral("Uživatelské skiny"));
     m_list->setGeometry(10, 22, 270, 196);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     const int buttonLeft = 290;
@@ -117,9 +118,10 @@ void TForm6::buildControls()
     slotGroup->setGeometry(groupLeft, 316, groupWidth, 142);
     for (int slot = 0; slot < userSlotCount; ++slot) {
         const int top = 22 + slot * 23;
-        addLabel(slotGroup, QStringLiteral("Label%1").arg(slot + 2).toLatin1().constData(),
-                 QStringLiteral("Skin číslo %1:").arg(slot + 1), QRect(10, top + 3, 80, 18));
+        QLabel *caption = addLabel(slotGroup, QStringLiteral("Label%1").arg(slot + 2).toLatin1().constData(),
+                                   QStringLiteral("Skin číslo &%1:").arg(slot + 1), QRect(10, top + 3, 80, 18));
         auto *list = new QComboBox(slotGroup);
+        caption->setBuddy(list);
         list->setObjectName(QStringLiteral("ComboBox%1").arg(slot + 1));
         list->setGeometry(92, top, 180, 22);
         connect(list, &QComboBox::currentIndexChanged, this,

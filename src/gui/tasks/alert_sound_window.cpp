@@ -114,6 +114,7 @@ void TForm4::buildPlayerButtons()
         button.button = new QToolButton(m_panel);
         button.button->setObjectName(QString::fromLatin1(button.name));
         button.button->setToolTip(button.hint);
+        button.button->setAccessibleName(button.hint);
         button.button->setIcon(style()->standardIcon(button.icon));
         button.button->setAutoRaise(true);
         button.button->setGeometry(x, 64, playerButtonWidth, 26);

@@ -35,6 +35,7 @@ TForm5::TForm5(QWidget *parent, SettingsStore &settings)
     m_days->setRange(0, maximumDeleteDays);
     m_days->setValue(1);
     m_days->setGeometry(124, 66, 60, 24);
+    after->setBuddy(m_days);
     auto *days = new QLabel(QStringLiteral("dnech"), this);
     days->setGeometry(190, 68, 50, 22);
 

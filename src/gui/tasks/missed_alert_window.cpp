@@ -78,6 +78,8 @@ TForm3::TForm3(QWidget *parent)
     m_picture = new AlarmPicture(frame);
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setGeometry(322, 44, 70, 76);
+    m_picture->setAccessibleName(QStringLiteral("Budík"));
+    frame->setAccessibleName(frame->title().trimmed());
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
@@ -93,6 +95,12 @@ void TForm3::zobraz_zpet_upoz(const MissedAlertNotice &notice)
     m_values[0]->setText(notice.text);
     m_values[1]->setText(notice.dateText);
     m_values[2]->setText(notice.timeText);
+    // A screen reader says a dialog's description as it opens; the labels in the frame it skips.
+    QStringList spoken{notice.heading};
+    for (int i = 0; i < m_values.size(); ++i) {
+        spoken.append(m_captions[i]->text() + QLatin1Char(' ') + m_values[i]->text());
+    }
+    setAccessibleDescription(spoken.join(QStringLiteral(", ")));
 }
 
 bool TForm3::pictureShown() const

@@ -81,7 +81,6 @@ void Tvytvor::Button1Click()
     }
     m_records.appendTask(*task);
     accept();
-    m_commands.sortTasks();
     m_commands.ulozit_up();
     m_commands.focusTaskList();
 }

@@ -5,6 +5,7 @@
 #include "core/records/record_store.h"
 #include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/app/write_failure_reports.h"
 #include "gui/tasks/missed_alert_window.h"
 #include "gui/tasks/task_tab.h"
 
@@ -15,13 +16,14 @@
 namespace denovka {
 
 TaskAlerts::TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-                       MainWindowCommands &commands, TaskTab &taskTab)
+                       MainWindowCommands &commands, TaskTab &taskTab, WriteFailureReports &writeFailures)
     : QObject(parent)
     , m_records(records)
     , m_settings(settings)
     , m_services(services)
     , m_commands(commands)
     , m_taskTab(taskTab)
+    , m_writeFailures(writeFailures)
 {
     MediaPlayer &player = m_services.mediaPlayer;
     connect(&player, &MediaPlayer::completed, this, [this] { m_alertSounding = false; });
@@ -46,12 +48,19 @@ void TaskAlerts::setMissedAlertWindow(TForm3 *window)
 
 bool TaskAlerts::startUp(const std::optional<Moment> &lastRun, const QDateTime &startMoment)
 {
-    const AlertTick tick = m_engine.start(m_records.tasks(), lastRun, startMoment, m_services.formats);
+    // A damaged ledger is kept aside; the check then goes by the last-run moment alone.
+    LedgerLoad ledger = loadLedgerFile(m_records.files().ledger, m_services.clock.now());
+    if (!ledger.message.isEmpty()) {
+        m_services.prompter.inform(ledger.message);
+    }
+    const AlertTick tick =
+        m_engine.start(m_records.tasks(), lastRun, startMoment, m_services.formats, std::move(ledger.entries));
     if (tick.damagedRow) {
         endForDamagedTask();
         return false;
     }
     m_records.markTasksDone(tick.doneRows);
+    writeLedger();
     queueNotices(tick.missed);
     return true;
 }
@@ -82,6 +91,8 @@ void TaskAlerts::timer_upozorni()
     if (!tick.seconds.isEmpty() || !tick.doneRows.isEmpty()) {
         writeChangedFiles();
     }
+    // The notices of a gap and the announcements reach the disk before the last-run moment passes them.
+    writeLedger();
     // A clock put back is recorded at once: a start before the next minute would otherwise take the
     // later reading as the last run, and the one-off tasks before it as done.
     const bool clockWentBack = scannedBefore && Moment(now) < *scannedBefore;
@@ -91,14 +102,30 @@ void TaskAlerts::timer_upozorni()
     queueNotices(tick.missed);
 }
 
-void TaskAlerts::recorded()
+void TaskAlerts::writeLedger()
 {
-    m_engine.recorded();
+    if (!m_engine.ledger().changed() || m_records.noSave() || m_ending) {
+        return;
+    }
+    const QString &path = m_records.files().ledger;
+    QString error;
+    if (saveLedgerFile(path, m_engine.ledger().entries(), &error)) {
+        m_engine.ledgerWritten();
+        m_writeFailures.succeeded(path);
+    } else {
+        m_writeFailures.failed(path,
+                               QStringLiteral("Soubor %1 nelze uložit: %2").arg(QFileInfo(path).fileName(), error));
+    }
 }
 
 Moment TaskAlerts::lastRunMoment(const QDateTime &now) const
 {
     return m_engine.lastRunMoment(now);
+}
+
+void TaskAlerts::lastRunWritten(const Moment &moment)
+{
+    m_engine.lastRunWritten(moment);
 }
 
 void TaskAlerts::writeChangedFiles()
@@ -187,6 +214,7 @@ void TaskAlerts::showNextNotice()
             m_commands.ulozit_up();
         }
     }
+    writeLedger();
 }
 
 void TaskAlerts::endForDamagedTask()

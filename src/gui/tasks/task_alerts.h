@@ -15,6 +15,7 @@ class RecordStore;
 class SettingsStore;
 class TaskTab;
 class TForm3;
+class WriteFailureReports;
 struct Services;
 
 // The alert engine in the main window: each tick announces every occurrence the clock passed,
@@ -27,21 +28,24 @@ class TaskAlerts final : public QObject
 
 public:
     TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-               MainWindowCommands &commands, TaskTab &taskTab);
+               MainWindowCommands &commands, TaskTab &taskTab, WriteFailureReports &writeFailures);
 
     void setMissedAlertWindow(TForm3 *window);
 
     // The start-up check between the last-run moment (nothing on a first start) and the start
-    // moment: the tasks due before it are marked, its notices wait for the event loop. The first
-    // tick scans from the start moment on. False when a task is damaged and the program ends.
+    // moment, after the notices the ledger file kept waiting: the tasks due before it are marked,
+    // its notices wait for the event loop. The first tick scans from the start moment on. False
+    // when a task is damaged and the program ends.
     bool startUp(const std::optional<Moment> &lastRun, const QDateTime &startMoment);
     // The scan of one tick.
     void timer_upozorni();
 
-    // The task file was written: it holds every flag set so far.
-    void recorded();
-    // What may be written as the last-run moment now: never past an occurrence not yet safe on disk.
+    // Writes the ledger file when its entries changed since the last write.
+    void writeLedger();
+    // What may be written as the last-run moment now: never past a notice not yet safe on disk.
     Moment lastRunMoment(const QDateTime &now) const;
+    // The last-run moment on disk is now `moment`.
+    void lastRunWritten(const Moment &moment);
 
 private:
     // The window up from wherever it was, on the task tab.
@@ -59,6 +63,7 @@ private:
     Services &m_services;
     MainWindowCommands &m_commands;
     TaskTab &m_taskTab;
+    WriteFailureReports &m_writeFailures;
     TForm3 *m_missedAlertWindow = nullptr;
     AlertEngine m_engine;
     QList<MissedOccurrence> m_notices; // in the order they are shown

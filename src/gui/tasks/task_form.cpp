@@ -1,5 +1,6 @@
 #include "gui/tasks/task_form.h"
 
+#include "gui/widgets/windows1250_input.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QButtonGroup>
@@ -74,9 +75,11 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
 
     addCaption(grid, row, texts.nameCaption, QStringLiteral("nameCaption"));
     m_name = addControl<QLineEdit>(grid, row++, texts.nameObject, 170);
+    restrictToWindows1250(m_name);
     m_name->setMaxLength(texts.nameLength);
     addCaption(grid, row, texts.textCaption, QStringLiteral("textCaption"));
     m_text = addControl<QLineEdit>(grid, row++, texts.textObject);
+    restrictToWindows1250(m_text);
     m_text->setMaxLength(100);
     addCaption(grid, row, texts.timeCaption, QStringLiteral("timeCaption"));
     m_time = addControl<QTimeEdit>(grid, row++, texts.timeObject, 90);

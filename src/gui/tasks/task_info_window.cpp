@@ -108,7 +108,7 @@ void Thint_upom::showEvent(QShowEvent *event)
 
 void Thint_upom::FormShow()
 {
-    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}),
+    colourOtherWindow(labelledWindowParts(this, {form().heading()}),
                       m_commands.otherWindowColours(SettingsLine::colour_calendar));
     // A one-off date stands upright; a repeat code, known or not, leans and reads as its phrase.
     const bool isDate = oneOffDate(m_date->text(), m_services.formats, m_services.clock.now().date()).has_value();

@@ -1,6 +1,5 @@
 #include "gui/tasks/task_tab.h"
 
-#include "core/records/record_order.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
 #include "gui/app/main_menu.h"
@@ -52,8 +51,17 @@ TaskTab::TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     buildDetails(tab.details);
     buildAlertPanel(tab.panel);
 
+    // Tasks marked done in place keep their names, and the row the user chose.
+    connect(&records, &RecordStore::tasksChanged, this, [this](const RecordChange &change) {
+        if (change.kind != RecordChange::Kind::Edited) {
+            refreshTaskList();
+        }
+    });
     connect(m_list, &RecordList::currentRecordChanged, this, &TaskTab::lvZaznamyClick);
-    m_list->installEventFilter(this);
+    connect(m_list, &RecordList::leftForAnotherControl, this, [this] {
+        m_list->clearSelection();
+        clearTaskDetails();
+    });
     connect(menu.Novzznam1, &QAction::triggered, this, &TaskTab::Novzznam1Click);
     connect(menu.upravit1, &QAction::triggered, this, &TaskTab::upravit1Click);
     connect(menu.vymazat1, &QAction::triggered, this, &TaskTab::vymazat1Click);
@@ -111,12 +119,6 @@ void TaskTab::refreshTaskList()
     }
     m_list->setNames(names);
     lvZaznamyClick();
-}
-
-void TaskTab::sortTasks()
-{
-    m_records.sortTasks(nameCollator(m_services.formats));
-    refreshTaskList();
 }
 
 void TaskTab::clearTaskDetails()
@@ -194,7 +196,7 @@ void TaskTab::upravit1Click()
     m_editTask->setRadek(m_currentTask);
     m_editTask->fill(m_records.tasks().at(m_currentTask));
     m_commands.showCentred(m_editTask, true);
-    sortTasks();
+    // Written whether the dialog stored anything or not.
     m_commands.ulozit_up();
 }
 
@@ -211,9 +213,7 @@ void TaskTab::vymazat1Click()
     }
     m_records.removeTask(m_currentTask);
     m_currentTask = -1;
-    sortTasks();
     m_commands.ulozit_up();
-    clearTaskDetails();
 }
 
 void TaskTab::showAlert(const Upominka &task)
@@ -247,15 +247,6 @@ void TaskTab::BitBtn1Click()
     if (m_services.mediaPlayer.isPlaying()) {
         m_services.mediaPlayer.stop();
     }
-}
-
-bool TaskTab::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list && leavesForAnotherControl(event)) {
-        m_list->clearSelection();
-        clearTaskDetails();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace denovka

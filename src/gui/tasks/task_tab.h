@@ -35,7 +35,6 @@ public:
 
     // The list shows the store's tasks again, nothing selected.
     void refreshTaskList();
-    void sortTasks();
     // The task tab to the front with the focus on its list, nothing selected, the details empty.
     void focusTaskList();
     // Compact mode hides the list caption and offers no editing.
@@ -53,9 +52,6 @@ public:
     void upravit1Click();
     void vymazat1Click();
     void BitBtn1Click();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildDetails(QWidget *details);

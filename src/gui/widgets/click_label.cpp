@@ -1,5 +1,7 @@
 #include "gui/widgets/click_label.h"
 
+#include "gui/widgets/keyboard_link.h"
+
 #include <QMouseEvent>
 
 namespace denovka {
@@ -8,6 +10,7 @@ ClickLabel::ClickLabel(const QString &text, QWidget *parent, Look look)
     : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
+    makeKeyboardLink(this, [this] { emit clicked(); });
     if (look == Link) {
         QFont underlined = font();
         underlined.setUnderline(true);

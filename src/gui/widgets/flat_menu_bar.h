@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QMenuBar>
 
 namespace denovka {
@@ -18,7 +19,9 @@ struct MenuBarColours
 };
 
 // A menu bar drawn flat in colours of its own, its menus highlighting their items in its selected
-// colours. Until it is given a base colour it looks as the desktop draws menu bars.
+// colours. Until it is given a base colour it looks as the desktop draws menu bars. Its titles have
+// access keys, F10 in its window opens its first menu, and each menu, as it opens, gives its items
+// access keys that no two of them share and takes them back as it closes.
 class FlatMenuBar final : public QMenuBar
 {
     Q_OBJECT
@@ -34,11 +37,18 @@ public:
 protected:
     void actionEvent(QActionEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void menuAboutToShow();
+    void giveTitlesAccessKeys();
+    void giveItemsAccessKeys(QMenu *menu);
+    void takeItemsAccessKeys(QMenu *menu);
 
     MenuBarColours m_colours;
+    // The captions an open menu's items had before they were given access keys, with the keyed
+    // caption each was given.
+    QHash<const QAction *, std::pair<QString, QString>> m_plainCaptions;
 };
 
 } // namespace denovka

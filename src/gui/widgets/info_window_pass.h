@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calendar/calendar_passes.h"
+#include "core/records/record_store.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,7 @@ namespace denovka {
 // An info window as its callers (the calendar, the task schedule) use it: a hidden list of
 // copies of records with their rows in the main list, the copy shown, and the options mark that
 // tells the caller the main list may have changed. The window changes the main list directly and
-// never writes a file; the caller re-sorts and writes once after its pass when the mark is set.
+// never writes a file; the caller writes once after its pass when the mark is set.
 template<class Record>
 class InfoWindowPass
 {
@@ -34,9 +35,11 @@ protected:
 // deleted in one showing moves no row still to come), the k-th of n captioned caption(k, n).
 // Returns the options mark after the last showing.
 template<class Record>
-bool runInfoPass(InfoWindowPass<Record> &window, const QList<InfoEntry<Record>> &entries, const QString &heading,
-                 const std::function<QString(qsizetype, qsizetype)> &caption)
+bool runInfoPass(RecordStore &records, InfoWindowPass<Record> &window, const QList<InfoEntry<Record>> &entries,
+                 const QString &heading, const std::function<QString(qsizetype, qsizetype)> &caption)
 {
+    // The entries' rows stay valid to the end of the pass; the lists are put in order after it.
+    const RecordStore::OrderHold rowsStay(records);
     window.setEntries(entries);
     const qsizetype count = entries.size();
     for (qsizetype position = 0; position < count; ++position) {

@@ -2,6 +2,7 @@
 
 #include "core/anniversaries/panel_walk.h"
 #include "gui/widgets/detail_label.h"
+#include "gui/widgets/keyboard_link.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@ QToolButton *addArrow(QLabel *panel, const char *name, Qt::ArrowType arrow, int 
     button->setAutoRaise(true);
     button->setGeometry(QRect(QPoint(left, arrowTop), arrowSize));
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setEnabled(false);
     return button;
 }
@@ -49,6 +51,7 @@ MessagePanel::MessagePanel(QLabel *panel, const MessagePanelParts &parts)
     m_link->setCursor(Qt::PointingHandCursor);
     m_link->hide();
     m_link->installEventFilter(this);
+    makeKeyboardLink(m_link, [this] { emit linkClicked(); });
     m_previous = addArrow(panel, parts.previous, Qt::LeftArrow, previousLeft, parts.previousHint);
     m_next = addArrow(panel, parts.next, Qt::RightArrow, nextLeft, parts.nextHint);
     panel->installEventFilter(this);
@@ -65,12 +68,34 @@ void MessagePanel::render(const PanelView &view)
     m_title->setVisible(view.linesVisible);
     m_text->setVisible(view.linesVisible);
     m_link->setVisible(view.linkVisible);
-    m_previous->setEnabled(view.previousEnabled);
-    m_next->setEnabled(view.nextEnabled);
+    setArrowsEnabled(view.previousEnabled, view.nextEnabled);
+    // Said to a screen reader by the arrow that has the focus, so that each step is heard.
+    const QString spoken = view.linesVisible ? view.titleLine + QStringLiteral(", ") + view.textLine : view.caption;
+    for (QWidget *told : std::initializer_list<QWidget *>{m_panel, m_previous, m_next}) {
+        told->setAccessibleDescription(spoken);
+    }
     m_cutPending = true;
     if (m_panel->isVisible()) {
         cutTextLine();
     }
+}
+
+void MessagePanel::setArrowsEnabled(bool previous, bool next)
+{
+    // An arrow that is disabled while it has the focus would send it on to the next control in the
+    // window; the other arrow, or else the link, keeps it on the panel.
+    m_previous->setEnabled(m_previous->isEnabled() || previous);
+    m_next->setEnabled(m_next->isEnabled() || next);
+    const bool losing = (m_previous->hasFocus() && !previous) || (m_next->hasFocus() && !next);
+    if (losing) {
+        if (previous || next) {
+            (previous ? m_previous : m_next)->setFocus(Qt::OtherFocusReason);
+        } else {
+            m_panel->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    m_previous->setEnabled(previous);
+    m_next->setEnabled(next);
 }
 
 void MessagePanel::cutTextLine()

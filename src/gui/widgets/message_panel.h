@@ -47,6 +47,7 @@ protected:
 
 private:
     void cutTextLine();
+    void setArrowsEnabled(bool previous, bool next);
 
     QLabel *m_panel;
     QLabel *m_title = nullptr;

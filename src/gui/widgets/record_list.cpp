@@ -44,13 +44,13 @@ void RecordList::selectRow(int row)
     setCurrentIndex(m_names->index(row));
 }
 
-bool leavesForAnotherControl(const QEvent *event)
+void RecordList::focusOutEvent(QFocusEvent *event)
 {
-    if (event->type() != QEvent::FocusOut) {
-        return false;
+    QListView::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        emit leftForAnotherControl();
     }
-    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
 
 } // namespace denovka

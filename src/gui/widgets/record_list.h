@@ -27,13 +27,15 @@ public:
 
 signals:
     void currentRecordChanged();
+    // The focus went to another control of the window, not to a menu or a box: that leaves the
+    // record, and the tab's details empty.
+    void leftForAnotherControl();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QStringListModel *m_names;
 };
-
-// Whether the event is the list losing the focus to another control of its window, not to a menu
-// or a box: that leaves the record, and the tab's details empty.
-bool leavesForAnotherControl(const QEvent *event);
 
 } // namespace denovka

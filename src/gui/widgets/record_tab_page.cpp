@@ -52,6 +52,7 @@ RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordT
     list->setObjectName(content.listName);
     list->setGeometry(QRect(recordListPosition, QSize(recordListWidth, content.listHeight)));
     list->setToolTip(content.listHint);
+    list->setAccessibleName(pages->tabText(index));
     list->setMouseTracking(true);
     list->setCursor(Qt::PointingHandCursor);
     list->setVisible(pages->currentIndex() == index);

@@ -157,7 +157,7 @@ private slots:
         const QString path = m_dataDirectory + "missing/denovka.ini";
         const SettingsRead read = readSettingsFile(path, now, SystemFormats::czech(), m_dataDirectory);
         QCOMPARE(read.status, SettingsRead::Status::Failed);
-        QVERIFY2(read.message.startsWith("Soubor denovka.ini nelze uložit: "), qPrintable(read.message));
+        QCOMPARE(read.message, "Soubor denovka.ini nelze vytvořit: Soubor nebo adresář neexistuje");
         QVERIFY(!QFile::exists(path));
     }
 

@@ -345,7 +345,7 @@ void TestCalendarMarks::windowTexts()
     QCOMPARE(shownMonthText(1700, 12), u"Je zobrazen prosinec roku 1700."_s);
     QCOMPARE(loadedLanguageText(u"Čeština"_s), u"Je načten Čeština. "_s);
 
-    NameDayCalendar calendar;
+    NameDayFile calendar;
     calendar.names = {{u"Václav"_s, u"28.9"_s}};
     calendar.holidays = {{QString(), u"[Statni]"_s}, {u"Den české státnosti"_s, u"28.9"_s}};
     QCOMPARE(selectedDayText(calendar, QDate(2009, 9, 28)), u"28.9. má svátek Václav, slavíme Den české státnosti"_s);

@@ -23,13 +23,13 @@ private slots:
     void isWindows1250WithCrLf();
 
 private:
-    NameDayCalendar m_calendar;
+    NameDayFile m_calendar;
 };
 
 void TestCzechNameDays::initTestCase()
 {
     QString error;
-    const std::optional<NameDayCalendar> calendar = readNameDayFile(QStringLiteral(DENOVKA_CZECH_ZYK), &error);
+    const std::optional<NameDayFile> calendar = readNameDayFile(QStringLiteral(DENOVKA_CZECH_ZYK), &error);
     QVERIFY2(calendar, qPrintable(error));
     m_calendar = *calendar;
 }
@@ -44,7 +44,7 @@ void TestCzechNameDays::everyDayButTheFreeOnesHasAName()
     // A leap year, so 29.2 is asked for too.
     QStringList withoutName;
     for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
-        if (!nameDayFragmentForDay(m_calendar, dayKey(day)).startsWith(u" má svátek ")) {
+        if (!nameDayFragmentForDay(m_calendar, dayKey(day), day.year()).startsWith(u" má svátek ")) {
             withoutName << dayKey(day);
         }
     }
@@ -66,7 +66,11 @@ void TestCzechNameDays::findsHolidays_data()
     QTest::newRow("28.9") << QStringLiteral("28.9") << QStringLiteral("Den české státnosti");
     QTest::newRow("28.10") << QStringLiteral("28.10")
                            << QStringLiteral("Den vzniku samostatného československého státu");
-    QTest::newRow("17.11") << QStringLiteral("17.11") << QStringLiteral("Den boje za svobodu a demokracii");
+    QTest::newRow("17.11") << QStringLiteral("17.11")
+                           << QStringLiteral("Den boje za svobodu a demokracii a Mezinárodní den studentstva");
+    // The holidays that move with Easter come from the year, after the file's own.
+    QTest::newRow("Good Friday 2026") << QStringLiteral("3.4") << QStringLiteral("Velký pátek");
+    QTest::newRow("Easter Monday 2026") << QStringLiteral("6.4") << QStringLiteral("Velikonoční pondělí");
     QTest::newRow("24.12") << QStringLiteral("24.12") << QStringLiteral("Štědrý den");
     QTest::newRow("25.12") << QStringLiteral("25.12") << QStringLiteral("1. svátek vánoční");
     QTest::newRow("26.12") << QStringLiteral("26.12") << QStringLiteral("2. svátek vánoční");
@@ -77,7 +81,9 @@ void TestCzechNameDays::findsHolidays()
     QFETCH(QString, day);
     QFETCH(QString, holiday);
 
-    QVERIFY(nameDayFragmentForDay(m_calendar, day).contains(QStringLiteral("slavíme ") + holiday));
+    const QString fragment = nameDayFragmentForDay(m_calendar, day, 2026);
+    const QString found = QStringLiteral("slavíme ") + holiday;
+    QVERIFY2(fragment.endsWith(found) || fragment.contains(found + u','), qPrintable(fragment));
 }
 
 void TestCzechNameDays::isWindows1250WithCrLf()

@@ -1,8 +1,8 @@
-#include "core/calendar/day_texts.h"
 #include "core/calendar/name_day_file.h"
 #include "core/calendar/name_day_search.h"
 #include "core/text/system_formats.h"
 #include "core/text/windows1250.h"
+#include "name_day_fixture.h"
 #include "support/fifo_in_place.h"
 
 #include <QFile>
@@ -12,21 +12,11 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <utility>
 
 using namespace denovka;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fileBytes(const QList<std::pair<QString, QString>> &pairs)
-{
-    QByteArray bytes;
-    for (const auto &[a, b] : pairs) {
-        bytes += encodeWindows1250(a) + "\r\n" + encodeWindows1250(b) + "\r\n";
-    }
-    return bytes;
-}
 
 // Names and holidays are compared as flat lists of line A, line B, so a table row reads like the file.
 QStringList flat(const QList<NameDay> &names)
@@ -46,27 +36,6 @@ QStringList flat(const QList<Holiday> &holidays)
     }
     return lines;
 }
-
-// Line A and line B of each pair, in file order.
-const QList<std::pair<QString, QString>> fixturePairs{
-    {u"Čeština"_s, QString()},
-    {u"Anna"_s, u"26.7"_s},
-    {u"Čeněk"_s, u"19.7"_s},
-    {u"Blanka"_s, u"30.4"_s},
-    {u"Filip"_s, u"1.5"_s},
-    {u"Marie"_s, u"2.2"_s},
-    {u"Jakub"_s, u"1.5"_s},
-    {u"Václav"_s, u"28.9"_s},
-    {QString(), u"3.3"_s},
-    {u"Marie"_s, u"12.9"_s},
-    {u"Silvestr"_s, u"31.12"_s},
-    {QString(), u"[Statni]"_s},
-    {u"Svátek práce"_s, u"1.5"_s},
-    {u"Den vítězství"_s, u"8.5"_s},
-    {u"Den české státnosti"_s, u"28.9"_s},
-    {u"Den, kdy každý má svátek"_s, u"31.12"_s},
-    {u"Nový rok"_s, u"1.1"_s},
-};
 
 } // namespace
 
@@ -90,16 +59,13 @@ private slots:
     void holidaysNeedMoreThanTheMarker();
     void writesDayKey_data();
     void writesDayKey();
-    void buildsDayTexts_data();
-    void buildsDayTexts();
-    void joinsDatePanelText();
 
 private:
     // A write failure shows as a failed read in the test.
     QString writeFixture(const QByteArray &bytes) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    NameDayCalendar m_fixture;
+    NameDayFile m_fixture;
 };
 
 QString TestNameDays::writeFixture(const QByteArray &bytes) const
@@ -116,7 +82,8 @@ void TestNameDays::initTestCase()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    const std::optional<NameDayCalendar> calendar = readNameDayFile(writeFixture(fileBytes(fixturePairs)));
+    const std::optional<NameDayFile> calendar =
+        readNameDayFile(writeFixture(test::nameDayFileBytes(test::nameDayFixture)));
     QVERIFY(calendar);
     m_fixture = *calendar;
 }
@@ -177,7 +144,7 @@ void TestNameDays::readsPairs()
     QFETCH(QStringList, names);
     QFETCH(QStringList, holidays);
 
-    const std::optional<NameDayCalendar> calendar = readNameDayFile(writeFixture(bytes));
+    const std::optional<NameDayFile> calendar = readNameDayFile(writeFixture(bytes));
     QVERIFY(calendar);
     QCOMPARE(calendar->language, language);
     QCOMPARE(flat(calendar->names), names);
@@ -188,7 +155,7 @@ void TestNameDays::readingMissingFileFails()
 {
     QString error;
     QVERIFY(!readNameDayFile(m_dir->filePath(QStringLiteral("missing.zyk")), &error));
-    QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QCOMPARE(error, QStringLiteral("Soubor nebo adresář neexistuje"));
 }
 
 // Opening a FIFO would wait for a writer for good.
@@ -263,7 +230,7 @@ void TestNameDays::searchesByDay()
     QFETCH(QString, fragment);
     QFETCH(QString, result);
 
-    const QString found = nameDayFragmentForDay(m_fixture, day);
+    const QString found = nameDayFragmentForDay(m_fixture, day, 2026);
     QCOMPARE(found, fragment);
     QCOMPARE(dayResultText(day, found), result);
 }
@@ -321,9 +288,9 @@ void TestNameDays::holidaysNeedMoreThanTheMarker()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, fragment);
 
-    const std::optional<NameDayCalendar> calendar = readNameDayFile(writeFixture(bytes));
+    const std::optional<NameDayFile> calendar = readNameDayFile(writeFixture(bytes));
     QVERIFY(calendar);
-    QCOMPARE(nameDayFragmentForDay(*calendar, u"[Statni]"), fragment);
+    QCOMPARE(nameDayFragmentForDay(*calendar, u"[Statni]", 2026), fragment);
 }
 
 void TestNameDays::writesDayKey_data()
@@ -343,62 +310,6 @@ void TestNameDays::writesDayKey()
     QFETCH(QString, key);
 
     QCOMPARE(dayKey(date), key);
-}
-
-void TestNameDays::buildsDayTexts_data()
-{
-    QTest::addColumn<QDate>("today");
-    QTest::addColumn<QString>("shortDate");
-    QTest::addColumn<QString>("todayLine");
-    QTest::addColumn<QString>("tomorrowNameDay");
-
-    const QString czechDate = QStringLiteral("d.M.yyyy");
-    QTest::newRow("a name today, names and a holiday tomorrow")
-        << QDate(2026, 4, 30) << czechDate << QStringLiteral("Dnes je čtvrtek 30.4.2026, svátek má Blanka")
-        << QStringLiteral("zítra má svátek Filip a Jakub, slavíme Svátek práce");
-    QTest::newRow("names and a holiday today, nothing tomorrow")
-        << QDate(2026, 5, 1) << czechDate
-        << QStringLiteral("Dnes je pátek 1.5.2026, svátek má Filip a Jakub, slavíme Svátek práce")
-        << QStringLiteral("zítra");
-    QTest::newRow("nothing today, only a holiday tomorrow")
-        << QDate(2026, 5, 7) << czechDate << QStringLiteral("Dnes je čtvrtek 7.5.2026,")
-        << QStringLiteral("zítra slavíme Den vítězství");
-    QTest::newRow("only a holiday today")
-        << QDate(2026, 5, 8) << czechDate << QStringLiteral("Dnes je pátek 8.5.2026, slavíme Den vítězství")
-        << QStringLiteral("zítra");
-    QTest::newRow("the date in the system format, the day key without zeros")
-        << QDate(2026, 4, 30) << QStringLiteral("dd.MM.yyyy")
-        << QStringLiteral("Dnes je čtvrtek 30.04.2026, svátek má Blanka")
-        << QStringLiteral("zítra má svátek Filip a Jakub, slavíme Svátek práce");
-    QTest::newRow("month-first format") << QDate(2026, 4, 30) << QStringLiteral("M/d/yyyy")
-                                        << QStringLiteral("Dnes je čtvrtek 4/30/2026, svátek má Blanka")
-                                        << QStringLiteral("zítra má svátek Filip a Jakub, slavíme Svátek práce");
-    QTest::newRow("only the first má svátek is turned, tomorrow in the next year")
-        << QDate(2025, 12, 31) << czechDate
-        << QStringLiteral("Dnes je středa 31.12.2025, svátek má Silvestr, slavíme Den, kdy každý má svátek")
-        << QStringLiteral("zítra slavíme Nový rok");
-}
-
-void TestNameDays::buildsDayTexts()
-{
-    QFETCH(QDate, today);
-    QFETCH(QString, shortDate);
-    QFETCH(QString, todayLine);
-    QFETCH(QString, tomorrowNameDay);
-
-    SystemFormats formats = SystemFormats::czech();
-    formats.shortDate = shortDate;
-    const DayTexts texts = dayTexts(m_fixture, today, formats);
-    QCOMPARE(texts.todayLine, todayLine);
-    QCOMPARE(texts.tomorrowNameDay, tomorrowNameDay);
-}
-
-void TestNameDays::joinsDatePanelText()
-{
-    const DayTexts texts = dayTexts(m_fixture, QDate(2026, 4, 30), SystemFormats::czech());
-    QCOMPARE(datePanelText(texts),
-             QStringLiteral("Dnes je čtvrtek 30.4.2026, svátek má Blanka, zítra má svátek Filip a Jakub, slavíme "
-                            "Svátek práce"));
 }
 
 QTEST_GUILESS_MAIN(TestNameDays)

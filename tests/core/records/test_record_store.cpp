@@ -38,6 +38,10 @@ class TestRecordStore final : public QObject
 private slots:
     void init();
     void everyChangeReachesTheAlertLookup();
+    void eachChangeIsAnnouncedOnceInOrder_data();
+    void eachChangeIsAnnouncedOnceInOrder();
+    void everyListAnnouncesItsOwnChanges();
+    void heldOrderIsSortedOnceWhenTheLastHoldEnds();
     void changesAreUnsavedUntilWritten();
     void noSaveFlagStopsTheWriters();
     void unreadableFileKeepsEveryWriterOff();
@@ -56,19 +60,19 @@ void TestRecordStore::init()
 
 void TestRecordStore::everyChangeReachesTheAlertLookup()
 {
-    RecordStore store(m_files);
-    store.setTasks({dailyTask(u"B"_s, u"8:00:00"_s), dailyTask(u"A"_s, u"9:00:00"_s)});
-    QCOMPARE(dueAt(store, 8, 0), QList<int>{0});
+    RecordStore store(m_files, nameCollator(SystemFormats::czech()));
+    store.setTasks({dailyTask(u"A"_s, u"9:00:00"_s), dailyTask(u"B"_s, u"8:00:00"_s)});
+    QCOMPARE(dueAt(store, 8, 0), QList<int>{1});
 
     store.appendTask(dailyTask(u"C"_s, u"8:00:00"_s));
-    QCOMPARE(dueAt(store, 8, 0), (QList<int>{0, 2}));
-    store.replaceTask(0, dailyTask(u"B"_s, u"9:00:00"_s));
-    QCOMPARE(dueAt(store, 8, 0), QList<int>{2});
-    store.changeTask(2, [](Upominka &task) { task.time = u"9:00:00"_s; });
+    QCOMPARE(dueAt(store, 8, 0), (QList<int>{1, 2}));
+    // Renamed, the task moves to its place by name, and the lookup follows it there.
+    store.replaceTask(1, dailyTask(u"D"_s, u"9:00:00"_s));
+    QCOMPARE(store.tasks().at(2).name, u"D"_s);
+    QCOMPARE(dueAt(store, 8, 0), QList<int>{1});
+    store.changeTask(1, [](Upominka &task) { task.time = u"9:00:00"_s; });
     QCOMPARE(dueAt(store, 8, 0), QList<int>());
     QCOMPARE(dueAt(store, 9, 0), (QList<int>{0, 1, 2}));
-    store.sortTasks(nameCollator(SystemFormats::czech()));
-    QCOMPARE(store.tasks().at(0).name, u"A"_s);
     store.removeTask(0);
     QCOMPARE(dueAt(store, 9, 0), (QList<int>{0, 1}));
     RecordLoad<Upominka> load;
@@ -81,9 +85,192 @@ void TestRecordStore::everyChangeReachesTheAlertLookup()
     QCOMPARE(dueAt(store, 8, 0), QList<int>{0});
 }
 
+namespace {
+
+// The names of the anniversaries, as the store keeps them.
+QStringList anniversaryNames(const RecordStore &store)
+{
+    QStringList names;
+    for (const RVyroci &anniversary : store.anniversaries()) {
+        names.append(anniversary.name);
+    }
+    return names;
+}
+
+RVyroci anniversaryNamed(const QString &name)
+{
+    return RVyroci{name, QString(), u"24.5.1980"_s, u"5"_s, u"0"_s};
+}
+
+using Change = RecordChange::Kind;
+
+} // namespace
+
+void TestRecordStore::eachChangeIsAnnouncedOnceInOrder_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("change"); // "append NAME", "replace ROW NAME", "remove ROW", "load", "set"
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("newRow");
+
+    const QStringList abc{u"Adam"_s, u"Cyril"_s, u"Eva"_s};
+    // One row moves; the others stay where they were.
+    QTest::newRow("append in the middle") << abc << u"append Bohdan"_s << QStringList{"Adam", "Bohdan", "Cyril", "Eva"}
+                                          << int(Change::Appended) << 1 << 1;
+    QTest::newRow("append at the end") << abc << u"append Zora"_s << QStringList{"Adam", "Cyril", "Eva", "Zora"}
+                                       << int(Change::Appended) << 3 << 3;
+    // Czech order: "ch" after "h"; case matters, small letters first.
+    QTest::newRow("append by the locale") << QStringList{"Hana", "Irena"} << u"append Chrudoš"_s
+                                          << QStringList{"Hana", "Chrudoš", "Irena"} << int(Change::Appended) << 1 << 1;
+    QTest::newRow("append an equal name behind")
+        << QStringList{"Adam", "Eva"} << u"append Adam"_s << QStringList{"Adam", "Adam", "Eva"} << int(Change::Appended)
+        << 1 << 1;
+    QTest::newRow("replace in place") << abc << u"replace 1 Dan"_s << QStringList{"Adam", "Dan", "Eva"}
+                                      << int(Change::Replaced) << 1 << 1;
+    QTest::newRow("replace moving down") << abc << u"replace 0 Zora"_s << QStringList{"Cyril", "Eva", "Zora"}
+                                         << int(Change::Replaced) << 0 << 2;
+    QTest::newRow("replace moving up") << abc << u"replace 2 Bára"_s << QStringList{"Adam", "Bára", "Cyril"}
+                                       << int(Change::Replaced) << 2 << 1;
+    QTest::newRow("remove") << abc << u"remove 1"_s << QStringList{"Adam", "Eva"} << int(Change::Removed) << 1 << -1;
+    // A list out of order (a file edited by hand) is sorted whole at its next addition.
+    QTest::newRow("append to a list out of order")
+        << QStringList{"Eva", "Adam"} << u"append Cyril"_s << QStringList{"Adam", "Cyril", "Eva"}
+        << int(Change::Resorted) << -1 << -1;
+    // A removal keeps any order, so a list out of order stays as it is.
+    QTest::newRow("remove from a list out of order") << QStringList{"Eva", "Cyril", "Adam"} << u"remove 1"_s
+                                                     << QStringList{"Eva", "Adam"} << int(Change::Removed) << 1 << -1;
+    // Loading keeps the file's order.
+    QTest::newRow("load") << abc << u"load"_s << QStringList{"Eva", "Adam"} << int(Change::Reloaded) << -1 << -1;
+    QTest::newRow("set") << abc << u"set"_s << QStringList{"Eva", "Adam"} << int(Change::Reloaded) << -1 << -1;
+}
+
+void TestRecordStore::eachChangeIsAnnouncedOnceInOrder()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, change);
+    QFETCH(QStringList, after);
+    QFETCH(int, kind);
+    QFETCH(int, row);
+    QFETCH(int, newRow);
+
+    RecordStore store(m_files, nameCollator(SystemFormats::czech()));
+    AnniversaryList list;
+    for (const QString &name : std::as_const(before)) {
+        list.append(anniversaryNamed(name));
+    }
+    store.setAnniversaries(list);
+    QList<RecordChange> announced;
+    QList<QStringList> seen;
+    connect(&store, &RecordStore::anniversariesChanged, this, [&](const RecordChange &done) {
+        announced.append(done);
+        // Announced after the change, with the list already in order.
+        seen.append(anniversaryNames(store));
+    });
+    int others = 0;
+    for (auto signal : {&RecordStore::tasksChanged, &RecordStore::plansChanged, &RecordStore::notesChanged}) {
+        connect(&store, signal, this, [&others] { ++others; });
+    }
+
+    const QStringList words = change.split(u' ');
+    if (words[0] == u"append") {
+        store.appendAnniversary(anniversaryNamed(words[1]));
+    } else if (words[0] == u"replace") {
+        store.replaceAnniversary(words[1].toInt(), anniversaryNamed(words[2]));
+    } else if (words[0] == u"remove") {
+        store.removeAnniversary(words[1].toInt());
+    } else {
+        AnniversaryList loaded{anniversaryNamed(u"Eva"_s), anniversaryNamed(u"Adam"_s)};
+        if (words[0] == u"load") {
+            RecordLoad<RVyroci> load;
+            load.records = loaded;
+            store.nacist_vyr(std::move(load));
+        } else {
+            store.setAnniversaries(loaded);
+        }
+    }
+
+    QCOMPARE(anniversaryNames(store), after);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(int(announced[0].kind), kind);
+    QCOMPARE(announced[0].row, row);
+    QCOMPARE(announced[0].newRow, newRow);
+    QCOMPARE(seen[0], after);
+    QCOMPARE(others, 0);
+}
+
+void TestRecordStore::everyListAnnouncesItsOwnChanges()
+{
+    RecordStore store(m_files, nameCollator(SystemFormats::czech()));
+    QList<QPair<QString, RecordChange>> announced;
+    const auto note = [&](const QString &list) {
+        return [&announced, list](const RecordChange &change) { announced.append({list, change}); };
+    };
+    connect(&store, &RecordStore::tasksChanged, this, note(u"tasks"_s));
+    connect(&store, &RecordStore::anniversariesChanged, this, note(u"anniversaries"_s));
+    connect(&store, &RecordStore::plansChanged, this, note(u"plans"_s));
+    connect(&store, &RecordStore::notesChanged, this, note(u"notes"_s));
+
+    store.appendTask(dailyTask(u"B"_s, u"8:00:00"_s));
+    store.appendTask(dailyTask(u"A"_s, u"8:00:00"_s));
+    store.markTasksDone({1});
+    store.markTasksDone({0, 1});
+    store.markTasksDone({});
+    store.changeTask(0, [](Upominka &task) { task.time = u"9:00:00"_s; });
+    store.appendPlan(RPlan{u"Chata"_s, QString(), u"1.3.2027"_s, u"14.3.2027"_s});
+    store.removePlan(0);
+    store.setNotes({u"Nákup"_s, u"1"_s, u"chléb"_s}, {u"Nákup"_s});
+    store.nacist_pozn({});
+
+    const QList<QPair<QString, RecordChange>> expected{
+        {u"tasks"_s, {Change::Appended, 0, 0}},   {u"tasks"_s, {Change::Appended, 0, 0}},
+        {u"tasks"_s, {Change::Edited, 1, 1}},     {u"tasks"_s, {Change::Edited, -1, -1}},
+        {u"tasks"_s, {Change::Edited, 0, 0}},     {u"plans"_s, {Change::Appended, 0, 0}},
+        {u"plans"_s, {Change::Removed, 0, -1}},   {u"notes"_s, {Change::Reloaded, -1, -1}},
+        {u"notes"_s, {Change::Reloaded, -1, -1}},
+    };
+    QCOMPARE(announced, expected);
+    QCOMPARE(store.tasks().at(0).name, u"A"_s);
+}
+
+void TestRecordStore::heldOrderIsSortedOnceWhenTheLastHoldEnds()
+{
+    RecordStore store(m_files, nameCollator(SystemFormats::czech()));
+    store.setAnniversaries({anniversaryNamed(u"Adam"_s), anniversaryNamed(u"Cyril"_s), anniversaryNamed(u"Eva"_s)});
+    store.setTasks({dailyTask(u"A"_s, u"8:00:00"_s), dailyTask(u"B"_s, u"9:00:00"_s)});
+    QList<RecordChange> announced;
+    connect(&store, &RecordStore::anniversariesChanged, this,
+            [&](const RecordChange &change) { announced.append(change); });
+    int taskChanges = 0;
+    connect(&store, &RecordStore::tasksChanged, this, [&taskChanges] { ++taskChanges; });
+    {
+        const RecordStore::OrderHold pass(store);
+        {
+            const RecordStore::OrderHold inner(store);
+            // The rows of a pass stay where they were while it lasts.
+            store.replaceAnniversary(0, anniversaryNamed(u"Zora"_s));
+            store.removeAnniversary(2);
+        }
+        QCOMPARE(anniversaryNames(store), (QStringList{"Zora", "Cyril"}));
+        store.appendAnniversary(anniversaryNamed(u"Bohdan"_s));
+        QCOMPARE(anniversaryNames(store), (QStringList{"Zora", "Cyril", "Bohdan"}));
+        // A removal only is no reason to sort.
+        store.removeTask(0);
+    }
+    QCOMPARE(anniversaryNames(store), (QStringList{"Bohdan", "Cyril", "Zora"}));
+    const QList<RecordChange> expected{
+        {Change::Replaced, 0, 0}, {Change::Removed, 2, -1}, {Change::Appended, 2, 2}, {Change::Resorted, -1, -1}};
+    QCOMPARE(announced, expected);
+    QCOMPARE(taskChanges, 1);
+    // Without a hold the store sorts by itself again.
+    store.appendAnniversary(anniversaryNamed(u"Adam"_s));
+    QCOMPARE(anniversaryNames(store).first(), u"Adam"_s);
+}
+
 void TestRecordStore::changesAreUnsavedUntilWritten()
 {
-    RecordStore store(m_files);
+    RecordStore store(m_files, nameCollator(SystemFormats::czech()));
     store.nacist_up({});
     store.nacist_vyr({});
     store.nacist_plan({});
@@ -124,7 +311,7 @@ void TestRecordStore::changesAreUnsavedUntilWritten()
 
 void TestRecordStore::noSaveFlagStopsTheWriters()
 {
-    RecordStore store(m_files);
+    RecordStore store(m_files, nameCollator(SystemFormats::czech()));
     QVERIFY(store.noSave());
     store.appendTask(dailyTask(u"A"_s, u"8:00:00"_s));
     store.appendPlan(RPlan{u"Chata"_s, QString(), u"1.3.2027"_s, u"14.3.2027"_s});
@@ -149,7 +336,7 @@ void TestRecordStore::noSaveFlagStopsTheWriters()
 
 void TestRecordStore::unreadableFileKeepsEveryWriterOff()
 {
-    RecordStore store(m_files);
+    RecordStore store(m_files, nameCollator(SystemFormats::czech()));
     RecordLoad<RPlan> unreadable;
     unreadable.error = u"Permission denied"_s;
     const RecordLoadReport report = store.nacist_plan(std::move(unreadable));
@@ -167,7 +354,7 @@ void TestRecordStore::unreadableFileKeepsEveryWriterOff()
 
 void TestRecordStore::settingsAreWrittenOnlyWhenTheyChange()
 {
-    RecordStore records(m_files);
+    RecordStore records(m_files, nameCollator(SystemFormats::czech()));
     records.setNoSave(false);
     SettingsStore settings(m_files, records);
     const QDateTime now(QDate(2026, 12, 23), QTime(10, 0));

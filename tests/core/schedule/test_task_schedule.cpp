@@ -280,6 +280,27 @@ private slots:
         QCOMPARE(scheduleCellColour(schedule, 2, 5, colours), ScheduleGrid::dataColour);
     }
 
+    void cellsReadInWords()
+    {
+        TaskList tasks;
+        for (int i = 0; i < 5; ++i) {
+            tasks.append(task("a", "vzdy", "9:00:00"));
+        }
+        tasks.append(task("b", "15.3.2024", "12:00:00"));
+        tasks.append(task("c", "15.3.2024", "15:00:00"));
+        tasks.append(task("d", "15.3.2024", "15:00:00"));
+        const TaskSchedule schedule(tasks, friday.addDays(-1), friday, SystemFormats::czech());
+        QCOMPARE(scheduleCellReading(schedule, 1, 0), schedule.cellText(1, 0));
+        QCOMPARE(scheduleCellReading(schedule, 2, 0), schedule.cellText(2, 0) + ", dnes");
+        QCOMPARE(scheduleCellReading(schedule, 2, 1), schedule.cellText(2, 1) + ", dnes");
+        QCOMPARE(scheduleCellReading(schedule, 0, 2), "0:00 - 6:59");
+        QCOMPARE(scheduleCellReading(schedule, 0, 0), QString());
+        QCOMPARE(scheduleCellReading(schedule, 1, 4), "5 upomínek");
+        QCOMPARE(scheduleCellReading(schedule, 2, 5), "1 upomínka");
+        QCOMPARE(scheduleCellReading(schedule, 2, 7), "2 upomínky");
+        QCOMPARE(scheduleCellReading(schedule, 1, 7), "bez upomínek");
+    }
+
     void textIsCentredInItsCell()
     {
         QCOMPARE(scheduleCellRect(2, 3), QRect(172, 75, 85, 24));

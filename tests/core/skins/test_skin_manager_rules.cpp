@@ -226,6 +226,13 @@ private slots:
         QTest::newRow("another's") << "Druhý" << SkinNameProblem::Taken << SkinNameProblem::Taken;
         QTest::newRow("letter case counts") << "myskin" << SkinNameProblem::None << SkinNameProblem::None;
         QTest::newRow("new") << "Nový" << SkinNameProblem::None << SkinNameProblem::None;
+        // The skins file would write "?" for these: "A☺" and "A☻" would become one name there.
+        QTest::newRow("a character without a byte")
+            << "Zk☺" << SkinNameProblem::NotHoldable << SkinNameProblem::NotHoldable;
+        QTest::newRow("an emoji") << "Druhý\U0001F600" << SkinNameProblem::NotHoldable << SkinNameProblem::NotHoldable;
+        QTest::newRow("a line break") << "My\nSkin" << SkinNameProblem::NotHoldable << SkinNameProblem::NotHoldable;
+        QTest::newRow("every Czech letter")
+            << "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž" << SkinNameProblem::None << SkinNameProblem::None;
     }
 
     void skinNames()
@@ -245,6 +252,8 @@ private slots:
         QCOMPARE(newSkinNameMessage(SkinNameProblem::Taken),
                  "Skin se zadaným jménem již existuje, zadejte jiný název.");
         QCOMPARE(renameSkinMessage(SkinNameProblem::Taken), "Skin se zadaným jménem již existuje, zadejte jiný název.");
+        QCOMPARE(renameSkinMessage(SkinNameProblem::NotHoldable),
+                 "Jméno skinu obsahuje znaky, které soubor skinů neuloží, zadejte jiný název.");
     }
 
     void swatchesShowEverySlotOnce()

@@ -195,7 +195,13 @@ private slots:
         QVERIFY(writeBytes(m_path, crLf(lines)));
 
         const UserSkinsLoad load = skiny_nahraj(m_path, now);
-        QCOMPARE(load.messages, QStringList{"Soubor denovka.zys je poškozen. Barvy okna programu mohou být změněny!"});
+        const QStringList copies = damagedCopies(m_dir->path());
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(load.messages,
+                 QStringList{"Soubor denovka.zys je poškozen. Barvy okna programu mohou být změněny!\n"
+                             "Poškozený soubor byl uschován jako " +
+                             copies.constFirst() + "."});
+        QCOMPARE(fileBytes(m_dir->filePath(copies.constFirst())), crLf(lines));
         QStringList repaired = lines;
         repaired[25 + 2 + 9] = "clgreen";
         QCOMPARE(load.skins.lines(), repaired);
@@ -216,12 +222,14 @@ private slots:
         QVERIFY(writeBytes(m_path, crLf(lines)));
 
         const UserSkinsLoad load = skiny_nahraj(m_path, now);
-        QCOMPARE(load.messages,
-                 QStringList(3, "Soubor denovka.zys je poškozen. Barvy okna programu mohou být změněny!"));
+        QCOMPARE(load.messages.size(), 3);
+        QCOMPARE(load.messages.mid(0, 2),
+                 QStringList(2, "Soubor denovka.zys je poškozen. Barvy okna programu mohou být změněny!"));
+        QVERIFY(load.messages.last().contains("!\nPoškozený soubor byl uschován jako denovka.zys.damaged-"));
         QCOMPARE(load.skins.lines().at(3), "clgreen");
         QCOMPARE(load.skins.lines().at(25), "clgreen");
         QCOMPARE(load.skins.lines().at(50), "clgreen");
-        QVERIFY(damagedCopies(m_dir->path()).isEmpty());
+        QCOMPARE(damagedCopies(m_dir->path()).size(), 1);
     }
 
     void aFileThatCannotBeReadIsReported()
@@ -239,7 +247,7 @@ private slots:
         const QString inside = m_dir->filePath("plain/denovka.zys");
         const UserSkinsLoad load = skiny_nahraj(inside, now);
         QCOMPARE(load.skins.lines(), sampleLines);
-        QVERIFY2(load.error.startsWith("Soubor denovka.zys nelze uložit: "), qPrintable(load.error));
+        QCOMPARE(load.error, "Soubor denovka.zys nelze vytvořit: Část cesty není adresář");
     }
 
     void savingKeepsEachValueOnItsLine()

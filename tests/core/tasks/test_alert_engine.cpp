@@ -88,7 +88,7 @@ struct Window
             showNotices();
         }
         if (writes) {
-            engine.recorded();
+            engine.ledgerWritten();
         }
     }
 
@@ -252,16 +252,24 @@ void TestAlertEngine::noticesLeftOpenHoldNothingBack()
     QCOMPARE(window.tasks[1].retro_check, check); // B is marked once its notice shows
     QCOMPARE(window.tasks[3].retro_check, noCheck);
 
+    // The waiting notices are in the ledger on disk: the last-run moment is the last second seen.
     const QDateTime now = at(tuesday, 7, 30, 20, 500);
-    QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 6, 59, 59)));
+    QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 7, 30, 20)));
+    QCOMPARE(window.engine.ledger().queuedSecond(TaskIdentity::of(window.tasks[1]).key()),
+             std::optional<qint64>(Moment(at(tuesday, 7, 10, 0)).clockSecond()));
     window.show(window.waitingNotices[0]);
     QCOMPARE(window.tasks[1].retro_check, noCheck);
-    QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 6, 59, 59)));
+    QVERIFY(!window.engine.ledger().queuedSecond(TaskIdentity::of(window.tasks[1]).key()));
+    QVERIFY(window.engine.ledger().changed());
+
+    // A ledger that could not be written holds the moment before the earliest notice it queued since.
     window.show(window.waitingNotices[1]);
-    // B's flag is set but not yet written.
-    QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 7, 9, 59)));
-    window.engine.recorded();
-    QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 7, 30, 20)));
+    window.writes = false;
+    window.tick(at(wednesday, 7, 10, 0));
+    QCOMPARE(window.missed.last(), QStringLiteral("A 12.6. 7:00:00"));
+    QCOMPARE(window.engine.lastRunMoment(at(wednesday, 7, 10, 0)), Moment(at(wednesday, 6, 59, 59)));
+    window.engine.ledgerWritten();
+    QCOMPARE(window.engine.lastRunMoment(at(wednesday, 7, 10, 0)), Moment(at(wednesday, 7, 10, 0)));
 }
 
 void TestAlertEngine::killLosesNothing_data()
@@ -273,11 +281,12 @@ void TestAlertEngine::killLosesNothing_data()
     // A is a one-off task with the check, announced at 10:00:05; B a daily one announced at 10:00:10;
     // C a one-off task with the check in the gap before 10:00:00, D a daily one in it.
     QTest::newRow("everything written") << true << true << QStringList();
-    // The flags of A and C never reached the disk: the last-run moment stays before C, so the next
-    // start reports both, and B and D once more.
-    QTest::newRow("the task file cannot be written") << false << true << QStringList{"D", "C", "B", "A"};
-    // The notices of C and D were still waiting: they come again, and B once more.
-    QTest::newRow("notices never shown") << true << false << QStringList{"D", "C", "B"};
+    // The ledger never reached the disk: the last-run moment stays before the first notice, so the
+    // next start reports D and B once more (C and A are done in the task file).
+    QTest::newRow("the ledger cannot be written") << false << true << QStringList{"D", "B"};
+    // The notices of C and D were still waiting: the ledger shows them again, nothing else comes.
+    QTest::newRow("notices never shown") << true << false << QStringList{"D", "C"};
+    QTest::newRow("notices never shown, no ledger") << false << false << QStringList{"D", "C", "B"};
 }
 
 void TestAlertEngine::killLosesNothing()
@@ -291,17 +300,19 @@ void TestAlertEngine::killLosesNothing()
     Window window(tasks);
     window.writes = writes;
     window.showsNotices = showsNotices;
-    // What the disk holds: the task file as last written, the last-run moment as written at second 59.
-    TaskList onDisk = tasks;
+    // What the disk holds: the task file and the ledger as last written, the last-run moment as
+    // written at second 59.
+    QList<LedgerEntry> ledgerOnDisk;
     Moment lastRunOnDisk(at(9, 0, 0));
     window.tick(at(9, 0, 0));
     for (const QDateTime &now : ticks(at(10, 0, 0), at(10, 2, 30))) {
         window.tick(now);
         if (writes) {
-            onDisk = window.tasks;
+            ledgerOnDisk = window.engine.ledger().entries();
         }
         if (now.time().second() == 59) {
             lastRunOnDisk = window.engine.lastRunMoment(now);
+            window.engine.lastRunWritten(lastRunOnDisk);
         }
     }
     QCOMPARE(window.missed, (QStringList{"D 10.6. 9:40:00", "C 10.6. 9:30:00"}));
@@ -309,7 +320,8 @@ void TestAlertEngine::killLosesNothing()
 
     // kill -9 at 10:02:30; the next start at 11:00 goes by what is on disk.
     AlertEngine restarted;
-    const AlertTick atStart = restarted.start(onDisk, lastRunOnDisk, at(11, 0, 0), SystemFormats::czech());
+    const AlertTick atStart =
+        restarted.start(window.tasks, lastRunOnDisk, at(11, 0, 0), SystemFormats::czech(), ledgerOnDisk);
     QStringList reported;
     for (const MissedOccurrence &notice : atStart.missed) {
         reported.append(notice.notice.heading);
@@ -331,10 +343,8 @@ void TestAlertEngine::startUpReportsOverTheRealInterval()
     QCOMPARE(window.missed, (QStringList{"C 11.6. 7:30:00", "A 11.6. 7:00:00"}));
     QCOMPARE(window.tasks[2].retro_check, check);
     const QDateTime now = at(tuesday, 8, 0, 0, 300);
-    QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 6, 59, 59)));
-    window.showNotices();
-    window.engine.recorded();
     QCOMPARE(window.engine.lastRunMoment(now), Moment(at(tuesday, 7, 59, 59)));
+    window.showNotices();
 
     // The first tick begins with the start moment's second.
     window.tick(at(tuesday, 8, 0, 0, 900));
@@ -367,7 +377,7 @@ void TestAlertEngine::noticeFindsItsTaskAgain()
     QCOMPARE(window.show(forB), 1);
     QCOMPARE(window.tasks[1].retro_check, noCheck);
     QCOMPARE(window.show(forC), -1);
-    window.engine.recorded();
+    window.engine.ledgerWritten();
     QCOMPARE(window.engine.lastRunMoment(at(10, 0, 0)), Moment(at(10, 0, 0)));
 }
 
@@ -403,8 +413,6 @@ void TestAlertEngine::tenThousandTasksInOneSecond()
     QCOMPARE(result.doneRows.size(), count / 2);
     // A tick inside the window's handling of this one finds nothing more in the second.
     QVERIFY(engine.scan(at(10, 0, 0, 900), tasks, index, formats).isEmpty());
-    QCOMPARE(engine.lastRunMoment(at(10, 0, 0, 900)), Moment(at(9, 59, 59)));
-    engine.recorded();
     QCOMPARE(engine.lastRunMoment(at(10, 0, 0, 900)), Moment(at(10, 0, 0)));
     // Put back a second, the clock shows the second again: nothing is announced twice.
     QVERIFY(engine.scan(at(9, 59, 59, 900), tasks, index, formats).isEmpty());

@@ -21,7 +21,11 @@ namespace {
 constexpr char saveLoopVariable[] = "DENOVKA_CRASH_SAFETY_FILE";
 constexpr char savedLine[] = "saved\n";
 
-constexpr int rounds = 200;
+// A run of this test takes a few seconds by default; these two ask for a longer one, or replay the
+// kill moments of an earlier run from the seed it printed.
+constexpr char roundsVariable[] = "DENOVKA_CRASH_ROUNDS";
+constexpr char seedVariable[] = "DENOVKA_CRASH_SEED";
+constexpr int defaultRounds = 20;
 constexpr int taskCount = 5000;
 
 // The two lists differ in every record, so that a file mixing them passes as neither.
@@ -54,6 +58,20 @@ TaskList taskList(char mark)
         std::fputs(savedLine, stdout);
         std::fflush(stdout);
     }
+}
+
+int roundCount()
+{
+    bool valid = false;
+    const int rounds = qEnvironmentVariableIntValue(roundsVariable, &valid);
+    return valid && rounds > 0 ? rounds : defaultRounds;
+}
+
+quint32 seed()
+{
+    bool valid = false;
+    const quint32 given = qEnvironmentVariable(seedVariable).toUInt(&valid);
+    return valid ? given : QRandomGenerator::system()->generate();
 }
 
 } // namespace
@@ -93,6 +111,10 @@ void TestCrashSafety::killedSaveLeavesOldOrNewFile()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(saveLoopVariable), path);
+    const int rounds = roundCount();
+    const quint32 killSeed = seed();
+    qInfo("%d rounds, kill moments from seed %u (%s=%u replays them)", rounds, killSeed, seedVariable, killSeed);
+    QRandomGenerator killMoments(killSeed);
     qsizetype saves = 0;
     for (int round = 0; round < rounds; ++round) {
         QProcess child;
@@ -107,7 +129,7 @@ void TestCrashSafety::killedSaveLeavesOldOrNewFile()
             QVERIFY2(child.waitForReadyRead(), "The child never completed a save");
             output += child.readAllStandardOutput();
         }
-        QThread::msleep(QRandomGenerator::global()->bounded(5, 61));
+        QThread::msleep(killMoments.bounded(5, 61));
         QVERIFY2(!child.waitForFinished(0), "The child stopped before it was killed");
         child.kill();
         QVERIFY(child.waitForFinished());
@@ -116,9 +138,11 @@ void TestCrashSafety::killedSaveLeavesOldOrNewFile()
         saves += output.count(savedLine);
 
         const QByteArray onDisk = readBytes(path);
-        QVERIFY2(
-            onDisk == listA || onDisk == listB,
-            qPrintable(QStringLiteral("Round %1 left %2 bytes that are neither list").arg(round).arg(onDisk.size())));
+        QVERIFY2(onDisk == listA || onDisk == listB,
+                 qPrintable(QStringLiteral("Round %1 (seed %2) left %3 bytes that are neither list")
+                                .arg(round)
+                                .arg(killSeed)
+                                .arg(onDisk.size())));
     }
 
     // QSaveFile writes into an unnamed file and gives it a name "denovka.zyu.XXXXXX" only to rename it, so a

@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -20,11 +18,6 @@ using test::readBytes;
 using test::writeBytes;
 
 namespace {
-
-QString systemText(int errorNumber)
-{
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
-}
 
 const QByteArray oldContent = "star\xFD obsah\r\n";
 
@@ -99,7 +92,7 @@ void TestTextFile::readingMissingFileFails()
 {
     QString error;
     QVERIFY(!readLines(path("missing.txt"), &error));
-    QVERIFY2(error.contains(systemText(ENOENT)), qPrintable(error));
+    QCOMPARE(error, QStringLiteral("Soubor nebo adresář neexistuje"));
 }
 
 void TestTextFile::onlyRegularFilesAreRead_data()
@@ -225,7 +218,7 @@ void TestTextFile::failedWriteKeepsOldFile()
         QVERIFY(limit.isSet());
         QVERIFY(!writeLines(file, QStringList(lineCount, QStringLiteral("řádek, který se už nevejde")), &error));
     }
-    QVERIFY2(error.contains(systemText(EFBIG)), qPrintable(error));
+    QCOMPARE(error, QStringLiteral("Soubor je příliš velký"));
     QCOMPARE(readBytes(file), oldContent);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
 }

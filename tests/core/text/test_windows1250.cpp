@@ -44,9 +44,8 @@ void TestWindows1250::undefinedBytesDecodeToControls()
 void TestWindows1250::agreesWithSystemCodec()
 {
     QStringDecoder system("windows-1250");
-    if (!system.isValid()) {
-        QSKIP("Qt was built without a Windows-1250 codec");
-    }
+    // Debian's Qt converts through ICU, which has the codec.
+    QVERIFY2(system.isValid(), "Qt was built without a Windows-1250 codec");
     QByteArray all;
     for (int byte = 0; byte < 0x100; ++byte) {
         all.append(static_cast<char>(byte));

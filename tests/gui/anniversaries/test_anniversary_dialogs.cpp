@@ -74,7 +74,11 @@ struct Harness
     {
         const AnniversaryList &anniversaries = program.window().records().anniversaries();
         if (which == Which::New) {
-            return anniversaries.size() == 2 ? fields(anniversaries.at(1)) : QStringList();
+            // The new one stands in its place by name, before or after the seeded one.
+            if (anniversaries.size() != 2) {
+                return QStringList();
+            }
+            return fields(anniversaries.at(fields(anniversaries.at(0)) == fields(seeded) ? 1 : 0));
         }
         return fields(anniversaries.at(0)) == fields(seeded) ? QStringList() : fields(anniversaries.at(0));
     }

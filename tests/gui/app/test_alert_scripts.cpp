@@ -126,7 +126,6 @@ struct ScriptRun : QObject
                 break;
             case Step::AddTask:
                 window().records().appendTask(step.task);
-                window().sortTasks();
                 window().ulozit_up();
                 break;
             }
@@ -217,7 +216,7 @@ void TestAlertScripts::clockScripts_data()
         QTest::newRow("notices left open over due tasks")
             << tasks << at(monday, 10, 0, 0) << before + open << QStringList{"C 10.6. 10:11:30", "D 10.6. 10:11:40"}
             << QStringList{"B"} << "0110"
-            << "10.6.2024 10:04:59";
+            << "10.6.2024 10:12:05";
         QTest::newRow("notices answered after two minutes")
             << tasks << at(monday, 10, 0, 0) << before + open + QList<Step>{answer()}
             << QStringList{"C 10.6. 10:11:30", "D 10.6. 10:11:40"} << QStringList{"B", "A"} << "0110"
@@ -341,13 +340,13 @@ void TestAlertScripts::taskFileThatCannotBeWrittenGivesOneBox()
     QCOMPARE(program.env.prompter.asked().size(), 1);
     QVERIFY(program.env.prompter.texts()[0].startsWith(QStringLiteral("Soubor denovka.zyu nelze uložit: ")));
 
-    // Ten minutes of failing writes: the alerts go on, no second box, and the last run written at
-    // every second 59 stays before the first task whose flag never reached the disk.
+    // Ten minutes of failing writes: the alerts go on, no second box; the last run is written at
+    // every second 59, as the alerts were shown whatever their flags on disk say.
     program.run(ticks(at(monday, 10, 0, 31), at(monday, 10, 10, 0)));
     QCOMPARE(program.announced.size(), 10);
     QCOMPARE(program.announced.last(), QString("Úkol 9 10.6. 10:09:30"));
     QCOMPARE(program.env.prompter.asked().size(), 1);
-    QCOMPARE(program.lastRunOnDisk(), QString("10.6.2024 10:00:29"));
+    QCOMPARE(program.lastRunOnDisk(), QString("10.6.2024 10:09:59"));
 
     // The next write that succeeds ends the episode; a new failure is told again.
     QVERIFY(QDir().rmdir(taskFile));

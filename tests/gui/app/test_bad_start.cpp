@@ -4,6 +4,7 @@
 #include "support/test_environment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTest>
 
@@ -39,6 +40,9 @@ private slots:
     void fatalSettingsLineStillDeletesOldRecords();
     void unreadableRecordFileShowsNoMissedAlerts();
     void unusableSettingsFileGivesOneMessage();
+    void recordFilesThatCannotBeCreatedEndTheProgram();
+    void unresolvableLinkInPlaceOfADataFileIsKept_data();
+    void unresolvableLinkInPlaceOfADataFileIsKept();
     void nameDayFileInADirectoryOutsideWindows1250();
     void mainWindowStartsCentred();
 };
@@ -154,6 +158,69 @@ void TestBadStart::unusableSettingsFileGivesOneMessage()
     window.close();
     QCOMPARE(env.prompter.texts().size(), 1);
     QCOMPARE(loadTaskFile(env.dataFile(".zyu"), env.formats, env.clock.now()).records.size(), 2);
+}
+
+void TestBadStart::recordFilesThatCannotBeCreatedEndTheProgram()
+{
+    test::TestEnvironment env;
+    // A data directory that is not there stops the creation for any user, root included.
+    const QString executable = env.directory.filePath(QStringLiteral("missing/denovka"));
+
+    ApplicationWindows windows(env.services, executable);
+    QVERIFY(!windows.mainWindow().showAtStart());
+    // One box per record file, in the order of loading; the settings are not read once the end is known.
+    QStringList expected;
+    for (const char *extension : {".zyu", ".zyp", ".zyv"}) {
+        expected.append(QStringLiteral("Soubor denovka%1 nelze vytvořit: Soubor nebo adresář neexistuje\n"
+                                       "Aplikace bude uzavřena.")
+                            .arg(QLatin1String(extension)));
+    }
+    QCOMPARE(env.prompter.texts(), expected);
+    QVERIFY(env.filePicker.asked().isEmpty());
+    QVERIFY(!QFile::exists(env.directory.filePath(QStringLiteral("missing"))));
+}
+
+void TestBadStart::unresolvableLinkInPlaceOfADataFileIsKept_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<QString>("message");
+    const QString ends = QStringLiteral("\nAplikace bude uzavřena.");
+    const QString loop = QStringLiteral("Příliš mnoho úrovní symbolických odkazů");
+    const QString nowhere = QStringLiteral("Soubor nebo adresář neexistuje");
+    QTest::newRow("tasks, a loop") << ".zyu" << true << "Soubor denovka.zyu nelze přečíst: " + loop + ends;
+    QTest::newRow("plans, a link to nothing")
+        << ".zyp" << false << "Soubor denovka.zyp nelze přečíst: " + nowhere + ends;
+    QTest::newRow("notes, a loop") << ".zyo" << true << "Soubor denovka.zyo nelze přečíst: " + loop + ends;
+    QTest::newRow("settings, a loop") << ".ini" << true << "Soubor denovka.ini nelze přečíst: " + loop;
+}
+
+// Like a FIFO in the file's place: reported, and nothing written over it.
+void TestBadStart::unresolvableLinkInPlaceOfADataFileIsKept()
+{
+    QFETCH(QString, extension);
+    QFETCH(bool, loop);
+    QFETCH(QString, message);
+    test::TestEnvironment env;
+    if (extension != ".ini") {
+        env.settingsFile(env.clock.now()).write(env.dataFile(".ini"));
+    }
+    const QString file = env.dataFile(extension);
+    const QString target = loop ? file : env.directory.filePath(QStringLiteral("nowhere"));
+    QVERIFY(QFile::link(target, file));
+
+    {
+        ApplicationWindows windows(env.services, env.executable());
+        if (windows.mainWindow().showAtStart()) {
+            windows.mainWindow().records().appendTask({"A", "", "vzdy", "8:00:00", "0"});
+            windows.mainWindow().ulozit_up();
+            windows.mainWindow().close();
+        }
+        QVERIFY(!env.prompter.texts().isEmpty());
+        QCOMPARE(env.prompter.texts()[0], message);
+    }
+    QCOMPARE(QFileInfo(file).symLinkTarget(), target);
+    QVERIFY(!QFile::exists(target));
 }
 
 void TestBadStart::nameDayFileInADirectoryOutsideWindows1250()

@@ -1,6 +1,7 @@
 #include "gui/app/hint_pause.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
@@ -13,28 +14,43 @@ class TestHintPause : public QObject
     Q_OBJECT
 
 private slots:
-    void hintsStaySixSecondsWhateverTheirLength();
+    void hintsStayTheirTimeWhateverTheirLength_data();
+    void hintsStayTheirTimeWhateverTheirLength();
 };
 
-void TestHintPause::hintsStaySixSecondsWhateverTheirLength()
+void TestHintPause::hintsStayTheirTimeWhateverTheirLength_data()
 {
-    HintPause pause;
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("short") << QStringLiteral("Úkoly řazeny podle abecedy");
+    // Qt itself keeps a hint over a hundred characters up longer still.
+    QTest::newRow("long") << QStringLiteral("Dlouhá nápověda ").repeated(20);
+}
+
+void TestHintPause::hintsStayTheirTimeWhateverTheirLength()
+{
+    QFETCH(QString, hint);
+    // The program's six seconds shortened; Qt's own time for any hint is ten seconds at least.
+    constexpr int hideAfterMs = 300;
+    HintPause pause(hideAfterMs);
     qApp->installEventFilter(&pause);
     QWidget window;
     auto *hinted = new QLabel(QStringLiteral("text"), &window);
-    hinted->setToolTip(QStringLiteral("Úkoly řazeny podle abecedy"));
+    hinted->setToolTip(hint);
     auto *child = new QLabel(QStringLiteral("bez nápovědy"), hinted);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // The event reaches the widget without a hint first and goes on to its parent, whose hint shows.
+    QElapsedTimer shown;
+    shown.start();
     QHelpEvent event(QEvent::ToolTip, QPoint(1, 1), child->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(child, &event);
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), hinted->toolTip());
-    QTest::qWait(HintPause::hideAfterMs - 1500);
-    QVERIFY(QToolTip::isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 3000);
+    QCOMPARE(QToolTip::text(), hint);
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
+    // A coarse timer may fire up to a twentieth of its time early, never more.
+    QVERIFY2(shown.elapsed() >= hideAfterMs * 19 / 20, qPrintable(QString::number(shown.elapsed())));
+    qApp->removeEventFilter(&pause);
 }
 
 QTEST_MAIN(TestHintPause)

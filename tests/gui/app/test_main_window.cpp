@@ -1,3 +1,5 @@
+#include "core/text/access_keys.h"
+#include "core/text/windows1250.h"
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/widgets/record_list.h"
@@ -54,6 +56,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void layoutAndMenuTree();
+    void f10AndAccessKeysReachTheMenus();
     void compactModeSizesAndTaskCommands();
     void dateToggleIsOfferedOnlyInCompactMode();
     void listsFollowTheirTabs();
@@ -61,6 +64,8 @@ private slots:
     void settingsRepairsReachTheMenuAndClock();
     void clockStylesShowTheirPanels();
     void datePanelShowsTodayAndTomorrow();
+    void datePanelTextFitsItsLabel_data();
+    void datePanelTextFitsItsLabel();
     void datePanelFollowsTheDayWithoutAMidnightTick();
     void secondFiftyNineRecordsTheLastRunMoment();
     void clickingTheDatePanelOpensTheCalendar();
@@ -81,7 +86,8 @@ void TestMainWindow::layoutAndMenuTree()
     for (const QAction *menu : bar->actions()) {
         titles.append(menu->text());
     }
-    QCOMPARE(titles, QStringList({"Funkce", "Úkolníček", "Výročí", "Plánovač", "Poznámkovač", "Skiny", "Nápověda"}));
+    QCOMPARE(titles,
+             QStringList({"&Funkce", "&Úkolníček", "&Výročí", "&Plánovač", "P&oznámkovač", "&Skiny", "&Nápověda"}));
     QCOMPARE(menuCaptions(window.findChild<QMenu *>("Funkce1")),
              QStringList({"Kalendář...", "Rozvrh úkolníčku...", "Křestní jména...", "-", "Skrýt úkolníček / výročí",
                           "Skrýt panel s datem", "-", "Autorun", "Jazyk kalendáře...", "Automatické mazání...",
@@ -192,7 +198,8 @@ void TestMainWindow::compactModeSizesAndTaskCommands()
     for (const QAction *menu : firstRow->actions()) {
         titles.append(menu->isVisible() ? menu->text() : QString());
     }
-    QCOMPARE(titles, QStringList({"Funkce", "Úkolníček", "Výročí", "Plánovač", "Poznámkovač", "Skiny", "Nápověda"}));
+    QCOMPARE(titles,
+             QStringList({"&Funkce", "&Úkolníček", "&Výročí", "&Plánovač", "P&oznámkovač", "&Skiny", "&Nápověda"}));
     QVERIFY(action(window, "upravit1")->isEnabled());
     QVERIFY(action(window, "vymazat1")->isEnabled());
 }
@@ -331,6 +338,47 @@ void TestMainWindow::datePanelShowsTodayAndTomorrow()
     QVERIFY(label->wordWrap());
 }
 
+void TestMainWindow::datePanelTextFitsItsLabel_data()
+{
+    QTest::addColumn<QStringList>("holidays");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("31.12 as the Czech file has it")
+        << QStringList{"Nový rok", "1.1", "Den obnovy samostatného českého státu", "1.1"} << false;
+    QTest::newRow("more than the smallest font holds")
+        << QStringList(12, "Den obnovy samostatného českého státu") << true;
+}
+
+void TestMainWindow::datePanelTextFitsItsLabel()
+{
+    QFETCH(QStringList, holidays);
+    QFETCH(bool, cut);
+    QStringList lines{"Čeština", "", "Silvestr", "31.12", "", "[Statni]"};
+    for (const QString &holiday : std::as_const(holidays)) {
+        lines << holiday;
+        if (holidays.size() > 4) {
+            lines << "1.1";
+        }
+    }
+    test::TestEnvironment env;
+    writeBytes(env.directory.filePath("czech.zyk"), encodeWindows1250(lines.join("\r\n") + "\r\n"));
+    env.clock.set(QDateTime(QDate(2026, 12, 31), QTime(10, 0, 0)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.Timer1Timer();
+
+    auto *label = window.findChild<QLabel *>("Label13");
+    const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
+                                                           Qt::TextWordWrap | Qt::AlignCenter, label->text());
+    QVERIFY(needed.height() <= label->height());
+    QVERIFY(label->font().pointSize() >= 7);
+    QCOMPARE(label->text().endsWith("..."), cut);
+    // A cut text shows whole in the hint, before the language.
+    QCOMPARE(label->toolTip().startsWith("Dnes je čtvrtek 31.12.2026, svátek má Silvestr, zítra slavíme "), cut);
+    QVERIFY(label->toolTip().endsWith("Aktivní je Čeština"));
+}
+
 void TestMainWindow::datePanelFollowsTheDayWithoutAMidnightTick()
 {
     test::TestEnvironment env;
@@ -424,6 +472,43 @@ void TestMainWindow::dialogsOfAWindowAtTheScreenEdgeStayOnTheScreen()
     window.move(room.topLeft() - QPoint(300, 200));
     action(window, "Kestnjmna1")->trigger();
     QCOMPARE(names->frameGeometry().topLeft(), room.topLeft());
+}
+
+void TestMainWindow::f10AndAccessKeysReachTheMenus()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *bar = window.findChild<QMenuBar *>(QStringLiteral("ActionMainMenuBar1"));
+    auto *functions = window.findChild<QMenu *>(QStringLiteral("Funkce1"));
+
+    QTest::keyClick(&window, Qt::Key_F10);
+    QTRY_VERIFY(functions->isVisible());
+    QCOMPARE(bar->activeAction(), functions->menuAction());
+    // Every item of the open menu has its own key; the separators have none.
+    QSet<QChar> keys;
+    int items = 0;
+    for (const QAction *item : functions->actions()) {
+        if (item->isSeparator() || !item->isVisible()) {
+            continue;
+        }
+        ++items;
+        const QChar key = accessKeyOf(item->text());
+        QVERIFY2(!key.isNull(), qPrintable(item->text()));
+        keys.insert(key.toLower());
+    }
+    QCOMPARE(keys.size(), items);
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("Kalend1"))->text(), "&Kalendář...");
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("Konec1"))->text(), "Ko&nec");
+
+    // Closed, the menu's items read as they were built.
+    QTest::keyClick(functions, Qt::Key_Escape);
+    QTRY_VERIFY(!functions->isVisible());
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("Kalend1"))->text(), "Kalendář...");
+    QCOMPARE(window.findChild<QAction *>(QStringLiteral("Konec1"))->text(), "Konec");
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,6 +1,7 @@
 // The tray on a real notification area: a private X server (Xvfb) with a panel that holds tray
-// icons (trayer), clicked as a user clicks, with xdotool. Without the three programs the tests
-// skip and say which is missing.
+// icons (trayer), clicked as a user clicks, with xdotool. The set-up installs the three programs;
+// without one the tests fail and say which is missing.
+#include "support/event_loop.h"
 #include "support/program_with_records.h"
 
 #include <QApplication>
@@ -63,15 +64,26 @@ public:
         qputenv("QT_QPA_PLATFORM", "xcb");
         // Qt would prefer a notification area over D-Bus where a session bus offers one.
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        m_tray.start(QStringLiteral("trayer"),
-                     {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
-                      QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                      QStringLiteral("--height"), QStringLiteral("24")});
-        if (!m_tray.waitForStarted()) {
+        if (!startTray()) {
             m_missing = QStringLiteral("trayer did not start");
             return false;
         }
         return true;
+    }
+
+    // The panel ends as at a restart of the desktop's panel, and comes back.
+    void stopTray()
+    {
+        m_tray.terminate();
+        m_tray.waitForFinished();
+    }
+    bool startTray()
+    {
+        m_tray.start(QStringLiteral("trayer"),
+                     {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--align"),
+                      QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                      QStringLiteral("--height"), QStringLiteral("24")});
+        return m_tray.waitForStarted();
     }
 
     QString missing() const { return m_missing; }
@@ -82,7 +94,8 @@ private:
     QString m_missing;
 };
 
-QString skipReason;
+QString desktopFailure;
+Desktop *desktop = nullptr;
 
 bool click(const QPoint &at, int button)
 {
@@ -119,20 +132,26 @@ class TestRealTray : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void clickOnTheIconBringsTheWindowBack();
     void menuOfTheIcon();
     void uncheckedSwitchMinimisesAsAnyWindow();
     void alertBringsTheWindowBackFromTheTray();
     void minimiseAfterStartGoesStraightIntoTheTray();
+    void windowReturnsWhenTheTrayEndsAndUsesItWhenBack();
 };
 
 void TestRealTray::initTestCase()
 {
-    if (!skipReason.isEmpty()) {
-        QSKIP(qPrintable(skipReason));
-    }
+    QVERIFY2(desktopFailure.isEmpty(), qPrintable(desktopFailure));
     QVERIFY2(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, startTimeoutMs),
              "trayer never offered its notification area");
+}
+
+void TestRealTray::init()
+{
+    // A test that ends with its window in the tray leaves Qt's switch off behind it.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
 void TestRealTray::clickOnTheIconBringsTheWindowBack()
@@ -184,7 +203,8 @@ void TestRealTray::uncheckedSwitchMinimisesAsAnyWindow()
     program.action("traybar")->trigger();
     QCOMPARE(program.window().settings().getpole_lb3(SettingsLine::tray_minimise), QString("false"));
     program.window().showMinimized();
-    QTest::qWait(200);
+    QGuiApplication::sync();
+    test::drainPostedEvents();
     QVERIFY(program.window().isMinimized());
     QVERIFY(program.window().isVisible());
     QVERIFY(!icon(program) || !icon(program)->isVisible());
@@ -218,12 +238,38 @@ void TestRealTray::minimiseAfterStartGoesStraightIntoTheTray()
     QVERIFY(docked(icon(program)));
 }
 
+void TestRealTray::windowReturnsWhenTheTrayEndsAndUsesItWhenBack()
+{
+    ProgramWithRecords program(StoredRecords{});
+    program.tick();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.window()));
+    QVERIFY(minimiseIntoTray(program));
+
+    // Without the area nothing could bring the window back: it returns as an ordinary window.
+    desktop->stopTray();
+    QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), startTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(program.window().isVisible(), startTimeoutMs);
+    QVERIFY(!icon(program)->isVisible());
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    // Meanwhile a minimise is an ordinary one.
+    program.window().showMinimized();
+    QTRY_VERIFY(program.window().isMinimized());
+    QVERIFY(program.window().isVisible());
+    program.window().showNormal();
+    QTRY_VERIFY(!program.window().isMinimized());
+
+    QVERIFY(desktop->startTray());
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), startTimeoutMs);
+    QVERIFY(minimiseIntoTray(program));
+}
+
 int main(int argc, char *argv[])
 {
-    Desktop desktop;
+    Desktop realDesktop;
+    desktop = &realDesktop;
     // Before the application: the platform takes its display as it starts.
-    if (!desktop.start()) {
-        skipReason = desktop.missing();
+    if (!realDesktop.start()) {
+        desktopFailure = realDesktop.missing();
     }
     QApplication app(argc, argv);
     TestRealTray test;

@@ -2,6 +2,7 @@
 #include "gui/app/application_windows.h"
 #include "gui/tasks/auto_delete_dialog.h"
 #include "gui/tasks/missed_alert_window.h"
+#include "support/event_loop.h"
 #include "support/files.h"
 #include "support/test_environment.h"
 
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 using namespace denovka;
 using test::readBytes;
@@ -29,28 +29,33 @@ void writeSettings(const test::TestEnvironment &env, const QString &lastRunDate,
 }
 
 // Answers every missed-alert notice with OK and remembers the headings, in the order they came.
+// It reads each notice as it shows and answers from the event loop, so that once the loop has run
+// out of events, every notice shown so far has been read.
 class NoticeReader : public QObject
 {
 public:
     explicit NoticeReader(TForm3 *window)
         : m_window(window)
     {
-        m_poll.setInterval(0);
-        connect(&m_poll, &QTimer::timeout, this, [this] {
-            if (m_window->isVisible()) {
-                m_headings.append(m_window->findChild<QLabel *>(QStringLiteral("Label1"))->text());
-                m_dates.append(m_window->findChild<QLabel *>(QStringLiteral("Label3"))->text());
-                m_window->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
-            }
-        });
-        m_poll.start();
+        m_window->installEventFilter(this);
     }
     const QStringList &headings() const { return m_headings; }
     const QStringList &dates() const { return m_dates; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show) {
+            m_headings.append(m_window->findChild<QLabel *>(QStringLiteral("Label1"))->text());
+            m_dates.append(m_window->findChild<QLabel *>(QStringLiteral("Label3"))->text());
+            QMetaObject::invokeMethod(m_window->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
+                                      &QPushButton::click, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
 private:
     TForm3 *m_window;
-    QTimer m_poll;
     QStringList m_headings;
     QStringList m_dates;
 };
@@ -103,7 +108,7 @@ void TestStartUpPass::missedTasksAreShownOnceAndOldOnesDeleted()
     ApplicationWindows again(env.services, env.executable());
     NoticeReader secondReader(again.missedAlertWindow);
     again.mainWindow().show();
-    QTest::qWait(50);
+    test::drainPostedEvents();
     QVERIFY(secondReader.headings().isEmpty());
 }
 
@@ -159,7 +164,7 @@ void TestStartUpPass::sleepingMachineReportsEachMissedTaskOnce()
     TForm1 &window = windows.mainWindow();
     window.show();
     window.Timer1Timer();
-    QTest::qWait(50);
+    test::drainPostedEvents();
     QVERIFY(reader.headings().isEmpty());
 
     // The machine sleeps for three hours between two ticks.
@@ -173,7 +178,7 @@ void TestStartUpPass::sleepingMachineReportsEachMissedTaskOnce()
 
     env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(13, 0, 59)));
     window.Timer1Timer();
-    QTest::qWait(50);
+    test::drainPostedEvents();
     QCOMPARE(reader.headings().size(), 2);
     QVERIFY(readBytes(env.dataFile(".ini")).startsWith("22.12.2026\r\n13:00:59\r\n"));
 }

@@ -1,5 +1,6 @@
 #include "gui/calendar/calendar_grid.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +65,8 @@ private slots:
     void arrowKeysMoveOverDaysOnly();
     void cellsShareTheClientArea();
     void marksAreDrawnInTheirOrder();
+    void screenReaderReadsCellsWithTheirMarks();
+    void focusShowsOnTheCurrentCell();
 };
 
 void TestCalendarGrid::showsTheMonthWithHeaderAndWeekNumbers()
@@ -241,6 +244,75 @@ void TestCalendarGrid::marksAreDrawnInTheirOrder()
     QCOMPARE(grid.ground(0, 4), control.palette().color(QPalette::Base));
     QCOMPARE(grid.ground(0, 0), control.palette().color(QPalette::Button));
     QCOMPARE(grid.ground(0, 1), control.palette().color(QPalette::Base)); // empty
+}
+
+void TestCalendarGrid::screenReaderReadsCellsWithTheirMarks()
+{
+    const Grid grid;
+    TCalendarByBrenk_update &control = *grid.control;
+    control.setMarkNames(QStringLiteral("výročí"), QStringLiteral("upomínka"), QStringLiteral("plán"));
+    DayMarks first{};
+    DayMarks second{};
+    WeekMarks weeks{};
+    first[0] = 10;
+    second[0] = 10;
+    second[1] = 20;
+    weeks[0] = 11;
+    control.SetDayMarksOne(first);
+    control.SetDayMarksTwo(second);
+    control.SetWeekMarks(weeks);
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&control);
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), 7);
+    QCOMPARE(cells->columnCount(), 8);
+    const auto name = [&](int row, int column) { return cells->cellAt(row, column)->text(QAccessible::Name); };
+    QCOMPARE(name(0, 0), "po");
+    QCOMPARE(cells->cellAt(0, 0)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(name(0, weekColumn), "Týden");
+    QCOMPARE(name(1, 0), QString());
+    QCOMPARE(name(1, 6), "1");
+    QCOMPARE(name(3, 1), "10, výročí, upomínka");
+    QCOMPARE(name(4, 4), "20, upomínka");
+    QCOMPARE(name(3, weekColumn), "Týden 11, plán");
+    QCOMPARE(cells->cellAt(3, weekColumn)->role(), QAccessible::RowHeader);
+    QCOMPARE(name(4, weekColumn), "Týden 12");
+    QCOMPARE(cells->rowDescription(3), "Týden 11, plán");
+    QCOMPARE(cells->columnDescription(1), "út");
+    QAccessibleTableCellInterface *tenth = cells->cellAt(3, 1)->tableCellInterface();
+    QCOMPARE(tenth->rowHeaderCells(), QList<QAccessibleInterface *>{cells->cellAt(3, weekColumn)});
+    QCOMPARE(tenth->columnHeaderCells(), QList<QAccessibleInterface *>{cells->cellAt(0, 1)});
+    QCOMPARE(tenth->rowIndex(), 3);
+    QCOMPARE(tenth->columnIndex(), 1);
+    QVERIFY(tenth->isSelected());
+    QCOMPARE(cells->selectedCells(), QList<QAccessibleInterface *>{cells->cellAt(3, 1)});
+
+    // The reader's "press" on a cell chooses its day as a click does.
+    cells->cellAt(5, 3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(control.Day(), 26);
+    QCOMPARE(cells->selectedCells(), QList<QAccessibleInterface *>{cells->cellAt(5, 3)});
+    QVERIFY(!tenth->isSelected());
+}
+
+void TestCalendarGrid::focusShowsOnTheCurrentCell()
+{
+    const Grid grid;
+    TCalendarByBrenk_update &control = *grid.control;
+    control.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&control));
+    control.clearFocus();
+    const QImage unfocused = control.grab().toImage();
+    control.setFocus();
+    QVERIFY(control.hasFocus());
+    const QImage focused = control.grab().toImage();
+    const QRect current = control.cellRect(1, 3);
+    const QPoint frame = current.topLeft() + QPoint(2, current.height() / 2);
+    QVERIFY(focused.pixelColor(frame) != unfocused.pixelColor(frame));
+    // Elsewhere nothing changes.
+    const QRect other = control.cellRect(4, 4);
+    QCOMPARE(focused.copy(other), unfocused.copy(other));
 }
 
 QTEST_MAIN(TestCalendarGrid)

@@ -8,6 +8,7 @@
 #include "gui/calendar/name_search_window.h"
 #include "gui/tasks/task_info_window.h"
 #include "gui/widgets/record_list.h"
+#include "support/event_loop.h"
 #include "support/files.h"
 #include "support/modal_sequence.h"
 #include "support/test_environment.h"
@@ -88,7 +89,7 @@ struct Program
     void open() const
     {
         calendar().show();
-        QTest::qWait(30);
+        test::drainPostedEvents();
     }
     void click(int column, int row) const
     {
@@ -150,7 +151,7 @@ void TestCalendarWindow::opensOnTodayWithItsTexts()
     QCOMPARE(program.widget<QComboBox>("ComboBox1")->currentText(), QString("Prosinec"));
     QCOMPARE(program.widget<QSpinBox>("SpinEdit2")->value(), 2026);
     QCOMPARE(program.grid().ShownDate(), today);
-    QCOMPARE(program.calendar().getSvatek_zitra(), QString("zítra má svátek Vlasta"));
+    QCOMPARE(program.windows->mainWindow().today().getSvatek_zitra(), QString("zítra má svátek Vlasta"));
     QCOMPARE(program.calendar().size(), QSize(445, 494));
     QCOMPARE(program.grid().size(), QSize(396, 193));
     // "(Změnit)" follows the language right after it.
@@ -252,13 +253,13 @@ void TestCalendarWindow::todayLineReturnsToTodayPassingTheFirstSilently()
     QCOMPARE(program.grid().ShownDate(), QDate(2026, 11, 1));
     QCOMPARE(headings.size(), 1);
     program.clickLabel("Label5");
-    QTest::qWait(30);
+    test::drainPostedEvents();
     // The 1st of December, passed on the way, showed nothing.
     QCOMPARE(headings, (QStringList{"Výročí dne 22.12.2026", "Výročí dne 22.12.2026"}));
     QCOMPARE(program.grid().ShownDate(), today);
     QCOMPARE(program.label("Label4"), QString("Je zobrazen prosinec roku 2026."));
     QCOMPARE(program.label("Label6"), QString("22.12. má svátek Šimon"));
-    QCOMPARE(program.windows->nameSearchWindow->input(), QString("22.12"));
+    QCOMPARE(program.windows->mainWindow().nameDays().input(), QString("22.12"));
 }
 
 void TestCalendarWindow::dayWithAnniversariesAndTasksShowsAnniversariesFirst()
@@ -276,7 +277,7 @@ void TestCalendarWindow::dayWithAnniversariesAndTasksShowsAnniversariesFirst()
     const test::ModalSequence sequence({record, record, record});
     program.open();
     program.click(3, 4); // Thursday 24th
-    QTest::qWait(30);
+    test::drainPostedEvents();
     QCOMPARE(
         shown,
         (QStringList{"Výročí 1 z 1|Výročí dne 24.12.2026|Výročí", "Upomínka 1 z 2|Upomínka ze dne 24.12.2026|Ročně",
@@ -361,7 +362,7 @@ void TestCalendarWindow::returnFromAnInfoWindowIsNoOpening()
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&program.calendar(), &activate);
     program.calendar().activateWindow();
-    QTest::qWait(30);
+    test::drainPostedEvents();
     QCOMPARE(sequence.titles().size(), 1);
 
     program.calendar().hide();
@@ -385,7 +386,7 @@ void TestCalendarWindow::weekNumberShowsThePlansOfTheWeek()
     program.click(7, 4);
     QCOMPARE(plans.shown, QStringList{"Zimní|Plán 1 z 1|Plán 52. týdne roku 2026"});
     QVERIFY(!program.widget("Label6")->isVisible());
-    QCOMPARE(program.windows->nameSearchWindow->input(), QString("22.12"));
+    QCOMPARE(program.windows->mainWindow().nameDays().input(), QString("22.12"));
 }
 
 void TestCalendarWindow::weekWithoutPlansShowsNothing()
@@ -476,7 +477,7 @@ void TestCalendarWindow::colourMenuWritesTheSettingsLines()
     QCOMPARE(grid.CellWeek_top(), QColor(0x72, 0x9C, 0x73));
     QCOMPARE(grid.CellWeek_usual(), QColor(0xC0, 0xDC, 0xC0));
     QCOMPARE(grid.CellWeek_color(), QColor(0xA6, 0xCA, 0xF0));
-    QCOMPARE(program.widget<QMenu>("Barvykalende1")->title(), QString("Barvy kalendáře"));
+    QCOMPARE(program.widget<QMenu>("Barvykalende1")->title(), QString("&Barvy kalendáře"));
 }
 
 void TestCalendarWindow::colourDialogCancelledChangesNothing()
@@ -513,7 +514,8 @@ void TestCalendarWindow::closedCalendarFollowsTheNewDay()
     QCOMPARE(program.grid().ShownDate(), today.addDays(1));
     QCOMPARE(program.label("Label4"), QString("Je zobrazen prosinec roku 2026."));
     QCOMPARE(program.label("Label5"), QString("Dnes je středa 23.12.2026, svátek má Vlasta"));
-    QCOMPARE(program.calendar().getSvatek_zitra(), QString("zítra má svátek Adam a Eva, slavíme Štědrý den"));
+    QCOMPARE(program.windows->mainWindow().today().getSvatek_zitra(),
+             QString("zítra má svátek Adam a Eva, slavíme Štědrý den"));
 
     // An open calendar keeps its month.
     program.open();

@@ -188,9 +188,8 @@ void TestInfoWindows::windowIsCentredOnThePointer()
     const Program program({{"A", "a", "vzdy", "9:30:00", "0"}});
     const QPoint pointer(400, 300);
     QCursor::setPos(pointer);
-    if (QCursor::pos() != pointer) {
-        QSKIP("This platform does not move the pointer");
-    }
+    // The tests run on the offscreen platform, which moves its pointer as told.
+    QCOMPARE(QCursor::pos(), pointer);
     QPoint centre;
     program.showTask(0, [&](QWidget *window) { centre = window->frameGeometry().center(); });
     QVERIFY2((centre - pointer).manhattanLength() <= 4, qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));

@@ -73,6 +73,7 @@ private slots:
     void enterInTheInputSearches();
     void shortResultStaysOnOneLineLongOneWraps();
     void listClickSearchesTheName();
+    void listKeysSearchTheName();
     void languageLineAndListNameTheLanguage();
     void anotherFileIsChosenFromTheMenu();
     void cancelledChoiceChangesNothing();
@@ -115,7 +116,7 @@ void TestNameSearchWindow::searchesByName()
     const Program program;
     program.search(0, input);
     QCOMPARE(program.label("Label1"), result);
-    QCOMPARE(program.window().getTextDoKalendare(), fragment);
+    QCOMPARE(program.windows->mainWindow().nameDays().getTextDoKalendare(), fragment);
 }
 
 void TestNameSearchWindow::searchesByDay_data()
@@ -126,6 +127,11 @@ void TestNameSearchWindow::searchesByDay_data()
                                              << "1.5. má svátek Filip a Jakub, slavíme Svátek práce";
     QTest::newRow("only a holiday") << "28.10"
                                     << "28.10. slavíme Den vzniku státu";
+    // A typed day has no year: the holidays that move with Easter are those of the clock's year (2026).
+    QTest::newRow("Good Friday of this year") << "3.4"
+                                              << "3.4. slavíme Velký pátek";
+    QTest::newRow("Easter Monday of another year") << "21.4"
+                                                   << "Zadaný datum nebyl nalezen";
     QTest::newRow("leading zero") << "28.09"
                                   << "Zadaný datum nebyl nalezen";
 }
@@ -177,6 +183,22 @@ void TestNameSearchWindow::listClickSearchesTheName()
     QCOMPARE(program.label("Label1"), QString("Jakub má svátek 1.5."));
 }
 
+void TestNameSearchWindow::listKeysSearchTheName()
+{
+    const Program program;
+    auto *list = program.widget<QTreeWidget>("ListView1");
+    program.window().activateWindow();
+    list->setFocus();
+    // The focus alone makes a current row of the first one; that is no choice of the user's.
+    QCOMPARE(program.label("Label1"), QString("22.12. má svátek Šimon"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(program.widget<QLineEdit>("Edit1")->text(), list->currentItem()->text(0));
+    QCOMPARE(test::checkedRadio(&program.window(), QStringLiteral("RadioGroup1")), 0);
+    QCOMPARE(program.label("Label1"),
+             list->currentItem()->text(0) + " má svátek " +
+                 program.windows->mainWindow().nameDays().getTextDoKalendare() + ".");
+}
+
 void TestNameSearchWindow::languageLineAndListNameTheLanguage()
 {
     const Program program;
@@ -212,6 +234,10 @@ void TestNameSearchWindow::anotherFileIsChosenFromTheMenu()
     program.env.filePicker.answer(program.env.directory.filePath("czech.zyk"));
     QTest::mouseClick(program.widget("Label4"), Qt::LeftButton);
     QCOMPARE(program.label("Label3"), QString("Aktivní je Čeština. "));
+    // The new list and the focus that comes back to it leave the calendar's day search standing.
+    program.widget("ListView1")->setFocus();
+    QCOMPARE(test::checkedRadio(&program.window(), QStringLiteral("RadioGroup1")), 1);
+    QCOMPARE(program.label("Label1"), QString("22.12. má svátek Šimon"));
 }
 
 void TestNameSearchWindow::cancelledChoiceChangesNothing()

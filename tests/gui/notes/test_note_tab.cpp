@@ -1,4 +1,5 @@
 #include "core/app/data_files.h"
+#include "core/records/record_order.h"
 #include "core/records/record_store.h"
 #include "gui/app/main_menu.h"
 #include "gui/app/main_window_commands.h"
@@ -44,15 +45,10 @@ public:
     void ini_nacti() override { }
     void ini_uloz() override { }
     void zapsat_cas() override { }
-    void sortTasks() override { }
     void focusTaskList() override { }
-    void zkus_vyroci() override { calls.append(QStringLiteral("zkus_vyroci")); }
-    void zkus_plan() override { calls.append(QStringLiteral("zkus_plan")); }
-    void sortAnniversaries() override { }
-    void sortPlans() override { }
     void focusAnniversaryList() override { }
     void focusPlanList() override { }
-    void emptyPlanDetails() override { }
+    void refreshRecordPanels() override { calls.append(QStringLiteral("refreshRecordPanels")); }
     void endWithoutSaving() override { }
     bool ending() const override { return false; }
     void showDatePanelText(const QString &, const QString &) override { }
@@ -228,8 +224,8 @@ void TestNoteTab::deleteRefreshesThePanelsWhateverTheAnswer_data()
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QStringList>("calls");
 
-    QTest::newRow("yes") << QMessageBox::Yes << QStringList{"ulozit_pozn", "zkus_plan", "zkus_vyroci"};
-    QTest::newRow("no") << QMessageBox::No << QStringList{"zkus_plan", "zkus_vyroci"};
+    QTest::newRow("yes") << QMessageBox::Yes << QStringList{"ulozit_pozn", "refreshRecordPanels"};
+    QTest::newRow("no") << QMessageBox::No << QStringList{"refreshRecordPanels"};
 }
 
 void TestNoteTab::deleteRefreshesThePanelsWhateverTheAnswer()
@@ -238,7 +234,7 @@ void TestNoteTab::deleteRefreshesThePanelsWhateverTheAnswer()
     QFETCH(QStringList, calls);
 
     test::TestEnvironment env;
-    RecordStore records(DataFiles::forExecutable(env.executable()));
+    RecordStore records(DataFiles::forExecutable(env.executable()), nameCollator(env.services.formats));
     records.setNotes({"A", "1", "", "B", "1", ""}, {"A", "B"});
     RecordingFrame frame(records);
     QWidget client;

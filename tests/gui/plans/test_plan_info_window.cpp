@@ -41,6 +41,8 @@ QList<Presented> pass(ProgramWithRecords &program, const std::function<void(Thin
         window.addCopy(plans[row], row);
     }
     QList<Presented> presented;
+    // As a pass of the calendar holds the order: the rows of the copies stay valid to the end.
+    auto hold = std::make_unique<RecordStore::OrderHold>(program.window().records());
     for (qsizetype position = window.copies().size() - 1; position >= 0; --position) {
         ModalAnswerer answerer([&](QWidget *) {
             QStringList labels;
@@ -52,12 +54,9 @@ QList<Presented> pass(ProgramWithRecords &program, const std::function<void(Thin
         });
         window.showCopy(position, 52, 2026);
     }
+    hold.reset();
     if (window.optionsUsed()) {
-        TForm1 &main = program.window();
-        main.sortPlans();
-        main.ulozit_plan();
-        main.zkus_plan();
-        main.zkus_vyroci();
+        program.window().ulozit_plan();
     }
     return presented;
 }

@@ -11,6 +11,7 @@
 #include "support/test_environment.h"
 #include "support/widget_drivers.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDateEdit>
 #include <QLabel>
@@ -165,6 +166,8 @@ private slots:
     void unusedOptionsWriteNothing();
     void menuOpensTheWindowModalAndCentred();
     void cellShowsItsTasksInTheTaskInfoWindow();
+    void keysWalkTheDataCellsAndEnterShowsTheirTasks();
+    void screenReaderReadsTheGridAsATable();
 };
 
 void TestScheduleWindow::countsTasksByDayAndSlot_data()
@@ -408,6 +411,94 @@ void TestScheduleWindow::cellShowsItsTasksInTheTaskInfoWindow()
     QCOMPARE(shown, (QStringList{"Upomínka 1 z 2|b", "Upomínka 2 z 2|a"}));
     QCOMPARE(program.namesOnDisk(), QStringList{"a"});
     QCOMPARE(program.cell(3, 4), "1");
+}
+
+void TestScheduleWindow::keysWalkTheDataCellsAndEnterShowsTheirTasks()
+{
+    Program program({task("a", "17.3.2024", "9:15:00"), task("b", "16.3.2024", "9:15:00")});
+    program.openSchedule();
+    ScheduleGridView *grid = program.grid();
+    grid->setFocus();
+    QVERIFY(grid->hasFocus());
+    const QImage unfocused = [&] {
+        grid->clearFocus();
+        return grid->grab().toImage();
+    }();
+    grid->setFocus();
+    QVERIFY2(grid->grab().toImage() != unfocused, "the current cell shows the focus");
+
+    QCOMPARE(grid->currentCell(), (ScheduleCell{1, 2}));
+    // Headers and slot labels are never current.
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(grid->currentCell(), (ScheduleCell{1, 2}));
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentCell(), (ScheduleCell{3, 4}));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(program.infoPass->names(), QStringList{"a"});
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(program.infoPass->names(), (QStringList{"a", "b"}));
+    QVERIFY2(program.schedule().isVisible(), "Enter on the grid does not close the window");
+
+    // A click moves the current cell too; the right edge and the last row stop the keys.
+    program.click(4, 10);
+    QCOMPARE(grid->currentCell(), (ScheduleCell{4, 10}));
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentCell(), (ScheduleCell{4, 10}));
+}
+
+void TestScheduleWindow::screenReaderReadsTheGridAsATable()
+{
+    Program program(
+        {task("a", "16.3.2024", "9:15:00"), task("b", "16.3.2024", "9:30:00"), task("c", "15.3.2024", "12:00:00")});
+    program.openSchedule();
+    ScheduleGridView *grid = program.grid();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), "Rozvrh úkolů");
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), 11);
+    QCOMPARE(cells->columnCount(), 5);
+    QCOMPARE(table->childCount(), 55);
+
+    QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), "15.3.2024, dnes");
+    QCOMPARE(cells->cellAt(1, 1)->text(QAccessible::Name), "pátek, dnes");
+    QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), program.cell(2, 0));
+    QCOMPARE(cells->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+    QCOMPARE(cells->cellAt(4, 0)->role(), QAccessible::RowHeader);
+    QCOMPARE(cells->cellAt(4, 0)->text(QAccessible::Name), program.cell(0, 4));
+    QAccessibleInterface *two = cells->cellAt(4, 2);
+    QCOMPARE(two->role(), QAccessible::Cell);
+    QCOMPARE(two->text(QAccessible::Name), "2 upomínky");
+    QCOMPARE(cells->cellAt(5, 1)->text(QAccessible::Name), "1 upomínka");
+    QCOMPARE(cells->cellAt(4, 1)->text(QAccessible::Name), "bez upomínek");
+    QCOMPARE(table->child(4 * 5 + 2), two);
+    QCOMPARE(table->indexOfChild(two), 4 * 5 + 2);
+    QAccessibleTableCellInterface *twoCell = two->tableCellInterface();
+    QCOMPARE(twoCell->rowHeaderCells(), QList<QAccessibleInterface *>{cells->cellAt(4, 0)});
+    QCOMPARE(twoCell->columnHeaderCells(), (QList<QAccessibleInterface *>{cells->cellAt(0, 2), cells->cellAt(1, 2)}));
+    QCOMPARE(two->rect().center(), grid->mapToGlobal(grid->cellRect(2, 4).center()));
+    QCOMPARE(table->childAt(two->rect().center().x(), two->rect().center().y()), two);
+
+    // The selection is the current cell; the reader's "press" on a cell shows its tasks.
+    QCOMPARE(cells->selectedCells(), QList<QAccessibleInterface *>{cells->cellAt(2, 1)});
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(cells->selectedCells(), QList<QAccessibleInterface *>{two});
+    QVERIFY(two->state().selected);
+    QVERIFY(two->state().focused);
+    QCOMPARE(table->focusChild(), two);
+    QVERIFY(!cells->cellAt(2, 1)->state().selected);
+    two->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(program.infoPass->names(), (QStringList{"b", "a"}));
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -2,6 +2,7 @@
 #include "core/skins/system_colours.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/help/help_window.h"
+#include "gui/skins/other_window_colours.h"
 #include "gui/widgets/colour_conversion.h"
 #include "gui/widgets/flat_menu_bar.h"
 #include "gui/widgets/gradient_panel.h"
@@ -9,6 +10,7 @@
 #include "skins_program.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -62,6 +64,7 @@ private slots:
     void theHelpWindowTakesTheTabs();
     void theDialogSetsTheSevenSwitches();
     void theMenuBarShowsTheMenusCurrentItems();
+    void partsAreTheWidgetsHandedOver();
 };
 
 void TestOtherWindowColours::theCalendarFollowsOnlyAnExactTrue_data()
@@ -254,7 +257,7 @@ void TestOtherWindowColours::theMenuBarShowsTheMenusCurrentItems()
     QCOMPARE(program.window().findChild<QMenu *>("Stylhodin1")->palette().color(QPalette::HighlightedText),
              toQColor(grass[ColourSlot::SelectedMenuItemText]));
     QVERIFY(!skins->actionGeometry(menu.user01).isEmpty());
-    QCOMPARE(menu.user01->text(), "Růžovááááá");
+    QCOMPARE(menu.user01->text(), "&Růžovááááá");
     // The hidden slots are absent; the separators stand between their groups.
     QVERIFY(skins->actionGeometry(menu.user02).isEmpty());
     int separators = 0;
@@ -269,6 +272,32 @@ void TestOtherWindowColours::theMenuBarShowsTheMenusCurrentItems()
     skins->popup(program.window().mapToGlobal(QPoint(40, 20)));
     QCOMPARE(skins->palette().color(QPalette::Highlight), navyColour(ColourSlot::SelectedMenuItem));
     skins->hide();
+}
+
+void TestOtherWindowColours::partsAreTheWidgetsHandedOver()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    auto *lead = new QLabel(QStringLiteral("lead"), &window);
+    lead->setObjectName(QStringLiteral("Label1"));
+    auto *other = new QLabel(QStringLiteral("other"), &window);
+    auto *group = new QGroupBox(QStringLiteral("group"), &window);
+    auto *inGroup = new QLabel(QStringLiteral("in the group"), group);
+
+    const OtherWindowParts parts = labelledWindowParts(&window, {lead}, {group});
+    QCOMPARE(parts.window, &window);
+    QCOMPARE(parts.leadLabels, QList<QWidget *>{lead});
+    QCOMPARE(parts.containers, QList<QWidget *>{group});
+    // Every other label follows the lead, the container's caption too.
+    QVERIFY(parts.labels.contains(other));
+    QVERIFY(parts.labels.contains(inGroup));
+    QVERIFY(parts.labels.contains(group));
+    QVERIFY(!parts.labels.contains(lead));
+
+    // A window that names its parts hears of a name that matches nothing.
+    QTest::ignoreMessage(QtWarningMsg, "window has no Label9 to colour");
+    const OtherWindowParts named = labelledWindowParts(&window, {QStringLiteral("Label1"), QStringLiteral("Label9")});
+    QCOMPARE(named.leadLabels, QList<QWidget *>{lead});
 }
 
 QTEST_MAIN(TestOtherWindowColours)

@@ -1,3 +1,4 @@
+#include "core/records/record_order.h"
 #include "gui/app/application_windows.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/new_task_dialog.h"
@@ -111,8 +112,9 @@ struct Harness
 
     void seed(const TaskList &tasks)
     {
-        mainWindow().records().setTasks(tasks);
-        mainWindow().sortTasks();
+        TaskList sorted = tasks;
+        sortByName(sorted, nameCollator(env.services.formats));
+        mainWindow().records().setTasks(sorted);
     }
 
     // The dialog shown as its command would show it; the edit dialog on the first row.
