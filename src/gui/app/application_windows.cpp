@@ -11,6 +11,7 @@
 #include "gui/help/about_box.h"
 #include "gui/help/help_menu.h"
 #include "gui/help/help_window.h"
+#include "gui/ical/calendar_exchange_menu.h"
 #include "gui/notes/edit_note_dialog.h"
 #include "gui/notes/new_note_dialog.h"
 #include "gui/plans/edit_plan_dialog.h"
@@ -30,6 +31,7 @@
 #include "gui/tasks/task_info_window.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace denovka {
 
@@ -42,6 +44,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     calendarWindow = new TForm2(main, main->records(), main->settings(), *main, *nameSearchWindow, services);
     nameSearchWindow->setCalendar(calendarWindow);
     QObject::connect(main->menu().jazyk, &QAction::triggered, nameSearchWindow, &TForm_jmena::jazykClick);
+    new CalendarExchangeMenu(main, main->menu(), main->records(), *main, nameSearchWindow->nameDays(), services,
+                             QFileInfo(executablePath).absolutePath());
     helpWindow = new Thelp(main, services.shell, *main);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
