@@ -4,9 +4,8 @@
 
 namespace denovka {
 
-// The largest file an import reads, and how deep its components may nest (a calendar, an event,
-// an alarm): a file beyond either is refused before the parser sees it.
-constexpr qsizetype largestCalendarFile = 32 * 1024 * 1024;
+// How deep the components of a file may nest (a calendar, an event, an alarm): a file beyond it is
+// refused before the parser sees it.
 constexpr int deepestNesting = 8;
 
 // iCalendar through libical.

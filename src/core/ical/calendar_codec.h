@@ -7,6 +7,9 @@
 
 namespace denovka {
 
+// The largest file an import reads; the data set's export is a third of it.
+constexpr qsizetype largestCalendarFile = 32 * 1024 * 1024;
+
 // What reading an iCalendar file gave: its events, or the reason, in Czech, why it is no usable file.
 struct CalendarRead
 {
