@@ -22,7 +22,7 @@ const QString prague = QStringLiteral("Europe/Prague");
 const QDate exportDay(2027, 6, 15);
 const QDateTime stamp(exportDay, QTime(8, 0, 0));
 
-QByteArray exported(const SampleRecords &records, const NameDayCalendar *nameDays = nullptr)
+QByteArray exported(const SampleRecords &records, const NameDayFile *nameDays = nullptr)
 {
     CalendarExport out = exportRecords({records.tasks, records.anniversaries, records.plans, nameDays},
                                        SystemFormats::czech(), exportDay, prague);
@@ -152,7 +152,7 @@ void TestIcalCodec::exportReadBackGivesTheRecords()
 
 void TestIcalCodec::exportOfNameDays()
 {
-    NameDayCalendar nameDays;
+    NameDayFile nameDays;
     nameDays.names = {{QStringLiteral("Václav"), QStringLiteral("28.9")}};
     nameDays.holidays = {{QString(), QStringLiteral("[Statni]")},
                          {QStringLiteral("Den české státnosti"), QStringLiteral("28.9")}};

@@ -171,7 +171,7 @@ QDate nameDayDate(const QString &day, int year)
     return dayOfMonth && month ? QDate(year, *month, *dayOfMonth) : QDate();
 }
 
-void exportNameDays(const NameDayCalendar &calendar, const QDate &today, CalendarExport &out)
+void exportNameDays(const NameDayFile &calendar, const QDate &today, CalendarExport &out)
 {
     const auto add = [&out](const QString &summary, const QString &description, const QString &day, int year) {
         const QDate date = nameDayDate(day, year);

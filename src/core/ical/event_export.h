@@ -26,7 +26,7 @@ struct RecordsToExport
     const AnniversaryList &anniversaries;
     const PlanList &plans;
     // The name days and state holidays of this year and the next, when given.
-    const NameDayCalendar *nameDays = nullptr;
+    const NameDayFile *nameDays = nullptr;
 };
 
 struct CalendarExport

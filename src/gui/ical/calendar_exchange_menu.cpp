@@ -75,7 +75,7 @@ void CalendarExchangeMenu::exportClick()
         return;
     }
     CalendarExport out = exportRecords(
-        {m_records.tasks(), m_records.anniversaries(), m_records.plans(), choice.optionChecked ? &m_nameDays : nullptr},
+        {m_records.tasks(), m_records.anniversaries(), m_records.plans(), choice.optionChecked ? &m_nameDays.file() : nullptr},
         m_services.formats, now.date(), localTimeZoneId());
     out.data.stamp = now;
     QString error;
@@ -125,27 +125,22 @@ void CalendarExchangeMenu::importClick()
     }
 }
 
-// Each list grows once and each file is written once. The tabs and panels follow by hand until the
-// store tells them of its changes.
+// Each list grows once and each file is written once; the store keeps them in order and the tabs
+// and panels follow its change signals.
 void CalendarExchangeMenu::add(const ImportPlan &plan)
 {
     if (!plan.plans.isEmpty()) {
         m_records.setPlans(m_records.plans() + plan.plans);
-        m_commands.sortPlans();
         m_commands.ulozit_plan();
     }
     if (!plan.anniversaries.isEmpty()) {
         m_records.setAnniversaries(m_records.anniversaries() + plan.anniversaries);
-        m_commands.sortAnniversaries();
         m_commands.ulozit_vyr();
     }
     if (!plan.tasks.isEmpty()) {
         m_records.setTasks(m_records.tasks() + plan.tasks);
-        m_commands.sortTasks();
         m_commands.ulozit_up();
     }
-    m_commands.zkus_vyroci();
-    m_commands.zkus_plan();
 }
 
 } // namespace denovka

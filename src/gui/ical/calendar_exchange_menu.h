@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calendar/name_day_file.h"
+#include "core/calendar/name_day_calendar.h"
 #include "gui/app/services.h"
 #include "platform/loaded_calendar.h"
 
