@@ -74,9 +74,9 @@ void CalendarExchangeMenu::exportClick()
     if (!calendar) {
         return;
     }
-    CalendarExport out = exportRecords(
-        {m_records.tasks(), m_records.anniversaries(), m_records.plans(), choice.optionChecked ? &m_nameDays.file() : nullptr},
-        m_services.formats, now.date(), localTimeZoneId());
+    CalendarExport out = exportRecords({m_records.tasks(), m_records.anniversaries(), m_records.plans(),
+                                        choice.optionChecked ? &m_nameDays.file() : nullptr},
+                                       m_services.formats, now.date(), localTimeZoneId());
     out.data.stamp = now;
     QString error;
     if (!writeCalendarFile(choice.path, calendar->write(out.data), &error)) {
