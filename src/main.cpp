@@ -13,6 +13,7 @@
 #include "platform/locale_formats.h"
 #include "platform/message_box_prompter.h"
 #include "platform/single_instance.h"
+#include "platform/sync_command.h"
 #include "platform/system_autorun.h"
 #include "platform/system_clock.h"
 #include "platform/system_notifier.h"
@@ -42,6 +43,15 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QTextStream errors(stderr);
         return exportCalendarCommand(QCoreApplication::applicationFilePath(), QString::fromLocal8Bit(argv[2]), errors);
+    }
+    // For scripts and timers outside the program: one sync with the stored set-up, no window.
+    if ((argc == 2 || argc == 3) && qstrcmp(argv[1], "--sync") == 0 &&
+        (argc == 2 || qstrcmp(argv[2], "--password-stdin") == 0)) {
+        QCoreApplication app(argc, argv);
+        QTextStream input(stdin);
+        QTextStream output(stdout);
+        QTextStream errors(stderr);
+        return syncCommand(QCoreApplication::applicationFilePath(), argc == 3 ? &input : nullptr, output, errors);
     }
     // The FFmpeg backend crashes on machines without a sound device; GStreamer plays anyway.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {

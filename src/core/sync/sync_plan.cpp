@@ -1,7 +1,6 @@
 #include "core/sync/sync_plan.h"
 
 #include <QHash>
-#include <QUrl>
 #include <QUuid>
 
 namespace denovka {
@@ -260,7 +259,8 @@ private:
 
     QString hrefOf(const QString &uid) const
     {
-        return m_in.calendarPath + QString::fromLatin1(QUrl::toPercentEncoding(uid)) + QStringLiteral(".ics");
+        // Paths are kept decoded; the network part encodes them. Identities made here hold no '/'.
+        return m_in.calendarPath + uid + QStringLiteral(".ics");
     }
 
     void upload(const SyncRecord &record, const QString &uid, const QString &href, const QString &ifMatch)

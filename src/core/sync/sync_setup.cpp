@@ -10,6 +10,16 @@
 
 namespace denovka {
 
+QString syncSetupPath(const DataFiles &files)
+{
+    return files.withExtension(QStringLiteral(".caldav"));
+}
+
+QString syncStatePath(const DataFiles &files)
+{
+    return files.withExtension(QStringLiteral(".caldav-state"));
+}
+
 std::optional<SyncSetup> loadSyncSetup(const QString &path, QString *error)
 {
     if (fileIsMissing(path)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/data_files.h"
+
 #include <QString>
 
 #include <optional>
@@ -21,6 +23,11 @@ struct SyncSetup
     bool configured() const { return !server.isEmpty() && !user.isEmpty(); }
     bool operator==(const SyncSetup &) const = default;
 };
+
+// The set-up and the state beside the data files: "denovka.caldav", "denovka.caldav-state". Only a
+// sync asks for them, so a start does not pay for the names.
+QString syncSetupPath(const DataFiles &files);
+QString syncStatePath(const DataFiles &files);
 
 // A missing file is no set-up; a damaged one gives nothing and the reason in `error`.
 std::optional<SyncSetup> loadSyncSetup(const QString &path, QString *error);

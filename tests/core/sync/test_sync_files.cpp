@@ -16,7 +16,7 @@ private slots:
     void stateRoundTrip()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("denovka.zyc"));
+        const QString path = dir.filePath(QStringLiteral("denovka.caldav-state"));
         SyncState state;
         state.calendarUrl = QStringLiteral("https://example.org/cal/");
         state.syncToken = QStringLiteral("http://radicale.org/ns/sync/1");
@@ -49,7 +49,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("denovka.zyc"));
+        const QString path = dir.filePath(QStringLiteral("denovka.caldav-state"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -76,7 +76,7 @@ private slots:
     void setupRoundTripHoldsNoPassword()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("denovka.zyk"));
+        const QString path = dir.filePath(QStringLiteral("denovka.caldav"));
         SyncSetup setup{QStringLiteral("https://example.org/"),
                         QStringLiteral("eva"),
                         QStringLiteral("https://example.org/eva/cal/"),

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/sync/sync_plan.h"
+#include "core/sync/sync_setup.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace denovka {
+
+struct SyncRequest
+{
+    SyncSetup setup;
+    QString password;
+    SyncState state;
+    QList<SyncRecord> local;
+    RecordContext context;
+};
+
+// What a sync gives back. Without `error` it ran to the end, or up to a write the server did not
+// finish, which `report.failed` counts. With `error` nothing was changed on the server and
+// nothing is to be written here, unless `writable` says that the state and records are to be
+// kept (a server that went away in the middle of the writes).
+struct SyncOutcome
+{
+    QString error;
+    bool writable = false;
+    bool localChanged = false;
+    QList<SyncRecord> local;
+    SyncState state;
+    SyncReport report;
+};
+
+struct CalendarInfo
+{
+    QString url;
+    QString name;
+};
+
+// The network part, which lives in a module loaded only when a sync runs or is set up; it shares
+// only this interface and plain data with the program. Each call blocks until it is done.
+class CalendarSyncClient
+{
+public:
+    virtual ~CalendarSyncClient() = default;
+    // The user's calendars, found from the server's address, or the Czech reason why not.
+    virtual std::variant<QList<CalendarInfo>, QString> discover(const SyncSetup &setup, const QString &password) = 0;
+    virtual SyncOutcome sync(const SyncRequest &request) = 0;
+};
+
+} // namespace denovka

@@ -1,0 +1,38 @@
+"""Another calendar client, as a phone would be: adds, edits and lists events with python-caldav.
+
+Usage: phone.py URL USER PASSWORD add UID SUMMARY YYYYMMDDTHHMMSS [RRULE]
+       phone.py URL USER PASSWORD rename SUMMARY NEW_SUMMARY
+       phone.py URL USER PASSWORD summaries
+"""
+import sys
+
+import caldav
+
+
+def main():
+    url, user, password, command, *args = sys.argv[1:]
+    client = caldav.DAVClient(url=url, username=user, password=password)
+    calendar = client.calendar(url=url)
+    if command == "add":
+        uid, summary, start = args[:3]
+        rule = f"RRULE:{args[3]}\r\n" if len(args) > 3 else ""
+        calendar.save_event(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\n"
+            f"UID:{uid}\r\nDTSTAMP:20270101T000000Z\r\nDTSTART;TZID=Europe/Prague:{start}\r\n"
+            f"DURATION:PT1H\r\n{rule}SUMMARY:{summary}\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"
+        )
+    elif command == "rename":
+        old, new = args
+        for event in calendar.events():
+            component = event.icalendar_component
+            if str(component.get("summary")) == old:
+                component["summary"] = new
+                event.save()
+                return
+        sys.exit(f"no event {old}")
+    elif command == "summaries":
+        for event in calendar.events():
+            print(event.icalendar_component.get("summary"))
+
+
+main()

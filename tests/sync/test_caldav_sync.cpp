@@ -1,0 +1,351 @@
+#include "core/records/record_files.h"
+#include "core/sync/sync_setup.h"
+#include "radicale_server.h"
+#include "sync/caldav_sync.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace denovka;
+
+namespace {
+
+const RecordContext context{SystemFormats::czech(), QDateTime(QDate(2027, 6, 15), QTime(12, 0, 0)),
+                            QStringLiteral("Europe/Prague")};
+
+SyncRecord task(const QString &name, const QString &text, const QString &when = QStringLiteral("20.6.2027"))
+{
+    return {RecordKind::Task, {name, text, when, QStringLiteral("8:30:00"), QStringLiteral("0")}};
+}
+
+SyncRecord anniversary(const QString &name, const QString &date)
+{
+    return {RecordKind::Anniversary, {name, name, date, QStringLiteral("0"), QStringLiteral("0")}};
+}
+
+SyncRecord plan(const QString &name, const QString &first, const QString &last)
+{
+    return {RecordKind::Plan, {name, name, first, last}};
+}
+
+// One Denovka data directory: its records and its sync state.
+struct Device
+{
+    QList<SyncRecord> local;
+    SyncState state;
+
+    SyncOutcome sync(const RadicaleServer &server, const QString &password = RadicaleServer::password())
+    {
+        SyncSetup setup;
+        setup.server = server.address();
+        setup.user = RadicaleServer::user();
+        setup.calendar = server.calendarUrl();
+        CaldavSync client;
+        SyncOutcome outcome = client.sync({setup, password, state, local, context});
+        if (outcome.writable) {
+            local = outcome.local;
+            state = outcome.state;
+        }
+        return outcome;
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (const SyncRecord &record : local) {
+            out.append(record.name() + u':' + record.fields.value(1));
+        }
+        out.sort();
+        return out;
+    }
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList phoneSummaries(const RadicaleServer &server)
+{
+    return sorted(server.phone({QStringLiteral("summaries")}).split(u'\n', Qt::SkipEmptyParts));
+}
+
+// A data directory with its own copy of the program, as an installation has it.
+struct ProgramDirectory
+{
+    QTemporaryDir dir;
+
+    bool install(const RadicaleServer &server)
+    {
+        const QString source = QStringLiteral(DENOVKA_PROGRAM_DIR);
+        for (const QString &name :
+             {QStringLiteral("denovka"), QStringLiteral("denovka_ical.so"), QStringLiteral("denovka_sync.so")}) {
+            if (!QFile::copy(source + u'/' + name, path(name))) {
+                return false;
+            }
+        }
+        QFile::setPermissions(path(QStringLiteral("denovka")), QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
+        SyncSetup setup;
+        setup.server = server.address();
+        setup.user = RadicaleServer::user();
+        QString error;
+        return saveSyncSetup(path(QStringLiteral("denovka.caldav")), setup, &error);
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // Exit code, standard output and error of `denovka --sync --password-stdin`.
+    std::tuple<int, QString, QString> sync(const QString &password) const
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        program.setProcessEnvironment(environment);
+        program.start(path(QStringLiteral("denovka")), {QStringLiteral("--sync"), QStringLiteral("--password-stdin")});
+        program.write((password + u'\n').toUtf8());
+        program.closeWriteChannel();
+        program.waitForFinished(120000);
+        return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+                QString::fromUtf8(program.readAllStandardError()).trimmed()};
+    }
+
+    QStringList taskNames() const
+    {
+        QStringList names;
+        for (const Upominka &task :
+             loadTaskFile(path(QStringLiteral("denovka.zyu")), SystemFormats::czech(), QDateTime::currentDateTime())
+                 .records) {
+            names.append(task.name);
+        }
+        names.sort();
+        return names;
+    }
+};
+
+} // namespace
+
+class TestCaldavSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_server = std::make_unique<RadicaleServer>();
+        QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+    }
+
+    void cleanup() { m_server.reset(); }
+
+    void discoveryFindsTheCalendar()
+    {
+        SyncSetup setup;
+        setup.server = m_server->address();
+        setup.user = RadicaleServer::user();
+        CaldavSync client;
+        const auto found = client.discover(setup, RadicaleServer::password());
+        QVERIFY(std::holds_alternative<QList<CalendarInfo>>(found));
+        const auto &calendars = std::get<QList<CalendarInfo>>(found);
+        QCOMPARE(calendars.size(), 1);
+        QCOMPARE(calendars[0].url, m_server->calendarUrl());
+    }
+
+    // Two data directories and a phone meet on one server and end with the same records.
+    void twoDirectoriesAndAPhone()
+    {
+        Device laptop;
+        laptop.local = {task(QStringLiteral("Lékař"), QStringLiteral("ráno")),
+                        anniversary(QStringLiteral("Eva"), QStringLiteral("3.5")),
+                        plan(QStringLiteral("Hory"), QStringLiteral("2.8.2027"), QStringLiteral("9.8.2027"))};
+        QCOMPARE(m_server->phone({QStringLiteral("add"), QStringLiteral("p1"), QStringLiteral("Kino"),
+                                  QStringLiteral("20270701T190000")}),
+                 QString());
+        SyncOutcome outcome = laptop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.sent, 3);
+        QCOMPARE(outcome.report.received, 1);
+        QCOMPARE(phoneSummaries(*m_server),
+                 (QStringList{QStringLiteral("Eva"), QStringLiteral("Hory"), QStringLiteral("Kino"),
+                              QStringLiteral("Lékař")}));
+
+        Device desktop;
+        outcome = desktop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(desktop.names(), laptop.names());
+
+        // Edits on every side: the laptop here, the phone there, the desktop deletes.
+        laptop.local[0].fields[1] = QStringLiteral("odpoledne");
+        QCOMPARE(m_server->phone({QStringLiteral("rename"), QStringLiteral("Kino"), QStringLiteral("Divadlo")}),
+                 QString());
+        desktop.local.removeIf([](const SyncRecord &record) { return record.name() == u"Hory"; });
+        for (Device *device : {&laptop, &desktop, &laptop}) {
+            outcome = device->sync(*m_server);
+            QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+            QVERIFY(outcome.report.conflicts.isEmpty());
+        }
+        QCOMPARE(laptop.names(), desktop.names());
+        QCOMPARE(
+            laptop.names(),
+            (QStringList{QStringLiteral("Divadlo:"), QStringLiteral("Eva:Eva"), QStringLiteral("Lékař:odpoledne")}));
+
+        // The same record changed on both: both versions stay on both.
+        laptop.local[0].fields[1] = QStringLiteral("zde");
+        const qsizetype row = desktop.names().indexOf(QStringLiteral("Lékař:odpoledne"));
+        QVERIFY(row >= 0);
+        for (SyncRecord &record : desktop.local) {
+            if (record.name() == u"Lékař") {
+                record.fields[1] = QStringLiteral("tam");
+            }
+        }
+        QVERIFY(desktop.sync(*m_server).error.isEmpty());
+        outcome = laptop.sync(*m_server);
+        QCOMPARE(outcome.report.conflicts, QStringList{QStringLiteral("Lékař")});
+        QVERIFY(desktop.sync(*m_server).error.isEmpty());
+        QCOMPARE(laptop.names(), desktop.names());
+        QVERIFY(laptop.names().contains(QStringLiteral("Lékař (kopie):zde")));
+        QVERIFY(laptop.names().contains(QStringLiteral("Lékař:tam")));
+
+        // Nothing changed: nothing sent, nothing received, nothing rewritten on the server.
+        const QByteArray before = m_server->storedEvents();
+        outcome = laptop.sync(*m_server);
+        QCOMPARE(outcome.report.sent + outcome.report.received, 0);
+        QVERIFY(!outcome.localChanged);
+        QCOMPARE(m_server->storedEvents(), before);
+    }
+
+    void unrepresentableEventLeftAlone()
+    {
+        QCOMPARE(m_server->phone({QStringLiteral("add"), QStringLiteral("w2"), QStringLiteral("Sudé týdny"),
+                                  QStringLiteral("20270701T190000"), QStringLiteral("FREQ=WEEKLY;INTERVAL=2")}),
+                 QString());
+        QCOMPARE(m_server->phone({QStringLiteral("add"), QStringLiteral("c5"), QStringLiteral("Pětkrát"),
+                                  QStringLiteral("20270701T190000"), QStringLiteral("FREQ=DAILY;COUNT=5")}),
+                 QString());
+        const QByteArray before = m_server->storedEvents();
+        Device laptop;
+        laptop.local = {task(QStringLiteral("Lékař"), QStringLiteral("ráno"))};
+        SyncOutcome outcome = laptop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.unsynced.size(), 2);
+        QCOMPARE(laptop.names(), QStringList{QStringLiteral("Lékař:ráno")});
+        QCOMPARE(m_server->storedEvents(QStringLiteral("denovka")), before);
+        QCOMPARE(phoneSummaries(*m_server),
+                 (QStringList{QStringLiteral("Lékař"), QStringLiteral("Pětkrát"), QStringLiteral("Sudé týdny")}));
+    }
+
+    void wrongPasswordChangesNothing()
+    {
+        Device laptop;
+        laptop.local = {task(QStringLiteral("Lékař"), QStringLiteral("ráno"))};
+        const SyncOutcome outcome = laptop.sync(*m_server, QStringLiteral("spatne"));
+        QCOMPARE(outcome.error, QStringLiteral("Server odmítl přihlášení: zkontrolujte jméno uživatele a heslo."));
+        QVERIFY(!outcome.writable);
+        QVERIFY(laptop.state.entries.isEmpty());
+        QVERIFY(phoneSummaries(*m_server).isEmpty());
+    }
+
+    // A server gone before the writes: nothing is applied here and nothing lost; the next sync,
+    // with the server back, completes.
+    void serverDownThenBack()
+    {
+        Device laptop;
+        laptop.local = {task(QStringLiteral("Lékař"), QStringLiteral("ráno"))};
+        QVERIFY(laptop.sync(*m_server).error.isEmpty());
+        laptop.local.append(task(QStringLiteral("Zubař"), QStringLiteral("v poledne")));
+        const SyncState before = laptop.state;
+        m_server->stop();
+        const SyncOutcome down = laptop.sync(*m_server);
+        QVERIFY(down.error.startsWith(QStringLiteral("Server 127.0.0.1 není dostupný")));
+        QVERIFY(!down.writable);
+        QCOMPARE(laptop.state, before);
+        QVERIFY(m_server->startAgain());
+        const SyncOutcome back = laptop.sync(*m_server);
+        QVERIFY2(back.error.isEmpty(), qPrintable(back.error));
+        QCOMPARE(back.report.sent, 1);
+        QCOMPARE(phoneSummaries(*m_server), (QStringList{QStringLiteral("Lékař"), QStringLiteral("Zubař")}));
+    }
+
+    void thousandRecords()
+    {
+        Device laptop;
+        for (int i = 0; i < 1000; ++i) {
+            laptop.local.append(task(QStringLiteral("Úkol %1").arg(i), QStringLiteral("text %1").arg(i)));
+        }
+        SyncOutcome outcome = laptop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.sent, 1000);
+        Device desktop;
+        outcome = desktop.sync(*m_server);
+        QCOMPARE(outcome.report.received, 1000);
+        QCOMPARE(desktop.names(), laptop.names());
+        outcome = laptop.sync(*m_server);
+        QCOMPARE(outcome.report.sent + outcome.report.received, 0);
+    }
+
+    // The command line: a wrong password changes nothing and says why; the right one syncs two
+    // directories; a damaged state is kept aside and the next sync doubles nothing.
+    void commandLine()
+    {
+        ProgramDirectory laptop;
+        ProgramDirectory desktop;
+        QVERIFY(laptop.install(*m_server));
+        QVERIFY(desktop.install(*m_server));
+        QString error;
+        QVERIFY(saveTaskFile(laptop.path(QStringLiteral("denovka.zyu")),
+                             {{QStringLiteral("Lékař"), QStringLiteral("ráno"), QStringLiteral("20.6.2037"),
+                               QStringLiteral("8:30:00"), QStringLiteral("0")}},
+                             &error));
+
+        auto [code, out, errors] = laptop.sync(QStringLiteral("spatne"));
+        QCOMPARE(code, 1);
+        QCOMPARE(errors, QStringLiteral("Server odmítl přihlášení: zkontrolujte jméno uživatele a heslo."));
+        QVERIFY(!QFile::exists(laptop.path(QStringLiteral("denovka.caldav-state"))));
+        QVERIFY(phoneSummaries(*m_server).isEmpty());
+
+        std::tie(code, out, errors) = laptop.sync(RadicaleServer::password());
+        QCOMPARE(code, 0);
+        QCOMPARE(out, QStringLiteral("Synchronizováno: odesláno 1, přijato 0, smazáno zde 0, smazáno na serveru 0."));
+        std::tie(code, out, errors) = desktop.sync(RadicaleServer::password());
+        QCOMPARE(code, 0);
+        QCOMPARE(desktop.taskNames(), QStringList{QStringLiteral("Lékař")});
+
+        // No file of ours holds the password.
+        for (const ProgramDirectory *directory : {&laptop, &desktop}) {
+            for (const QString &name : QDir(directory->dir.path()).entryList(QDir::Files)) {
+                QFile file(directory->path(name));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY2(!file.readAll().contains(RadicaleServer::password().toUtf8()), qPrintable(name));
+            }
+        }
+
+        QFile state(desktop.path(QStringLiteral("denovka.caldav-state")));
+        QVERIFY(state.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        state.write("{damaged");
+        state.close();
+        std::tie(code, out, errors) = desktop.sync(RadicaleServer::password());
+        QCOMPARE(code, 0);
+        QVERIFY(errors.contains(QStringLiteral("denovka.caldav-state.damaged-")));
+        QCOMPARE(desktop.taskNames(), QStringList{QStringLiteral("Lékař")});
+        QCOMPARE(phoneSummaries(*m_server), QStringList{QStringLiteral("Lékař")});
+    }
+
+    void commandLineWithoutSetUp()
+    {
+        ProgramDirectory directory;
+        QVERIFY(directory.install(*m_server));
+        QVERIFY(QFile::remove(directory.path(QStringLiteral("denovka.caldav"))));
+        const auto [code, out, errors] = directory.sync(RadicaleServer::password());
+        QCOMPARE(code, 2);
+        QVERIFY(errors.startsWith(QStringLiteral("Synchronizace s kalendářem není nastavena")));
+    }
+
+private:
+    std::unique_ptr<RadicaleServer> m_server;
+};
+
+QTEST_GUILESS_MAIN(TestCaldavSync)
+#include "test_caldav_sync.moc"
