@@ -23,7 +23,7 @@ scripts/install_packages.sh libbenchmark-dev libx11-dev valgrind >&2
 
 log "building in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target denovka denovka_bench make_data_set denovka_floor window_probe >&2
+cmake --build "$build" --target denovka denovka_ical denovka_sync denovka_bench make_data_set denovka_floor window_probe >&2
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -202,6 +202,10 @@ row "schedule of four days, 10,000 tasks" "$(in_process schedule_tasks)" ms 5 -
 row "schedule window, a day on (grid repainted)" "$(in_process schedule_window_step)" ms 5 -
 row "calendar marks of a month (all three)" "$(in_process calendar_marks)" ms 5 -
 row "calendar window, another month shown" "$(in_process calendar_month_change)" ms 5 -
+log "a sync of the data set with nothing changed (log: $logs/sync.txt)"
+: >"$logs/sync.txt"
+row "denovka --sync of the data set, nothing changed (local Radicale)" \
+    "$(bench/sync_unchanged.sh "$build/bin" "$work/data_set" "$work/sync" "$logs/sync.txt")" ms 1000 -
 floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
 floor_cpu=$(median floor_idle idle_cpu_s)
