@@ -28,9 +28,11 @@ int nestingDepth(QByteArrayView bytes)
     qsizetype lineStart = 0;
     QByteArray logical;
     const auto endLogical = [&] {
-        if (logical.startsWith("BEGIN:") || logical.startsWith("begin:")) {
+        // Names are case-insensitive.
+        const QByteArray name = logical.toUpper();
+        if (name.startsWith("BEGIN:")) {
             deepest = std::max(deepest, ++depth);
-        } else if (logical.startsWith("END:") || logical.startsWith("end:")) {
+        } else if (name.startsWith("END:")) {
             --depth;
         }
         logical.clear();

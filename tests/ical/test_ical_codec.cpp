@@ -374,7 +374,7 @@ void TestIcalCodec::hostileFiles_data()
     QTest::newRow("deep nesting") << calendar(deep)
                                   << QStringLiteral("Soubor má příliš hluboko vnořené části; nic nebylo načteno.");
     QTest::newRow("deep nesting hidden by folding")
-        << calendar(QByteArray("BEG\r\n IN:VEVENT\r\n").repeated(50))
+        << calendar(QByteArray("BEG\r\n In:vevent\r\n").repeated(50))
         << QStringLiteral("Soubor má příliš hluboko vnořené části; nic nebylo načteno.");
     QTest::newRow("50 MB") << calendar(eventWith("DTSTART:20270101T100000\r\n").repeated(50 * 1024 * 1024 / 80))
                            << QStringLiteral("Soubor je příliš velký (více než 32 MB); nic nebylo načteno.");
