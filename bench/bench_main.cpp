@@ -5,6 +5,7 @@
 // `--results=<file>` writes one "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
 
 #include "bench/bench_alert_engine.h"
+#include "bench/bench_announcements.h"
 #include "bench/bench_calendar.h"
 #include "bench/bench_files.h"
 #include "bench/bench_panels.h"
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
     const denovka::bench::ScheduleBenchmarks schedule;
     const denovka::bench::CalendarBenchmarks calendar;
     const denovka::bench::CalendarWindowBenchmarks calendarWindow;
+    const denovka::bench::AnnouncementBenchmarks announcements;
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;

@@ -193,6 +193,8 @@ row "alert engine, 10,000 tasks due in one second" "$(in_process engine_all_task
 row "alert engine, 3-day gap over 10,000 tasks" "$(in_process engine_three_day_gap)" ms "" -
 row "RSS after 10,000 announcements at distinct seconds, above idle" \
     "$(in_process engine_announcements_rss/growth_mb)" MB 1 -
+row "the same, whole window (sound, alert panel, ledger written)" \
+    "$(in_process window_announcements_rss/growth_mb)" MB 1 -
 row "countdown of 10,000 anniversaries" "$(in_process countdown_anniversaries)" ms 5 -
 row "running plans of 1,000" "$(in_process running_plans)" ms 5 -
 row "refresh of both panels in the window" "$(in_process panels_refresh)" ms 5 -
