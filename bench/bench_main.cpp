@@ -1,13 +1,15 @@
-// The in-process benchmarks: loading and saving the data set's files, one tick of the main window
-// over 10,000 tasks, the alert engine alone over them, the refresh of the anniversary and plan
-// panels and the first showing of their tabs, the task schedule's four days, the calendar's marks of
-// a month and the open calendar moving to another month. Besides the usual console table,
-// `--results=<file>` writes one "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
+// The in-process benchmarks: loading and saving the data set's files, its export to iCalendar and
+// the import of that file, one tick of the main window over 10,000 tasks, the alert engine alone
+// over them, the refresh of the anniversary and plan panels and the first showing of their tabs,
+// the task schedule's four days, the calendar's marks of a month and the open calendar moving to
+// another month. Besides the usual console table, `--results=<file>` writes one
+// "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
 
 #include "bench/bench_alert_engine.h"
 #include "bench/bench_announcements.h"
 #include "bench/bench_calendar.h"
 #include "bench/bench_files.h"
+#include "bench/bench_ical.h"
 #include "bench/bench_panels.h"
 #include "bench/bench_schedule.h"
 #include "bench/bench_tick.h"
@@ -88,6 +90,7 @@ int main(int argc, char *argv[])
     QApplication app(qtCount, argv);
 
     const denovka::bench::FileBenchmarks files;
+    const denovka::bench::IcalBenchmarks ical;
     const denovka::bench::TickBenchmarks tick;
     const denovka::bench::PanelBenchmarks panels;
     const denovka::bench::AlertEngineBenchmarks engine;

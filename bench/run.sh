@@ -181,6 +181,8 @@ row "save 10,000 tasks (atomic)" "$(in_process save_tasks)" ms 20 -
 row "save 10,000 anniversaries (atomic)" "$(in_process save_anniversaries)" ms "" -
 row "save 1,000 plans (atomic)" "$(in_process save_plans)" ms "" -
 row "save 1,000 notes (atomic)" "$(in_process save_notes)" ms "" -
+row "export of the data set to iCalendar" "$(in_process ical_export)" ms 500 -
+row "import of that iCalendar file" "$(in_process ical_import)" ms 500 -
 row "tick, 10,000 tasks: median" "$(in_process tick/median_ms)" ms 1 -
 row "tick, 10,000 tasks: 99th percentile" "$(in_process tick/p99_ms)" ms "" -
 row "tick, 10,000 tasks: slowest" "$(in_process tick/max_ms)" ms "" -

@@ -47,6 +47,16 @@ RecordChange RecordStore::placeByName(QList<Record> &records, int row, RecordCha
     return {kind, kind == RecordChange::Kind::Appended ? newRow : row, newRow};
 }
 
+template<class Record>
+RecordChange RecordStore::appendAll(QList<Record> &records, const QList<Record> &added)
+{
+    records.append(added);
+    if (m_orderHolds == 0) {
+        sortByName(records, m_nameOrder);
+    }
+    return {RecordChange::Kind::Reloaded, -1, -1};
+}
+
 // Every list is put in order, also one the pass left as it was: a pass whose options menu was used
 // re-sorts even where it changed nothing.
 void RecordStore::releaseOrder()
@@ -85,6 +95,13 @@ void RecordStore::appendTask(const Upominka &task)
     m_tasks.append(task);
     taskListEdited();
     emit tasksChanged(placeByName(m_tasks, int(m_tasks.size()) - 1, RecordChange::Kind::Appended));
+}
+
+void RecordStore::appendTasks(const TaskList &tasks)
+{
+    const RecordChange change = appendAll(m_tasks, tasks);
+    taskListEdited();
+    emit tasksChanged(change);
 }
 
 void RecordStore::replaceTask(int row, const Upominka &task)
@@ -143,6 +160,13 @@ void RecordStore::appendAnniversary(const RVyroci &anniversary)
         placeByName(m_anniversaries, int(m_anniversaries.size()) - 1, RecordChange::Kind::Appended));
 }
 
+void RecordStore::appendAnniversaries(const AnniversaryList &anniversaries)
+{
+    const RecordChange change = appendAll(m_anniversaries, anniversaries);
+    m_anniversariesUnsaved = true;
+    emit anniversariesChanged(change);
+}
+
 void RecordStore::replaceAnniversary(int row, const RVyroci &anniversary)
 {
     m_anniversaries[row] = anniversary;
@@ -169,6 +193,13 @@ void RecordStore::appendPlan(const RPlan &plan)
     m_plans.append(plan);
     m_plansUnsaved = true;
     emit plansChanged(placeByName(m_plans, int(m_plans.size()) - 1, RecordChange::Kind::Appended));
+}
+
+void RecordStore::appendPlans(const PlanList &plans)
+{
+    const RecordChange change = appendAll(m_plans, plans);
+    m_plansUnsaved = true;
+    emit plansChanged(change);
 }
 
 void RecordStore::replacePlan(int row, const RPlan &plan)

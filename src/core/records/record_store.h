@@ -73,6 +73,8 @@ public:
 
     void setTasks(TaskList tasks);
     void appendTask(const Upominka &task);
+    // Several at once (an import): the list is put in order once and announced once.
+    void appendTasks(const TaskList &tasks);
     void replaceTask(int row, const Upominka &task);
     void removeTask(int row);
     // Changes one task in place; the lookup by time is kept when its time stays.
@@ -82,11 +84,13 @@ public:
 
     void setAnniversaries(AnniversaryList anniversaries);
     void appendAnniversary(const RVyroci &anniversary);
+    void appendAnniversaries(const AnniversaryList &anniversaries);
     void replaceAnniversary(int row, const RVyroci &anniversary);
     void removeAnniversary(int row);
 
     void setPlans(PlanList plans);
     void appendPlan(const RPlan &plan);
+    void appendPlans(const PlanList &plans);
     void replacePlan(int row, const RPlan &plan);
     void removePlan(int row);
 
@@ -132,6 +136,8 @@ private:
     // rewritten, moves to its place by name, or the whole list is sorted when it was out of order.
     template<class Record>
     RecordChange placeByName(QList<Record> &records, int row, RecordChange::Kind kind);
+    template<class Record>
+    RecordChange appendAll(QList<Record> &records, const QList<Record> &added);
     void releaseOrder();
     void taskListEdited();
     RecordLoadReport report(const QString &path, const QString &message, const QStringList &warnings,

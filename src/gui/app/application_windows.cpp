@@ -11,6 +11,7 @@
 #include "gui/help/about_box.h"
 #include "gui/help/help_menu.h"
 #include "gui/help/help_window.h"
+#include "gui/ical/calendar_exchange_menu.h"
 #include "gui/notes/edit_note_dialog.h"
 #include "gui/notes/new_note_dialog.h"
 #include "gui/plans/edit_plan_dialog.h"
@@ -30,6 +31,7 @@
 #include "gui/tasks/task_info_window.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace denovka {
 
@@ -41,6 +43,8 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     nameSearchWindow = new TForm_jmena(main, main->nameDays(), main->nameDayFileChoice(), main->today(), *main);
     calendarWindow = new TForm2(main, main->records(), main->settings(), *main,
                                 {main->today(), main->nameDays(), main->nameDayFileChoice()}, services);
+    new CalendarExchangeMenu(main, main->menu(), main->records(), *main, main->nameDays(), services,
+                             QFileInfo(executablePath).absolutePath());
     helpWindow = new Thelp(main, services.shell, *main);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
