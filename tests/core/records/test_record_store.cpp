@@ -144,6 +144,10 @@ void TestRecordStore::eachChangeIsAnnouncedOnceInOrder_data()
     // Loading keeps the file's order.
     QTest::newRow("load") << abc << u"load"_s << QStringList{"Eva", "Adam"} << int(Change::Reloaded) << -1 << -1;
     QTest::newRow("set") << abc << u"set"_s << QStringList{"Eva", "Adam"} << int(Change::Reloaded) << -1 << -1;
+    // Several at once (an import): put in order once, announced once.
+    QTest::newRow("append several") << abc << u"append-all Zora Bohdan"_s
+                                    << QStringList{"Adam", "Bohdan", "Cyril", "Eva", "Zora"} << int(Change::Reloaded)
+                                    << -1 << -1;
 }
 
 void TestRecordStore::eachChangeIsAnnouncedOnceInOrder()
@@ -176,6 +180,12 @@ void TestRecordStore::eachChangeIsAnnouncedOnceInOrder()
     const QStringList words = change.split(u' ');
     if (words[0] == u"append") {
         store.appendAnniversary(anniversaryNamed(words[1]));
+    } else if (words[0] == u"append-all") {
+        AnniversaryList added;
+        for (const QString &name : words.mid(1)) {
+            added.append(anniversaryNamed(name));
+        }
+        store.appendAnniversaries(added);
     } else if (words[0] == u"replace") {
         store.replaceAnniversary(words[1].toInt(), anniversaryNamed(words[2]));
     } else if (words[0] == u"remove") {
