@@ -20,6 +20,7 @@ struct RecordLoad
     QString message;
     QStringList warnings; // shown one by one, the load goes on
     QString error;
+    bool repaired = false; // records were mended as they were read: the file is to get them back
 };
 
 struct NotesLoad

@@ -151,7 +151,7 @@ RecordLoadReport RecordStore::report(const QString &path, const QString &message
     return RecordLoadReport{path, warnings, message, error};
 }
 
-// A loaded list is what its file holds: nothing of it is unsaved.
+// A loaded list is what its file holds: nothing of it is unsaved, but plans mended as they were read.
 RecordLoadReport RecordStore::nacist_up(RecordLoad<Upominka> load)
 {
     m_tasks = std::move(load.records);
@@ -170,7 +170,7 @@ RecordLoadReport RecordStore::nacist_vyr(RecordLoad<RVyroci> load)
 RecordLoadReport RecordStore::nacist_plan(RecordLoad<RPlan> load)
 {
     m_plans = std::move(load.records);
-    m_plansUnsaved = false;
+    m_plansUnsaved = load.repaired;
     return report(m_files.plans, load.message, load.warnings, load.error);
 }
 

@@ -60,6 +60,7 @@ public:
 
 private:
     void loadUserSkins();
+    void writeBackRepairedPlans();
     void applySettingsCheck();
 
     RecordStore &m_records;
