@@ -130,6 +130,10 @@ void StartUpPass::applySettingsCheck()
     SettingsCheck check = checkSettings(m_settings.lines(), context);
     if (check.fatal()) {
         check.messages[check.closingMessage] += u'\n' + m_settings.setAsideAsFound(m_services.clock.now());
+    } else if (!check.messages.isEmpty()) {
+        // The repaired lines reach the file with the next recording of the last-run moment; what
+        // was found is kept beside it first, and the last message says where.
+        check.messages.last() += u'\n' + m_settings.keepCopyAsFound(m_services.clock.now());
     }
     for (const QString &message : check.messages) {
         m_services.prompter.inform(message);

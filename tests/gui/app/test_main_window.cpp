@@ -274,11 +274,23 @@ void TestMainWindow::settingsRepairsReachTheMenuAndClock()
     env.settingsFile(QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59)))
         .set(line - 1, value)
         .write(env.dataFile(".ini"));
+    const QByteArray found = readBytes(env.dataFile(".ini"));
 
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
     window.show();
-    QCOMPARE(env.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{"Soubor denovka.ini" + message});
+    // What the check repairs reaches the file at the start's end, what was found kept beside it.
+    const QString kept = env.dataFile(".ini.damaged-20261222-100000");
+    QCOMPARE(env.prompter.texts(),
+             message.isEmpty()
+                 ? QStringList()
+                 : QStringList{"Soubor denovka.ini" + message +
+                               "\nPoškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."});
+    QCOMPARE(QFileInfo::exists(kept), !message.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(readBytes(kept), found);
+        QVERIFY(readBytes(env.dataFile(".ini")) != found);
+    }
     QCOMPARE(action(window, "traybar")->isChecked(), tray);
     QCOMPARE(action(window, "minimalizovat")->isChecked(), minimise);
     QVERIFY(action(window, style.toLatin1().constData())->isChecked());

@@ -251,7 +251,8 @@ void TestMainWindowSkins::userSlotNamingAnExistingSkinSurvivesTheStart()
 {
     Program program({{SettingsLine::user_skin_1, "1"}, {SettingsLine::user_skin_2, "5"}});
     QCOMPARE(program.env.prompter.texts(),
-             QStringList({"Soubor denovka.ini je poškozen. Druhý uživatelský skin není nastaven!"}));
+             QStringList({"Soubor denovka.ini je poškozen. Druhý uživatelský skin není nastaven!\n"
+                          "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."}));
     const SettingsStore &settings = program.window().settings();
     QCOMPARE(settings.getpole_lb3(SettingsLine::user_skin_1), QString("1"));
     QCOMPARE(settings.getpole_lb3(SettingsLine::user_skin_2), QString("-1"));
