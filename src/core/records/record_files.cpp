@@ -163,16 +163,8 @@ RecordLoad<RPlan> loadPlanFile(const QString &path, const SystemFormats &formats
         loadRecordFile(path, planFields, now, [&formats, today](RPlan &plan, QStringList &warnings) {
             return checkPlan(plan, formats, today, warnings);
         });
-    if (load.warnings.isEmpty() || load.damaged || !load.error.isEmpty()) {
-        return load;
-    }
-    // The repaired plans are written back at once, so that their warnings show at one start only;
-    // what was found stays beside the file. A file that could not be kept aside is not replaced.
-    load.warnings.last() += u'\n' + setDamagedFileAside(path, now);
-    QString error;
-    if (!QFileInfo::exists(path) && !savePlanFile(path, load.records, &error)) {
-        load.error = QStringLiteral("Soubor ") + QFileInfo(path).fileName() + QStringLiteral(" nelze uložit: ") + error;
-    }
+    // Written back by the program once it knows it may write, what was found kept aside.
+    load.repaired = !load.warnings.isEmpty() && !load.damaged && load.error.isEmpty();
     return load;
 }
 

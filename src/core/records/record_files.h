@@ -22,6 +22,7 @@ struct RecordLoad
     QStringList warnings; // shown one by one, the load goes on
     QString error;
     bool notCreated = false;
+    bool repaired = false; // records were mended as they were read: the file is to get them back
 };
 
 struct NotesLoad

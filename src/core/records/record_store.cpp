@@ -233,7 +233,7 @@ RecordLoadReport RecordStore::report(const QString &path, const QString &message
     return RecordLoadReport{path, warnings, message, error, notCreated};
 }
 
-// A loaded list is what its file holds: nothing of it is unsaved.
+// A loaded list is what its file holds: nothing of it is unsaved, but plans mended as they were read.
 RecordLoadReport RecordStore::nacist_up(RecordLoad<Upominka> load)
 {
     m_tasks = std::move(load.records);
@@ -254,7 +254,7 @@ RecordLoadReport RecordStore::nacist_vyr(RecordLoad<RVyroci> load)
 RecordLoadReport RecordStore::nacist_plan(RecordLoad<RPlan> load)
 {
     m_plans = std::move(load.records);
-    m_plansUnsaved = false;
+    m_plansUnsaved = load.repaired;
     emit plansChanged({RecordChange::Kind::Reloaded, -1, -1});
     return report(m_files.plans, load.message, load.warnings, load.error, load.notCreated);
 }

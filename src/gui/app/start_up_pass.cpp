@@ -52,6 +52,25 @@ void StartUpPass::ini_nacti()
     }
 }
 
+void StartUpPass::writeBackRepairedPlans()
+{
+    // Plans mended as their file was read go back to it once, so that their warnings show at one
+    // start only; what was found is kept aside first, and nothing is written while saving is off.
+    if (!m_records.plansUnsaved() || m_records.noSave()) {
+        return;
+    }
+    const QString &path = m_records.files().plans;
+    QString note = setDamagedFileAside(path, m_startMoment);
+    // A file that could not be kept aside is not replaced.
+    if (!QFileInfo::exists(path)) {
+        const RecordSave save = m_records.ulozit_plan();
+        if (save.failed()) {
+            note += QStringLiteral("\nSoubor %1 nelze uložit: %2").arg(QFileInfo(path).fileName(), save.error);
+        }
+    }
+    m_services.prompter.inform(note);
+}
+
 void StartUpPass::run()
 {
     m_startMoment = m_services.clock.now();
@@ -66,6 +85,7 @@ void StartUpPass::run()
     if (m_settingsDamaged || m_commands.ending()) {
         return;
     }
+    writeBackRepairedPlans();
     // Defaults in place of a file that could not be read need no check, and give no last-run moment.
     if (!m_settings.unusable()) {
         applySettingsCheck();
@@ -110,6 +130,10 @@ void StartUpPass::applySettingsCheck()
     SettingsCheck check = checkSettings(m_settings.lines(), context);
     if (check.fatal()) {
         check.messages[check.closingMessage] += u'\n' + m_settings.setAsideAsFound(m_services.clock.now());
+    } else if (!check.messages.isEmpty()) {
+        // The repaired lines reach the file with the next recording of the last-run moment; what
+        // was found is kept beside it first, and the last message says where.
+        check.messages.last() += u'\n' + m_settings.keepCopyAsFound(m_services.clock.now());
     }
     for (const QString &message : check.messages) {
         m_services.prompter.inform(message);

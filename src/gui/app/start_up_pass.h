@@ -58,6 +58,7 @@ public:
 
 private:
     void loadUserSkins();
+    void writeBackRepairedPlans();
     void applySettingsCheck();
 
     RecordStore &m_records;

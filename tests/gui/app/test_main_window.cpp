@@ -1,3 +1,7 @@
+#include "core/calendar/day_texts.h"
+#include "core/calendar/name_day_file.h"
+#include "core/calendar/name_day_search.h"
+#include "core/skins/built_in_skins.h"
 #include "core/text/access_keys.h"
 #include "core/text/windows1250.h"
 #include "gui/app/application_windows.h"
@@ -66,6 +70,7 @@ private slots:
     void datePanelShowsTodayAndTomorrow();
     void datePanelTextFitsItsLabel_data();
     void datePanelTextFitsItsLabel();
+    void datePanelFitsTheLongestDaysOfTheCzechFile();
     void datePanelFollowsTheDayWithoutAMidnightTick();
     void secondFiftyNineRecordsTheLastRunMoment();
     void clickingTheDatePanelOpensTheCalendar();
@@ -279,11 +284,23 @@ void TestMainWindow::settingsRepairsReachTheMenuAndClock()
     env.settingsFile(QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59)))
         .set(line - 1, value)
         .write(env.dataFile(".ini"));
+    const QByteArray found = readBytes(env.dataFile(".ini"));
 
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
     window.show();
-    QCOMPARE(env.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{"Soubor denovka.ini" + message});
+    // What the check repairs reaches the file at the start's end, what was found kept beside it.
+    const QString kept = env.dataFile(".ini.damaged-20261222-100000");
+    QCOMPARE(env.prompter.texts(),
+             message.isEmpty()
+                 ? QStringList()
+                 : QStringList{"Soubor denovka.ini" + message +
+                               "\nPoškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."});
+    QCOMPARE(QFileInfo::exists(kept), !message.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(readBytes(kept), found);
+        QVERIFY(readBytes(env.dataFile(".ini")) != found);
+    }
     QCOMPARE(action(window, "traybar")->isChecked(), tray);
     QCOMPARE(action(window, "minimalizovat")->isChecked(), minimise);
     QVERIFY(action(window, style.toLatin1().constData())->isChecked());
@@ -378,6 +395,59 @@ void TestMainWindow::datePanelTextFitsItsLabel()
     // A cut text shows whole in the hint, before the language.
     QCOMPARE(label->toolTip().startsWith("Dnes je čtvrtek 31.12.2026, svátek má Silvestr, zítra slavíme "), cut);
     QVERIFY(label->toolTip().endsWith("Aktivní je Čeština"));
+}
+
+// The real name-day file: 31.12 and the day of a year with the longest text, Easter holidays
+// included, in every skin; each shows whole or is cut at a word with "..." and shows whole in the hint.
+void TestMainWindow::datePanelFitsTheLongestDaysOfTheCzechFile()
+{
+    const std::optional<NameDayFile> calendar = readNameDayFile(DENOVKA_CZECH_ZYK);
+    QVERIFY(calendar);
+    const SystemFormats formats = SystemFormats::czech();
+    const auto panelText = [&](const QDate &day) {
+        const QDate tomorrow = day.addDays(1);
+        return datePanelText(dayTexts(nameDayFragmentForDay(*calendar, dayKey(day), day.year()),
+                                      nameDayFragmentForDay(*calendar, dayKey(tomorrow), tomorrow.year()), day,
+                                      formats));
+    };
+    QDate longest;
+    qsizetype longestSize = 0;
+    for (QDate day(2027, 1, 1); day.year() == 2027; day = day.addDays(1)) {
+        const qsizetype size = panelText(day).size();
+        if (size > longestSize) {
+            longest = day;
+            longestSize = size;
+        }
+    }
+    for (const QDate &day : {QDate(2026, 12, 31), longest}) {
+        const QString text = panelText(day);
+        for (const BuiltInSkinInfo &skin : builtInSkins()) {
+            test::TestEnvironment env;
+            QFile::remove(env.directory.filePath("czech.zyk"));
+            QVERIFY(QFile::copy(DENOVKA_CZECH_ZYK, env.directory.filePath("czech.zyk")));
+            env.clock.set(QDateTime(day, QTime(10, 0, 0)));
+            ApplicationWindows windows(env.services, env.executable());
+            TForm1 &window = windows.mainWindow();
+            window.show();
+            window.findChild<QAction *>(skin.menuItem.toString())->trigger();
+            window.Timer1Timer();
+
+            const auto *label = window.findChild<QLabel *>("Label13");
+            const QString where = day.toString("d.M.yyyy ") + skin.caption.toString();
+            const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
+                                                                   Qt::TextWordWrap | Qt::AlignCenter, label->text());
+            QVERIFY2(needed.height() <= label->height(), qPrintable(where));
+            QVERIFY2(label->font().pointSize() >= 7, qPrintable(where));
+            // The last day of the year always shows whole.
+            if (day.month() == 12) {
+                QCOMPARE(label->text(), text);
+            } else if (label->text() != text) {
+                QVERIFY2(label->text().endsWith("..."), qPrintable(where));
+                QVERIFY2(text.startsWith(label->text().chopped(3) + u' '), qPrintable(where));
+                QVERIFY2(label->toolTip().startsWith(text + u'\n'), qPrintable(where));
+            }
+        }
+    }
 }
 
 void TestMainWindow::datePanelFollowsTheDayWithoutAMidnightTick()

@@ -49,6 +49,8 @@ private slots:
     void damagedRecordFileIsKeptAsideAndEndsTheProgram();
     void unreadableRecordFileIsNeverWrittenOver();
     void damagedSettingsFileClosesAndOnlyNotesAreWritten();
+    void repairedPlansAreWrittenBackOnlyWhileSavingIsOn_data();
+    void repairedPlansAreWrittenBackOnlyWhileSavingIsOn();
     void unparsableLastRunDateClosesAfterSavingEverything();
     void failedWriteIsReportedAndTheListKept();
     void writersBringTheirTabToTheFront();
@@ -204,6 +206,55 @@ void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
     window.ulozit_up();
     QCOMPARE(currentTab(window), 3);
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
+}
+
+void TestMainWindowFiles::repairedPlansAreWrittenBackOnlyWhileSavingIsOn_data()
+{
+    QTest::addColumn<bool>("settingsDamaged");
+    QTest::addColumn<bool>("notesUnreadable");
+    QTest::newRow("saving on") << false << false;
+    QTest::newRow("damaged settings file") << true << false;
+    QTest::newRow("unreadable notes file") << false << true;
+}
+
+void TestMainWindowFiles::repairedPlansAreWrittenBackOnlyWhileSavingIsOn()
+{
+    QFETCH(bool, settingsDamaged);
+    QFETCH(bool, notesUnreadable);
+    test::TestEnvironment env;
+    writeBytes(env.dataFile(".ini"),
+               validSettings(env).bytes(settingsDamaged ? settingsLineCount - 1 : settingsLineCount));
+    if (notesUnreadable) {
+        QVERIFY(QDir().mkdir(env.dataFile(".zyo")));
+    }
+    const QByteArray reversed("Chata\r\nv\xFDlet\r\n30.12.2026\r\n24.12.2026\r\n");
+    writeBytes(env.dataFile(".zyp"), reversed);
+    const QString kept = env.dataFile(".zyp.damaged-20261222-100000");
+    const QString warning = "V plánu Chata jsou špatně nastavena data (první datum je pozdější než první). První datum "
+                            "bude uvedeno i jako poslední.";
+
+    {
+        TForm1 window(env.services, env.executable());
+        window.show();
+        QVERIFY(env.prompter.texts().contains(warning));
+        if (settingsDamaged || notesUnreadable) {
+            QVERIFY(window.records().noSave());
+            QCOMPARE(readBytes(env.dataFile(".zyp")), reversed);
+            QVERIFY(!QFileInfo::exists(kept));
+            return;
+        }
+        QVERIFY(
+            env.prompter.texts().contains("Poškozený soubor byl uschován jako denovka.zyp.damaged-20261222-100000."));
+        QCOMPARE(readBytes(kept), reversed);
+        QCOMPARE(readBytes(env.dataFile(".zyp")), QByteArray("Chata\r\nv\xFDlet\r\n30.12.2026\r\n30.12.2026\r\n"));
+        QVERIFY(!window.records().plansUnsaved());
+        QCOMPARE(currentTab(window), 0);
+    }
+    // The next start finds nothing to repair.
+    env.prompter.clear();
+    TForm1 window(env.services, env.executable());
+    window.show();
+    QVERIFY(!env.prompter.texts().contains(warning));
 }
 
 void TestMainWindowFiles::unparsableLastRunDateClosesAfterSavingEverything()

@@ -2,6 +2,7 @@
 #include "gui/anniversaries/anniversary_info_window.h"
 #include "gui/app/application_windows.h"
 #include "gui/tasks/task_info_window.h"
+#include "support/cut_labels.h"
 #include "support/modal_sequence.h"
 #include "support/test_environment.h"
 #include "support/widget_drivers.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace denovka;
+using test::cutFault;
 
 namespace {
 
@@ -175,8 +177,8 @@ void TestInfoWindows::longTextIsCutAtTheMark()
     program.showTask(0, [&](QWidget *window) {
         QLabel *text = label(window, "Label5");
         QLabel *mark = label(window, "tecky1c");
-        QVERIFY(mark->isVisible());
-        QCOMPARE(text->x() + text->width(), mark->x());
+        const QString fault = cutFault(text, mark, longText);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(text->toolTip(), longText);
         QCOMPARE(mark->toolTip(), longText);
         QCOMPARE(label(window, "Label4")->toolTip(), longText);

@@ -1,6 +1,7 @@
 #include "gui/plans/edit_plan_dialog.h"
 #include "gui/plans/plan_info_window.h"
 #include "gui/widgets/record_list.h"
+#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
 #include "support/program_with_records.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace denovka;
+using test::cutFault;
 using test::ModalAnswerer;
 using test::ProgramWithRecords;
 using test::readBytes;
@@ -98,15 +100,15 @@ void TestPlanInfoWindow::longTextIsCutAtTheMark()
     ProgramWithRecords program({{}, {{"Kurz", longText, "21.12.2026", "27.12.2026"}}});
     bool cut = false;
     pass(program, [&](Thint_plan &window, int) {
-        const auto *text = window.findChild<QLabel *>("Label5");
+        auto *text = window.findChild<QLabel *>("Label5");
         const auto *mark = window.findChild<QLabel *>("tecky1c");
-        cut = mark->isVisible() && text->x() + text->width() == mark->x() && text->toolTip() == longText &&
+        cut = mark->isVisible() && cutFault(text, mark, longText).isEmpty() && text->toolTip() == longText &&
             mark->toolTip() == longText;
         // The heading stands in the middle, each value 6 pixels right of its caption.
         const auto *heading = window.findChild<QLabel *>("Label1");
         QCOMPARE(heading->x(), (window.width() - heading->width()) / 2);
         const auto *name = window.findChild<QLabel *>("Label3");
-        for (const QLabel *value : {name, text}) {
+        for (const QLabel *value : {name, static_cast<const QLabel *>(text)}) {
             for (const QLabel *caption : window.findChildren<QLabel *>()) {
                 if (caption != value && caption->y() == value->y() && caption->x() < value->x()) {
                     QCOMPARE(value->x(), caption->x() + caption->width() + 6);
