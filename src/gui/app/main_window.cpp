@@ -106,22 +106,24 @@ void TForm1::buildParts()
     m_pages->setAccessibleName(QStringLiteral("Záznamy"));
     m_pages->setGeometry(MainWindowGeometry::pageControlRect);
     m_menu = new MainMenu(m_client);
-    m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
-    m_taskTab = new TaskTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
-    m_planTab = new PlanTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
-    m_noteTab = new NoteTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
+    m_anniversaryTab =
+        new AnniversaryTab(m_pages, m_client, *m_menu, m_records, m_services, *this, *this, *this, *this);
+    m_taskTab = new TaskTab(m_pages, m_client, *m_menu, m_records, m_services, *this, *this, *this, *this);
+    m_planTab = new PlanTab(m_pages, m_client, *m_menu, m_records, m_services, *this, *this, *this, *this);
+    m_noteTab = new NoteTab(m_pages, m_client, *m_menu, m_records, m_services, *this, *this, *this, *this);
     m_datePanel = new DatePanel(m_client);
     // The menu bar is drawn over the panels it meets in compact mode.
     m_menu->bar()->raise();
     m_compact = new CompactMode({*this, *m_menu, *m_clock, *m_datePanel, *m_pages, *m_taskTab});
     m_writeFailures = new WriteFailureReports(this, m_services.prompter);
-    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab, *m_writeFailures);
+    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *this, *this, *this, *this, *m_taskTab,
+                              *m_writeFailures);
     m_colours = new MainWindowColours(
         this, m_skins, m_settings,
         {*m_menu, *m_pages, *m_clock, *m_datePanel, *m_anniversaryTab, *m_taskTab, *m_planTab, *m_noteTab});
     m_colours->cifernik_barva();
     m_skinMenu = new SkinMenu(this, *m_menu, m_settings, m_skins, *m_colours);
-    m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *this,
+    m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *this, *this,
                                 {*m_menu, *m_alerts, m_skins, *m_skinMenu,
                                  [this](int style) { selectClockStyle(ClockPanel::Style(style)); },
                                  [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
@@ -130,7 +132,7 @@ void TForm1::buildParts()
     connect(m_tray, &TrayIcon::restored, this, &TForm1::showCurrentTime);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endOfSession);
     connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
-    m_nameDayFileChoice = new NameDayFileChoice(this, m_nameDays, m_today, m_settings, *this, m_services);
+    m_nameDayFileChoice = new NameDayFileChoice(this, m_nameDays, m_today, m_settings, *this, *this, *this, m_services);
     connectMenu();
 }
 

@@ -6,8 +6,12 @@
 #include "core/records/record_store.h"
 #include "core/skins/skin_store.h"
 #include "gui/app/clock_panel.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/program_end.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -26,18 +30,18 @@ class PlanTab;
 class SkinMenu;
 class StartUpPass;
 class TAboutBox;
-class TaskAlerts;
-class TaskTab;
-class TrayIcon;
 class TForm2;
-class TForm_jmena;
 class TForm3;
 class TForm5;
+class TForm_jmena;
+class TaskAlerts;
+class TaskTab;
 class Tnova_pozn;
 class Tnove_vyr;
 class Tnovy_plan;
 class Tplan_uprav;
 class Tpozn_uprav;
+class TrayIcon;
 class Trozvrh;
 class Tuprav;
 class Tvyr_uprav;
@@ -66,7 +70,12 @@ struct Companions
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
 // record and settings stores, the name days and today for the whole run and deciding the order of
 // things: the start-up pass at the first showing, the work of each tick, the writes of closing.
-class TForm1 final : public QMainWindow, public MainWindowCommands
+class TForm1 final : public QMainWindow,
+                     public WindowHost,
+                     public RecordPages,
+                     public FileWriters,
+                     public CompactControl,
+                     public ProgramEnd
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
@@ -103,7 +112,7 @@ public:
     // The desktop session ends (a log-out, a closing signal): the program ends as by "Konec".
     void endOfSession();
 
-    // MainWindowCommands
+    // The roles the parts and the windows around it take.
     void showTab(int index) override;
     void showCentred(QDialog *window, bool modal) override;
     void bringToFront() override;

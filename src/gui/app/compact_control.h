@@ -1,0 +1,16 @@
+#pragma once
+
+namespace denovka {
+
+// Compact mode as the parts that need the full window see it.
+class CompactControl
+{
+public:
+    virtual bool isCompact() const = 0;
+    virtual void Skrtkolnek1Click() = 0;
+
+protected:
+    ~CompactControl() = default;
+};
+
+} // namespace denovka
