@@ -7,7 +7,8 @@ class CompactControl
 {
 public:
     virtual bool isCompact() const = 0;
-    virtual void Skrtkolnek1Click() = 0;
+    // Nothing where the window is in full size already.
+    virtual void leaveCompactMode() = 0;
 
 protected:
     ~CompactControl() = default;

@@ -149,7 +149,7 @@ void TForm1::connectMenu()
     connect(m_menu->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
     connect(m_menu->prodleva, &QAction::triggered, this, &TForm1::prodlevaClick);
     connect(m_menu->rozvrh_show, &QAction::triggered, this, &TForm1::rozvrh_showClick);
-    connect(m_menu->jazyk, &QAction::triggered, m_nameDayFileChoice, &NameDayFileChoice::jazykClick);
+    connect(m_menu->jazyk, &QAction::triggered, m_nameDayFileChoice, &NameDayFileChoice::chooseFile);
 }
 
 void TForm1::setCompanions(const Companions &companions)
@@ -310,7 +310,7 @@ void TForm1::showTab(int index)
 
 void TForm1::bringToFront()
 {
-    m_tray->NITrayIcon1Click();
+    m_tray->restoreWindow();
     m_colours->recolourMenuBar();
 }
 
@@ -324,9 +324,16 @@ bool TForm1::isCompact() const
     return m_compact->isCompact();
 }
 
+void TForm1::leaveCompactMode()
+{
+    if (m_compact->isCompact()) {
+        m_compact->toggle();
+    }
+}
+
 void TForm1::Skrtkolnek1Click()
 {
-    m_compact->Skrtkolnek1Click();
+    m_compact->toggle();
 }
 
 void TForm1::showDatePanelText(const QString &text, const QString &hint)
@@ -341,7 +348,7 @@ OtherWindowColours TForm1::otherWindowColours(int switchLine) const
 
 void TForm1::Skrtpanelsdaten1Click()
 {
-    m_compact->Skrtpanelsdaten1Click();
+    m_compact->toggleDatePanel();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -507,13 +514,13 @@ void TForm1::rozvrh_showClick()
 
 void TForm1::endOfSession()
 {
-    m_tray->Konec2Click();
+    m_tray->endProgram();
 }
 
 void TForm1::answerSecondStart()
 {
     // From the notification area too, where its icon then goes.
-    m_tray->Obnovit1Click();
+    m_tray->bringBack();
     m_services.prompter.ask(Prompt{secondStartText(), secondStartCaption(), QMessageBox::Information, QMessageBox::Ok});
 }
 

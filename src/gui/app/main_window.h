@@ -118,7 +118,7 @@ public:
     void bringToFront() override;
     void notifyAlert(const QString &name, const QString &text) override;
     bool isCompact() const override;
-    void Skrtkolnek1Click() override;
+    void leaveCompactMode() override;
     void showDatePanelText(const QString &text, const QString &hint) override;
     OtherWindowColours otherWindowColours(int switchLine) const override;
     void ulozit_up() override;
@@ -140,6 +140,7 @@ public:
     bool showAtStart();
 
     // Commands of the main menu.
+    void Skrtkolnek1Click();
     void Skrtpanelsdaten1Click();
     void Kalend1Click();
     void Kestnjmna1Click();

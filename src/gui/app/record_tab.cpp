@@ -178,9 +178,7 @@ void RecordTab::createRecord()
 {
     m_recordPages.showTab(m_ownPage);
     m_host.showCentred(newDialog(), true);
-    if (m_compactControl.isCompact()) {
-        m_compactControl.Skrtkolnek1Click();
-    }
+    m_compactControl.leaveCompactMode();
     // Written whether the dialog stored anything or not.
     writeRecords();
 }

@@ -266,7 +266,7 @@ void TForm2::Label5Click()
 
 void TForm2::Label7Click()
 {
-    m_fileChoice.jazykClick();
+    m_fileChoice.chooseFile();
     Calendar1Change();
 }
 

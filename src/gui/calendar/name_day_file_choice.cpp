@@ -64,7 +64,7 @@ void NameDayFileChoice::nacist_kalendar()
     }
 }
 
-void NameDayFileChoice::jazykClick()
+void NameDayFileChoice::chooseFile()
 {
     const QString chosen =
         m_services.filePicker.openFile(pickerCaption, m_settings.files().dataDirectory, pickerFilter);

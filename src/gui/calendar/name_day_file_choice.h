@@ -26,7 +26,7 @@ public:
     // Reads the file named in the settings, asking for one where it is missing.
     void nacist_kalendar();
     // Lets the user pick another file; today's texts follow it.
-    void jazykClick();
+    void chooseFile();
 
 private:
     NameDayCalendar &m_nameDays;

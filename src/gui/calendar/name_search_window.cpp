@@ -190,7 +190,7 @@ void TForm_jmena::ListView1Click()
 
 void TForm_jmena::Label4Click()
 {
-    m_fileChoice.jazykClick();
+    m_fileChoice.chooseFile();
 }
 
 void TForm_jmena::showEvent(QShowEvent *event)

@@ -155,9 +155,7 @@ void NoteTab::Novpoznmka1Click()
     if (m_newNote->result() == QDialog::Accepted) {
         focusNoteList();
     }
-    if (m_compactControl.isCompact()) {
-        m_compactControl.Skrtkolnek1Click();
-    }
+    m_compactControl.leaveCompactMode();
 }
 
 void NoteTab::uprav4Click()

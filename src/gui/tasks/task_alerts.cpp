@@ -183,9 +183,7 @@ void TaskAlerts::upozorneni(const Occurrence &occurrence)
         player.play();
     }
     // Also when a sound still playing left only the beep: the lists come back with every alert.
-    if (m_compactControl.isCompact()) {
-        m_compactControl.Skrtkolnek1Click();
-    }
+    m_compactControl.leaveCompactMode();
 }
 
 void TaskAlerts::queueNotices(const QList<MissedOccurrence> &notices)

@@ -189,9 +189,7 @@ void TaskTab::Novzznam1Click()
 {
     m_host.showCentred(m_newTask, true);
     m_recordPages.showTab(RecordPages::TaskPage);
-    if (m_compactControl.isCompact()) {
-        m_compactControl.Skrtkolnek1Click();
-    }
+    m_compactControl.leaveCompactMode();
 }
 
 void TaskTab::upravit1Click()

@@ -33,7 +33,7 @@ public:
     QStringList calls;
 
     bool isCompact() const override { return false; }
-    void Skrtkolnek1Click() override { }
+    void leaveCompactMode() override { }
     void showCentred(QDialog *, bool) override { }
     void bringToFront() override { }
     void showDatePanelText(const QString &, const QString &) override { }
