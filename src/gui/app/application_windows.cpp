@@ -39,18 +39,18 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     TForm1 *main = m_mainWindow.get();
     aboutBox = new TAboutBox(main, services.shell);
     nameSearchWindow = new TForm_jmena(main, main->nameDays(), main->nameDayFileChoice(), main->today(), *main);
-    calendarWindow = new TForm2(main, main->records(), main->settings(), *main, *main,
+    calendarWindow = new TForm2(main, main->records(), main->settings(), *main, main->writers(),
                                 {main->today(), main->nameDays(), main->nameDayFileChoice()}, services);
     helpWindow = new Thelp(main, services.shell, *main);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
-    editNoteDialog = new Tpozn_uprav(main, main->records(), *main, *main);
+    editNoteDialog = new Tpozn_uprav(main, main->records(), *main, main->writers());
     autorunDialog = new Tautorun_hod(main, services.autorun, services.prompter, *main, executablePath);
     new AutorunMenu(main, main->menu(), services.autorun, services.prompter, *main, *autorunDialog);
     missedAlertWindow = new TForm3(main);
     alertSoundWindow = new TForm4(main, main->settings(), *main, services);
     QObject::connect(main->menu().Zmnitzvuk1, &QAction::triggered, alertSoundWindow, &TForm4::Zmnitzvuk1Click);
-    newNoteDialog = new Tnova_pozn(main, main->records(), *main, *main);
-    newTaskDialog = new Tvytvor(main, main->records(), *main, *main, *main, services);
+    newNoteDialog = new Tnova_pozn(main, main->records(), *main, main->writers());
+    newTaskDialog = new Tvytvor(main, main->records(), *main, *main, main->writers(), services);
     editTaskDialog = new Tuprav(main, main->records(), *main, *main, services);
     anniversaryInfoWindow = new Thint_vyr(main, main->records(), *main, services);
     taskInfoWindow = new Thint_upom(main, main->records(), *main, services, *editTaskDialog);
@@ -60,7 +60,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
                      &Tcheckboxes::Barvyostatnchoken1Click);
     newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, *main, services);
     editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, *main, services);
-    scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, *main, services);
+    scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, main->writers(), services);
     scheduleWindow->setTaskInfoPass(taskInfoWindow);
     planInfoWindow = new Thint_plan(main, main->records(), *main, services);
     autoDeleteDialog = new TForm5(main, main->settings());

@@ -14,13 +14,16 @@
 #include "gui/app/window_host.h"
 
 #include <QMainWindow>
-#include <QTimer>
+
+#include <memory>
 
 namespace denovka {
 
 class AnniversaryTab;
 class CompactMode;
 class DatePanel;
+class FrameFiles;
+class FrameTick;
 class GradientTabWidget;
 class MainMenu;
 class MainWindowColours;
@@ -70,12 +73,7 @@ struct Companions
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
 // record and settings stores, the name days and today for the whole run and deciding the order of
 // things: the start-up pass at the first showing, the work of each tick, the writes of closing.
-class TForm1 final : public QMainWindow,
-                     public WindowHost,
-                     public RecordPages,
-                     public FileWriters,
-                     public CompactControl,
-                     public ProgramEnd
+class TForm1 final : public QMainWindow, public WindowHost, public RecordPages, public CompactControl, public ProgramEnd
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
@@ -101,6 +99,7 @@ public:
     NameDayCalendar &nameDays() { return m_nameDays; }
     Today &today() { return m_today; }
     NameDayFileChoice &nameDayFileChoice() const { return *m_nameDayFileChoice; }
+    FileWriters &writers() const;
 
     QDateTime startMoment() const;
     // A damaged or unreadable record file was found: the program ends once the event loop
@@ -121,13 +120,6 @@ public:
     void leaveCompactMode() override;
     void showDatePanelText(const QString &text, const QString &hint) override;
     OtherWindowColours otherWindowColours(int switchLine) const override;
-    void ulozit_up() override;
-    void ulozit_vyr() override;
-    void ulozit_plan() override;
-    void ulozit_pozn() override;
-    void ini_nacti() override;
-    void ini_uloz() override;
-    void zapsat_cas() override;
     void focusTaskList() override;
     void refreshRecordPanels() override;
     void focusAnniversaryList() override;
@@ -165,11 +157,6 @@ private:
     void loadRecordFiles();
     void buildParts();
     void connectMenu();
-    void report(const RecordLoadReport &load);
-    void report(const RecordSave &save);
-    void report(const SettingsSave &save);
-    void scheduleNextTick();
-    void rebuildDatePanel();
     void selectClockStyle(ClockPanel::Style style);
     void showCurrentTime();
 
@@ -196,15 +183,13 @@ private:
     SkinMenu *m_skinMenu = nullptr;
     StartUpPass *m_startUp = nullptr;
     WriteFailureReports *m_writeFailures = nullptr;
+    std::unique_ptr<FrameFiles> m_files;
     TrayIcon *m_tray = nullptr;
     NameDayFileChoice *m_nameDayFileChoice = nullptr;
+    FrameTick *m_tick = nullptr;
 
-    QTimer m_timer;
     bool m_firstShow = true;
-    bool m_firstTick = true;
-    bool m_datePanelRefresh = true;
     bool m_endRequested = false;
-    bool m_savedOnClose = false;
 };
 
 } // namespace denovka
