@@ -5,6 +5,7 @@
 
 namespace denovka {
 
+class FileWriters;
 class MainMenu;
 class RecordStore;
 class Tnove_vyr;
@@ -20,7 +21,7 @@ class AnniversaryTab final : public RecordTab
 
 public:
     AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-                   MainWindowCommands &commands);
+                   CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
     void setDialogs(Tnove_vyr *newAnniversary, Tvyr_uprav *editAnniversary);
 
@@ -43,7 +44,7 @@ private:
 
     RecordStore &m_records;
     Services &m_services;
-    MainWindowCommands &m_commands;
+    FileWriters &m_writers;
     Tnove_vyr *m_newAnniversary = nullptr;
     Tvyr_uprav *m_editAnniversary = nullptr;
     AnniversaryPanel m_countdown;

@@ -41,35 +41,35 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     TForm1 *main = m_mainWindow.get();
     aboutBox = new TAboutBox(main, services.shell);
     nameSearchWindow = new TForm_jmena(main, main->nameDays(), main->nameDayFileChoice(), main->today(), *main);
-    calendarWindow = new TForm2(main, main->records(), main->settings(), *main,
+    calendarWindow = new TForm2(main, main->records(), main->settings(), *main, main->writers(),
                                 {main->today(), main->nameDays(), main->nameDayFileChoice()}, services);
     new CalendarExchangeMenu(main, main->menu(), main->records(), *main, main->nameDays(), services,
                              QFileInfo(executablePath).absolutePath());
     helpWindow = new Thelp(main, services.shell, *main);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
-    editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
+    editNoteDialog = new Tpozn_uprav(main, main->records(), *main, main->writers());
     autorunDialog = new Tautorun_hod(main, services.autorun, services.prompter, *main, executablePath);
     new AutorunMenu(main, main->menu(), services.autorun, services.prompter, *main, *autorunDialog);
     missedAlertWindow = new TForm3(main);
     alertSoundWindow = new TForm4(main, main->settings(), *main, services);
     QObject::connect(main->menu().Zmnitzvuk1, &QAction::triggered, alertSoundWindow, &TForm4::Zmnitzvuk1Click);
-    newNoteDialog = new Tnova_pozn(main, main->records(), *main);
-    newTaskDialog = new Tvytvor(main, main->records(), *main, services);
-    editTaskDialog = new Tuprav(main, main->records(), *main, services);
+    newNoteDialog = new Tnova_pozn(main, main->records(), *main, main->writers());
+    newTaskDialog = new Tvytvor(main, main->records(), *main, *main, main->writers(), services);
+    editTaskDialog = new Tuprav(main, main->records(), *main, *main, services);
     anniversaryInfoWindow = new Thint_vyr(main, main->records(), *main, services);
     taskInfoWindow = new Thint_upom(main, main->records(), *main, services, *editTaskDialog);
     colourEditor = new TFbarvy(main, main->skins(), main->colours(), services.colourPicker);
     otherWindowsColoursDialog = new Tcheckboxes(main, main->settings(), *main);
     QObject::connect(main->menu().Barvyostatnchoken1, &QAction::triggered, otherWindowsColoursDialog,
                      &Tcheckboxes::Barvyostatnchoken1Click);
-    newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, services);
-    editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, services);
-    scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, services);
+    newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, *main, services);
+    editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, *main, services);
+    scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, main->writers(), services);
     scheduleWindow->setTaskInfoPass(taskInfoWindow);
     planInfoWindow = new Thint_plan(main, main->records(), *main, services);
     autoDeleteDialog = new TForm5(main, main->settings());
-    newPlanDialog = new Tnovy_plan(main, main->records(), *main, services);
-    editPlanDialog = new Tplan_uprav(main, main->records(), *main, services);
+    newPlanDialog = new Tnovy_plan(main, main->records(), *main, *main, services);
+    editPlanDialog = new Tplan_uprav(main, main->records(), *main, *main, services);
     planInfoWindow->setEditDialog(editPlanDialog);
     skinManager = new TForm6(main,
                              {main->skins(), main->settings(), main->menu(), main->skinMenu(), main->colours(), *main,

@@ -6,9 +6,9 @@ namespace denovka {
 
 class Autorun;
 class MainMenu;
-class MainWindowCommands;
 class Prompter;
 class Tautorun_hod;
+class WindowHost;
 
 // The "Autorun" submenu of "Funkce": it offers what the entry's state allows, each time it opens,
 // since the entry lives outside the program.
@@ -18,7 +18,7 @@ class AutorunMenu final : public QObject
     Q_DISABLE_COPY_MOVE(AutorunMenu)
 
 public:
-    AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter, MainWindowCommands &commands,
+    AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter, WindowHost &host,
                 Tautorun_hod &dialog);
 
     void Autorun1Click();
@@ -30,7 +30,7 @@ private:
     MainMenu &m_menu;
     Autorun &m_autorun;
     Prompter &m_prompter;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     Tautorun_hod &m_dialog;
 };
 

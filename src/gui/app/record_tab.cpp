@@ -1,7 +1,9 @@
 #include "gui/app/record_tab.h"
 
-#include "gui/app/main_window_commands.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/widgets/detail_label.h"
 #include "gui/widgets/gradient_group_box.h"
 #include "gui/widgets/record_list.h"
@@ -20,10 +22,12 @@ constexpr int valueGap = 6;
 } // namespace
 
 RecordTab::RecordTab(QTabWidget *pages, QWidget *client, const RecordTabParts &parts, RecordTabActions actions,
-                     Services &services, MainWindowCommands &commands)
+                     Services &services, CompactControl &compact, WindowHost &host, RecordPages &recordPages)
     : QObject(client)
     , m_services(services)
-    , m_commands(commands)
+    , m_compactControl(compact)
+    , m_host(host)
+    , m_recordPages(recordPages)
     , m_actions(actions)
     , m_ownPage(parts.ownPage)
     , m_linkedPage(parts.linkedPage)
@@ -76,7 +80,7 @@ void RecordTab::refreshList()
 
 void RecordTab::focusList()
 {
-    m_commands.showTab(m_ownPage);
+    m_recordPages.showTab(m_ownPage);
     m_list->setFocus();
     m_list->clearSelection();
     showSelected();
@@ -119,7 +123,7 @@ void RecordTab::showNext()
 
 void RecordTab::followLink()
 {
-    m_commands.showTab(m_linkedPage);
+    m_recordPages.showTab(m_linkedPage);
     refreshPanel();
 }
 
@@ -172,11 +176,9 @@ void RecordTab::leaveList()
 
 void RecordTab::createRecord()
 {
-    m_commands.showTab(m_ownPage);
-    m_commands.showCentred(newDialog(), true);
-    if (m_commands.isCompact()) {
-        m_commands.Skrtkolnek1Click();
-    }
+    m_recordPages.showTab(m_ownPage);
+    m_host.showCentred(newDialog(), true);
+    m_compactControl.leaveCompactMode();
     // Written whether the dialog stored anything or not.
     writeRecords();
 }
@@ -186,7 +188,7 @@ void RecordTab::editRecord()
     if (!holdsRow(m_selected)) {
         return;
     }
-    m_commands.showCentred(editDialog(m_selected), true);
+    m_host.showCentred(editDialog(m_selected), true);
     writeRecords();
 }
 

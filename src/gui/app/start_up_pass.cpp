@@ -5,8 +5,9 @@
 #include "core/skins/skin_store.h"
 #include "core/tasks/old_records.h"
 #include "core/text/text_file.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/program_end.h"
 #include "gui/app/services.h"
 #include "gui/skins/skin_menu.h"
 #include "gui/tasks/task_alerts.h"
@@ -17,12 +18,13 @@
 namespace denovka {
 
 StartUpPass::StartUpPass(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-                         MainWindowCommands &commands, Parts parts)
+                         FileWriters &writers, ProgramEnd &programEnd, Parts parts)
     : QObject(parent)
     , m_records(records)
     , m_settings(settings)
     , m_services(services)
-    , m_commands(commands)
+    , m_writers(writers)
+    , m_programEnd(programEnd)
     , m_parts(std::move(parts))
 { }
 
@@ -76,13 +78,13 @@ void StartUpPass::run()
     m_startMoment = m_services.clock.now();
     // A program that is ending reads no more files; a settings file found damaged while the
     // windows were created is not read again either: the program writes nothing but the notes.
-    if (m_commands.ending()) {
+    if (m_programEnd.ending()) {
         return;
     }
     loadUserSkins();
     ini_nacti();
     // The program ends without showing anything it could not record.
-    if (m_settingsDamaged || m_commands.ending()) {
+    if (m_settingsDamaged || m_programEnd.ending()) {
         return;
     }
     writeBackRepairedPlans();
@@ -101,9 +103,9 @@ void StartUpPass::run()
     // A list that the pass left as it was loaded is not written again: at start that is most of the
     // start-up time with thousands of tasks.
     if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
-        m_commands.ulozit_up();
+        m_writers.ulozit_up();
     }
-    m_commands.zapsat_cas();
+    m_writers.zapsat_cas();
     if (m_closeAtEnd) {
         m_parts.closeWindow();
     }
@@ -164,7 +166,7 @@ void StartUpPass::po_vytvor_smaz_stare()
     for (const OldRecord &record : old) {
         if (record.kind == OldRecordKind::Task && deleteConfirmed(record)) {
             m_records.removeTask(record.row);
-            m_commands.ulozit_up();
+            m_writers.ulozit_up();
         }
     }
     // A list from which nothing went is not written again.
@@ -182,9 +184,9 @@ void StartUpPass::po_vytvor_smaz_stare()
             deleted = true;
         }
         if (deleted && kind == OldRecordKind::Anniversary) {
-            m_commands.ulozit_vyr();
+            m_writers.ulozit_vyr();
         } else if (deleted) {
-            m_commands.ulozit_plan();
+            m_writers.ulozit_plan();
         }
     }
 }

@@ -8,8 +8,9 @@
 #include "core/calendar/today.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/calendar/calendar_colour_menu.h"
 #include "gui/calendar/calendar_grid.h"
 #include "gui/calendar/name_day_file_choice.h"
@@ -45,12 +46,13 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands, Days days,
-               Services &services)
+TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, WindowHost &host, FileWriters &writers,
+               Days days, Services &services)
     : LazyDialog(parent)
     , m_records(records)
     , m_settings(settings)
-    , m_commands(commands)
+    , m_host(host)
+    , m_writers(writers)
     , m_today(days.today)
     , m_nameDays(days.nameDays)
     , m_fileChoice(days.fileChoice)
@@ -264,7 +266,7 @@ void TForm2::Label5Click()
 
 void TForm2::Label7Click()
 {
-    m_fileChoice.jazykClick();
+    m_fileChoice.chooseFile();
     Calendar1Change();
 }
 
@@ -315,7 +317,7 @@ void TForm2::showEvent(QShowEvent *event)
         return;
     }
     m_colourMenu->applySettings();
-    const OtherWindowColours colours = m_commands.otherWindowColours(SettingsLine::colour_calendar);
+    const OtherWindowColours colours = m_host.otherWindowColours(SettingsLine::colour_calendar);
     colourOtherWindow(labelledWindowParts(this, {m_heading}, {m_todayFrame, m_calendarFrame}), colours);
     m_colourMenu->bar()->setColours(colours.menuBar);
     if (m_infoWindows.anniversaries) {
@@ -393,7 +395,7 @@ void TForm2::hint_vyroci()
                               anniversaryPassHeading(day, m_services.formats), anniversaryPassCaption)) {
         return;
     }
-    m_commands.ulozit_vyr();
+    m_writers.ulozit_vyr();
 }
 
 void TForm2::hint_upominky()
@@ -407,7 +409,7 @@ void TForm2::hint_upominky()
                                taskPassCaption)) {
         return;
     }
-    m_commands.ulozit_up();
+    m_writers.ulozit_up();
 }
 
 void TForm2::hint_planovac()
@@ -425,7 +427,7 @@ void TForm2::hint_planovac()
                             planPassCaption)) {
         return;
     }
-    m_commands.ulozit_plan();
+    m_writers.ulozit_plan();
 }
 
 } // namespace denovka

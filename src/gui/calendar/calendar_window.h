@@ -15,15 +15,16 @@ namespace denovka {
 
 class CalendarColourMenu;
 class ClickLabel;
-class MainWindowCommands;
+class FileWriters;
 class NameDayCalendar;
 class NameDayFileChoice;
 class RecordStore;
+struct Services;
 class SettingsStore;
 class TCalendarByBrenk_update;
 class Today;
+class WindowHost;
 class YearChooser;
-struct Services;
 
 // The month calendar: days of anniversaries and tasks and weeks of plans marked in the grid, a
 // selected day or week explained through the info windows, the colours of the grid; today's line on
@@ -51,8 +52,8 @@ public:
         NameDayFileChoice &fileChoice;
     };
 
-    TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands, Days days,
-           Services &services);
+    TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, WindowHost &host, FileWriters &writers,
+           Days days, Services &services);
     ~TForm2() override;
 
     // A pass whose window is missing shows nothing.
@@ -101,7 +102,8 @@ private:
 
     RecordStore &m_records;
     SettingsStore &m_settings;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    FileWriters &m_writers;
     Today &m_today;
     NameDayCalendar &m_nameDays;
     NameDayFileChoice &m_fileChoice;

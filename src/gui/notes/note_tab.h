@@ -11,13 +11,16 @@ class QTabWidget;
 
 namespace denovka {
 
+class CompactControl;
+class FileWriters;
 class MainMenu;
-class MainWindowCommands;
 class RecordList;
+class RecordPages;
 class RecordStore;
+struct Services;
 class Tnova_pozn;
 class Tpozn_uprav;
-struct Services;
+class WindowHost;
 
 // The tab "Poznámkový blok": the list of note titles `lvpozn`, the title `Label37` and the
 // read-only text `Memo1` of the selected note, and the note commands of the menu.
@@ -28,7 +31,7 @@ class NoteTab final : public QObject
 
 public:
     NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-            MainWindowCommands &commands);
+            CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
     void setDialogs(Tnova_pozn *newNote, Tpozn_uprav *editNote);
 
@@ -58,7 +61,10 @@ private:
     MainMenu &m_menu;
     RecordStore &m_records;
     Services &m_services;
-    MainWindowCommands &m_commands;
+    CompactControl &m_compactControl;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
+    FileWriters &m_writers;
     Tnova_pozn *m_newNote = nullptr;
     Tpozn_uprav *m_editNote = nullptr;
     qsizetype m_currentStart = -1;

@@ -3,7 +3,7 @@
 #include "core/app/settings.h"
 #include "core/plans/plan_details.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "gui/plans/edit_plan_dialog.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/detail_label.h"
@@ -43,10 +43,10 @@ QPushButton *addButton(QWidget *parent, const char *name, const QString &caption
 
 } // namespace
 
-Thint_plan::Thint_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Thint_plan::Thint_plan(QWidget *parent, RecordStore &records, WindowHost &host, Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Thint_plan"));
@@ -149,7 +149,7 @@ void Thint_plan::showEvent(QShowEvent *event)
 void Thint_plan::FormShow()
 {
     colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}),
-                      m_commands.otherWindowColours(SettingsLine::colour_calendar));
+                      m_host.otherWindowColours(SettingsLine::colour_calendar));
     m_heading->adjustSize();
     m_heading->move((width() - m_heading->width()) / 2, m_heading->y());
     for (int i = 0; i < m_values.size(); ++i) {
@@ -189,7 +189,7 @@ void Thint_plan::uprav_planClick()
     if (const PlanCopy *copy = listedCopy(); copy && m_editPlan) {
         m_editPlan->setRadek(copy->row);
         m_editPlan->fill(copy->plan);
-        m_commands.showCentred(m_editPlan, true);
+        m_host.showCentred(m_editPlan, true);
     }
     accept();
 }

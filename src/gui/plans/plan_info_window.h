@@ -12,9 +12,9 @@ class QMenu;
 
 namespace denovka {
 
-class MainWindowCommands;
 class RecordStore;
 class Tplan_uprav;
+class WindowHost;
 
 // A plan as the calendar hands it to the info window: its fields and its row in the plan list.
 struct PlanCopy
@@ -36,7 +36,7 @@ class Thint_plan final : public LazyDialog, public InfoWindowPass<RPlan>
     Q_DISABLE_COPY_MOVE(Thint_plan)
 
 public:
-    Thint_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Thint_plan(QWidget *parent, RecordStore &records, WindowHost &host, Services &services);
 
     void setEditDialog(Tplan_uprav *editPlan);
 
@@ -74,7 +74,7 @@ private:
     const PlanCopy *listedCopy() const;
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     Services &m_services;
     Tplan_uprav *m_editPlan = nullptr;
     QList<PlanCopy> m_copies;

@@ -5,6 +5,7 @@
 
 namespace denovka {
 
+class FileWriters;
 class MainMenu;
 class RecordStore;
 class Tnovy_plan;
@@ -20,7 +21,7 @@ class PlanTab final : public RecordTab
 
 public:
     PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-            MainWindowCommands &commands);
+            CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
     void setDialogs(Tnovy_plan *newPlan, Tplan_uprav *editPlan);
 
@@ -43,7 +44,7 @@ private:
 
     RecordStore &m_records;
     Services &m_services;
-    MainWindowCommands &m_commands;
+    FileWriters &m_writers;
     Tnovy_plan *m_newPlan = nullptr;
     Tplan_uprav *m_editPlan = nullptr;
     PlanPanel m_progress;

@@ -4,8 +4,9 @@
 #include "core/app/settings_store.h"
 #include "core/records/record_store.h"
 #include "core/schedule/task_schedule.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/schedule/schedule_grid_view.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/tasks/task_info_pass.h"
@@ -65,12 +66,13 @@ QPushButton *addButton(QWidget *parent, const QString &text, const QString &name
 
 } // namespace
 
-Trozvrh::Trozvrh(QWidget *parent, RecordStore &records, const SettingsStore &settings, MainWindowCommands &commands,
-                 Services &services)
+Trozvrh::Trozvrh(QWidget *parent, RecordStore &records, const SettingsStore &settings, WindowHost &host,
+                 FileWriters &writers, Services &services)
     : LazyDialog(parent)
     , m_records(records)
     , m_settings(settings)
-    , m_commands(commands)
+    , m_host(host)
+    , m_writers(writers)
     , m_services(services)
     , m_startDay(services.clock.now().date())
 {
@@ -150,7 +152,7 @@ void Trozvrh::FormShow()
     parts.containers = {m_dayGroup};
     // The frame behind the day group is its Shape1.
     parts.containerShapes = {m_dayFrame};
-    colourOtherWindow(parts, m_commands.otherWindowColours(SettingsLine::colour_schedule));
+    colourOtherWindow(parts, m_host.otherWindowColours(SettingsLine::colour_schedule));
     vypis_data();
 }
 
@@ -215,7 +217,7 @@ void Trozvrh::Stringgrid1SelectCell(int column, int row)
         }
     }
     if (optionsUsed) {
-        m_commands.ulozit_up();
+        m_writers.ulozit_up();
     }
 }
 

@@ -17,7 +17,6 @@ namespace denovka {
 
 class MainMenu;
 class MainWindowColours;
-class MainWindowCommands;
 class Prompter;
 class SettingsStore;
 class SkinMenu;
@@ -25,6 +24,7 @@ class SkinStore;
 class TFbarvy;
 class TForm7;
 class TForm8;
+class WindowHost;
 
 // "Správce uživatelských skinů": the user skins created, edited, renamed, deleted and previewed,
 // and put into the five slots of the "Skiny" menu. Changes to the skins act on the run's list at
@@ -43,7 +43,7 @@ public:
         MainMenu &menu;
         SkinMenu &skinMenu;
         MainWindowColours &colours;
-        MainWindowCommands &commands;
+        WindowHost &host;
         Prompter &prompter;
         QString skinsFile;
     };

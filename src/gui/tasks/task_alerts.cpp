@@ -3,8 +3,12 @@
 #include "core/app/settings_store.h"
 #include "core/records/record_files.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/program_end.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/app/write_failure_reports.h"
 #include "gui/tasks/missed_alert_window.h"
 #include "gui/tasks/task_tab.h"
@@ -16,12 +20,17 @@
 namespace denovka {
 
 TaskAlerts::TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-                       MainWindowCommands &commands, TaskTab &taskTab, WriteFailureReports &writeFailures)
+                       CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers,
+                       ProgramEnd &programEnd, TaskTab &taskTab, WriteFailureReports &writeFailures)
     : QObject(parent)
     , m_records(records)
     , m_settings(settings)
     , m_services(services)
-    , m_commands(commands)
+    , m_compactControl(compact)
+    , m_host(host)
+    , m_recordPages(recordPages)
+    , m_writers(writers)
+    , m_programEnd(programEnd)
     , m_taskTab(taskTab)
     , m_writeFailures(writeFailures)
 {
@@ -97,7 +106,7 @@ void TaskAlerts::timer_upozorni()
     // later reading as the last run, and the one-off tasks before it as done.
     const bool clockWentBack = scannedBefore && Moment(now) < *scannedBefore;
     if (!tick.seconds.isEmpty() || clockWentBack) {
-        m_commands.zapsat_cas();
+        m_writers.zapsat_cas();
     }
     queueNotices(tick.missed);
 }
@@ -134,16 +143,16 @@ void TaskAlerts::writeChangedFiles()
     // mark, a failed earlier write. Each change is written when made, so an alert of a repeating
     // task normally leaves the files as they are rather than writing the same bytes again.
     if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
-        m_commands.ulozit_up();
+        m_writers.ulozit_up();
     }
     if (m_records.anniversariesUnsaved()) {
-        m_commands.ulozit_vyr();
+        m_writers.ulozit_vyr();
     }
     if (m_records.plansUnsaved()) {
-        m_commands.ulozit_plan();
+        m_writers.ulozit_plan();
     }
     if (m_records.notesUnsaved()) {
-        m_commands.ulozit_pozn();
+        m_writers.ulozit_pozn();
     }
 }
 
@@ -151,19 +160,19 @@ void TaskAlerts::bringUp()
 {
     // Once for all the alerts of a tick: they are one moment on screen, and every raise is a round
     // of requests to the display, which thousands of alerts in one second would wait for.
-    m_commands.bringToFront();
+    m_host.bringToFront();
     // A notice waiting for its OK stays in sight above the window that came up.
     if (m_noticeOpen) {
         m_missedAlertWindow->raise();
     }
-    m_commands.showTab(MainWindowCommands::TaskPage);
+    m_recordPages.showTab(RecordPages::TaskPage);
 }
 
 void TaskAlerts::upozorneni(const Occurrence &occurrence)
 {
     const TaskIdentity &task = occurrence.task;
     m_taskTab.showAlert(Upominka{task.name, task.text, task.when, task.time, {}});
-    m_commands.notifyAlert(task.name, task.text);
+    m_host.notifyAlert(task.name, task.text);
 
     const QString sound = m_settings.getpole_lb3(SettingsLine::alert_sound);
     MediaPlayer &player = m_services.mediaPlayer;
@@ -174,9 +183,7 @@ void TaskAlerts::upozorneni(const Occurrence &occurrence)
         player.play();
     }
     // Also when a sound still playing left only the beep: the lists come back with every alert.
-    if (m_commands.isCompact()) {
-        m_commands.Skrtkolnek1Click();
-    }
+    m_compactControl.leaveCompactMode();
 }
 
 void TaskAlerts::queueNotices(const QList<MissedOccurrence> &notices)
@@ -211,7 +218,7 @@ void TaskAlerts::showNextNotice()
         m_missedAlertWindow->activateWindow();
         if (next.occurrence.marksDone) {
             m_records.markTasksDone({row});
-            m_commands.ulozit_up();
+            m_writers.ulozit_up();
         }
     }
     writeLedger();
@@ -225,7 +232,7 @@ void TaskAlerts::endForDamagedTask()
     m_services.prompter.inform(setDamagedRecordFileAside(m_records.files().tasks, m_services.clock.now()));
     m_records.setTasks({});
     m_taskTab.refreshTaskList();
-    m_commands.endWithoutSaving();
+    m_programEnd.endWithoutSaving();
 }
 
 } // namespace denovka

@@ -10,13 +10,17 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class CompactControl;
+class FileWriters;
+class ProgramEnd;
+class RecordPages;
 class RecordStore;
-class SettingsStore;
-class TaskTab;
-class TForm3;
-class WriteFailureReports;
 struct Services;
+class SettingsStore;
+class TForm3;
+class TaskTab;
+class WindowHost;
+class WriteFailureReports;
 
 // The alert engine in the main window: each tick announces every occurrence the clock passed,
 // once, and the occurrences missed over a gap (or while the program was closed) are reported in
@@ -28,7 +32,8 @@ class TaskAlerts final : public QObject
 
 public:
     TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-               MainWindowCommands &commands, TaskTab &taskTab, WriteFailureReports &writeFailures);
+               CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers,
+               ProgramEnd &programEnd, TaskTab &taskTab, WriteFailureReports &writeFailures);
 
     void setMissedAlertWindow(TForm3 *window);
 
@@ -61,7 +66,11 @@ private:
     RecordStore &m_records;
     SettingsStore &m_settings;
     Services &m_services;
-    MainWindowCommands &m_commands;
+    CompactControl &m_compactControl;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
+    FileWriters &m_writers;
+    ProgramEnd &m_programEnd;
     TaskTab &m_taskTab;
     WriteFailureReports &m_writeFailures;
     TForm3 *m_missedAlertWindow = nullptr;

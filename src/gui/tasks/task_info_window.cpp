@@ -3,8 +3,8 @@
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
-#include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/widgets/info_window_form.h"
@@ -24,11 +24,10 @@ constexpr int windowWidth = 340;
 
 } // namespace
 
-Thint_upom::Thint_upom(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services,
-                       Tuprav &editTask)
+Thint_upom::Thint_upom(QWidget *parent, RecordStore &records, WindowHost &host, Services &services, Tuprav &editTask)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
     , m_services(services)
     , m_editTask(editTask)
 {
@@ -109,7 +108,7 @@ void Thint_upom::showEvent(QShowEvent *event)
 void Thint_upom::FormShow()
 {
     colourOtherWindow(labelledWindowParts(this, {form().heading()}),
-                      m_commands.otherWindowColours(SettingsLine::colour_calendar));
+                      m_host.otherWindowColours(SettingsLine::colour_calendar));
     // A one-off date stands upright; a repeat code, known or not, leans and reads as its phrase.
     const bool isDate = oneOffDate(m_date->text(), m_services.formats, m_services.clock.now().date()).has_value();
     QFont dateFont = m_date->font();
@@ -135,7 +134,7 @@ void Thint_upom::Upravitupomnku1Click()
     }
     m_editTask.setRadek(int(entry->row));
     m_editTask.fill(entry->record);
-    m_commands.showCentred(&m_editTask, true);
+    m_host.showCentred(&m_editTask, true);
     accept();
 }
 

@@ -12,10 +12,10 @@ class QLabel;
 namespace denovka {
 
 class InfoWindowForm;
-class MainWindowCommands;
 class RecordStore;
-class Tuprav;
 struct Services;
+class Tuprav;
+class WindowHost;
 
 // The information window of one task, shown for each task of a calendar day or of a schedule
 // cell; its options menu edits the task with the edit dialog or deletes it from the main list.
@@ -25,8 +25,7 @@ class Thint_upom final : public LazyDialog, public InfoWindowPass<Upominka>, pub
     Q_DISABLE_COPY_MOVE(Thint_upom)
 
 public:
-    Thint_upom(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services,
-               Tuprav &editTask);
+    Thint_upom(QWidget *parent, RecordStore &records, WindowHost &host, Services &services, Tuprav &editTask);
     ~Thint_upom() override;
 
     void clearOptionsMark() override { m_optionsMark = false; }
@@ -50,7 +49,7 @@ private:
     const InfoEntry<Upominka> *shownEntry() const;
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     Services &m_services;
     Tuprav &m_editTask;
     QList<InfoEntry<Upominka>> m_entries;

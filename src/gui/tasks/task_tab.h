@@ -11,14 +11,17 @@ class QTabWidget;
 
 namespace denovka {
 
+class CompactControl;
+class FileWriters;
 class MainMenu;
-class MainWindowCommands;
 class RecordList;
+class RecordPages;
 class RecordStore;
+struct Services;
 class Tuprav;
 class Tvytvor;
-struct Services;
 struct Upominka;
+class WindowHost;
 
 // The tab "Úkolníček": the task list `lvZaznamy`, the details of the selected task, the alert
 // panel `Panel2` with its OK button, and the task commands of the menu.
@@ -29,7 +32,7 @@ class TaskTab final : public QObject
 
 public:
     TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-            MainWindowCommands &commands);
+            CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
     void setDialogs(Tvytvor *newTask, Tuprav *editTask);
 
@@ -61,7 +64,10 @@ private:
     MainMenu &m_menu;
     RecordStore &m_records;
     Services &m_services;
-    MainWindowCommands &m_commands;
+    CompactControl &m_compactControl;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
+    FileWriters &m_writers;
     Tvytvor *m_newTask = nullptr;
     Tuprav *m_editTask = nullptr;
     int m_currentTask = -1;

@@ -345,7 +345,7 @@ void TestMainWindowSkins::darkWritesBlackAndComesBackAfterARestart()
     program.action("Blackskin1")->trigger();
     QCOMPARE(program.checkedSkin(), QString("Blackskin1"));
     QCOMPARE(program.window().settings().getpole_lb3(SettingsLine::skin), QString("black"));
-    program.window().zapsat_cas();
+    program.window().writers().zapsat_cas();
     QCOMPARE(test::crlfLines(test::readBytes(program.env.dataFile(".ini"))).value(SettingsLine::skin),
              QByteArray("black"));
 
