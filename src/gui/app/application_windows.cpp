@@ -43,7 +43,7 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
     nameSearchWindow = new TForm_jmena(main, main->nameDays(), main->nameDayFileChoice(), main->today(), *main);
     calendarWindow = new TForm2(main, main->records(), main->settings(), *main, main->writers(),
                                 {main->today(), main->nameDays(), main->nameDayFileChoice()}, services);
-    new CalendarExchangeMenu(main, main->menu(), main->records(), *main, main->nameDays(), services,
+    new CalendarExchangeMenu(main, main->menu(), main->records(), *main, main->writers(), main->nameDays(), services,
                              QFileInfo(executablePath).absolutePath());
     helpWindow = new Thelp(main, services.shell, *main);
     new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
