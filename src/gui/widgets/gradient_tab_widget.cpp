@@ -45,6 +45,9 @@ protected:
         }
         if (currentIndex() >= 0) {
             paintTab(painter, currentIndex(), true);
+            if (hasFocus()) {
+                paintFocusFrame(painter, tabRect(currentIndex()));
+            }
         }
     }
 
@@ -83,6 +86,14 @@ private:
         painter.setPen(palette().color(QPalette::WindowText));
         style()->drawItemText(&painter, tab, Qt::AlignCenter | Qt::TextHideMnemonic, palette(), isTabEnabled(index),
                               tabText(index), QPalette::NoRole);
+    }
+
+    // Left and Right switch the tabs while the bar has the focus: the frame shows that they will.
+    void paintFocusFrame(QPainter &painter, const QRect &tab) const
+    {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(tab.adjusted(3, 3, -4, -3));
     }
 
     const GradientTabWidget &m_owner;
