@@ -36,7 +36,7 @@ class ClockAccessible final : public QAccessibleWidget
 {
 public:
     explicit ClockAccessible(QWidget *face)
-        : QAccessibleWidget(face, QAccessible::Clock)
+        : QAccessibleWidget(face, QAccessible::StaticText)
     { }
 
     QString text(QAccessible::Text type) const override
@@ -65,8 +65,16 @@ void makeClockAccessible(QWidget *face, const QString &name, std::function<QStri
         QAccessible::installFactory(&clockFactory);
         return true;
     }();
-    face->setAccessibleName(name);
     new ClockTimeSource(face, std::move(shownTime));
+    // A screen reader that is already listening was told of the face as it was made, as a plain
+    // panel: that reading is dropped so that the next one is the clock's.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(face);
+        if (plain && !dynamic_cast<ClockAccessible *>(plain)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+        }
+    }
+    face->setAccessibleName(name);
 }
 
 void announceClockTime(QWidget *face)

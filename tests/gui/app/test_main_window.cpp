@@ -7,6 +7,7 @@
 #include "support/modal_answerer.h"
 #include "support/test_environment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
@@ -63,6 +64,8 @@ private slots:
     void settingsRepairsReachTheMenuAndClock_data();
     void settingsRepairsReachTheMenuAndClock();
     void clockStylesShowTheirPanels();
+    void clockReadsAsTheTimeItShows_data();
+    void clockReadsAsTheTimeItShows();
     void datePanelShowsTodayAndTomorrow();
     void datePanelTextFitsItsLabel_data();
     void datePanelTextFitsItsLabel();
@@ -320,6 +323,36 @@ void TestMainWindow::clockStylesShowTheirPanels()
     QVERIFY(window.findChild<QWidget *>("Panel4")->isVisible());
     QVERIFY(!window.findChild<QWidget *>("AdvPanel1")->isVisible());
     QCOMPARE(window.settings().getpole_lb3(SettingsLine::clock_style), QString("0"));
+}
+
+void TestMainWindow::clockReadsAsTheTimeItShows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("analog") << "Ana1"
+                            << "Panel4";
+    QTest::newRow("digital") << "Digit_s"
+                             << "AdvPanel1";
+}
+
+void TestMainWindow::clockReadsAsTheTimeItShows()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, face);
+    test::TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 7)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    action(window, qPrintable(style))->trigger();
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(face));
+    QVERIFY(clock);
+    QCOMPARE(clock->text(QAccessible::Name), QString("Hodiny"));
+    QCOMPARE(clock->text(QAccessible::Value), QString("9:05:07"));
+    env.clock.advanceSeconds(1);
+    window.Timer1Timer();
+    QCOMPARE(clock->text(QAccessible::Value), QString("9:05:08"));
+    QCOMPARE(clock->text(QAccessible::Description), QString("9:05:08"));
 }
 
 void TestMainWindow::datePanelShowsTodayAndTomorrow()
