@@ -101,6 +101,8 @@ class TestAccessibleWindows : public QObject
 private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
+    void eachShowingStartsInTheFirstField_data();
+    void eachShowingStartsInTheFirstField();
 };
 
 void TestAccessibleWindows::everyControlIsNamed_data()
@@ -135,6 +137,35 @@ void TestAccessibleWindows::everyControlIsNamed()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QStringList faults = faultsOf(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+void TestAccessibleWindows::eachShowingStartsInTheFirstField_data()
+{
+    everyControlIsNamed_data();
+}
+
+void TestAccessibleWindows::eachShowingStartsInTheFirstField()
+{
+    QFETCH(WindowOf, windowOf);
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    windows.mainWindow().show();
+    QWidget *window = windowOf(windows);
+    if (window == &windows.mainWindow()) {
+        QSKIP("the main window is never closed and opened again");
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *first = window->focusWidget();
+    QVERIFY(first);
+    // Shift+Tab from the first field goes round to the last.
+    QTest::keyClick(first, Qt::Key_Backtab);
+    QWidget *left = window->focusWidget();
+    window->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->focusWidget(), first);
+    QVERIFY(left == first || window->focusWidget() != left);
 }
 
 QTEST_MAIN(TestAccessibleWindows)

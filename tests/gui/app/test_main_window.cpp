@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -64,6 +65,7 @@ private slots:
     void settingsRepairsReachTheMenuAndClock_data();
     void settingsRepairsReachTheMenuAndClock();
     void clockStylesShowTheirPanels();
+    void tabBarShowsItsFocus();
     void clockReadsAsTheTimeItShows_data();
     void clockReadsAsTheTimeItShows();
     void datePanelShowsTodayAndTomorrow();
@@ -323,6 +325,29 @@ void TestMainWindow::clockStylesShowTheirPanels()
     QVERIFY(window.findChild<QWidget *>("Panel4")->isVisible());
     QVERIFY(!window.findChild<QWidget *>("AdvPanel1")->isVisible());
     QCOMPARE(window.settings().getpole_lb3(SettingsLine::clock_style), QString("0"));
+}
+
+void TestMainWindow::tabBarShowsItsFocus()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *pages = window.findChild<QTabWidget *>();
+    QTabBar *bar = pages->tabBar();
+    QCOMPARE(pages->currentIndex(), int(TForm1::AnniversaryPage));
+    window.findChild<QWidget *>("lvVyroci")->setFocus();
+    QVERIFY(!bar->hasFocus());
+    const QImage unfocused = bar->grab().toImage();
+    bar->setFocus(Qt::TabFocusReason);
+    QVERIFY(bar->hasFocus());
+    const QImage focused = bar->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // Only the current tab is framed: the others look as they did.
+    const QRect other = bar->tabRect(bar->currentIndex() == 0 ? 1 : 0);
+    QCOMPARE(focused.copy(other), unfocused.copy(other));
 }
 
 void TestMainWindow::clockReadsAsTheTimeItShows_data()
