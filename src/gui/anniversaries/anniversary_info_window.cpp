@@ -7,6 +7,7 @@
 #include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/info_window_form.h"
+#include "gui/widgets/window_access_keys.h"
 
 #include <QAction>
 #include <QCursor>
@@ -51,6 +52,7 @@ void Thint_vyr::buildControls()
     connect(m_form->optionsButton(), &QPushButton::clicked, this, &Thint_vyr::BitBtn2Click);
     connect(m_form->editAction(), &QAction::triggered, this, &Thint_vyr::uprav_vyrClick);
     connect(m_form->deleteAction(), &QAction::triggered, this, &Thint_vyr::smazat_vyrClick);
+    giveAccessKeys(this);
 }
 
 InfoWindowForm &Thint_vyr::form()

@@ -3,6 +3,7 @@
 #include "core/app/settings.h"
 #include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
+#include "gui/widgets/window_access_keys.h"
 #include "platform/autorun.h"
 #include "platform/prompter.h"
 
@@ -62,6 +63,7 @@ void Tautorun_hod::buildControls()
     end->setGeometry(dialogSize.width() / 2 + 6, 128, 84, 28);
     connect(create, &QPushButton::clicked, this, &Tautorun_hod::Button1Click);
     connect(end, &QPushButton::clicked, this, &QDialog::close);
+    giveAccessKeys(this);
 }
 
 void Tautorun_hod::showEvent(QShowEvent *event)

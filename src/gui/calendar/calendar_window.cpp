@@ -18,6 +18,7 @@
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
 #include "gui/widgets/flat_menu_bar.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QComboBox>
@@ -144,6 +145,7 @@ void TForm2::buildControls()
     connect(m_year, &YearChooser::left, this, &TForm2::SpinEdit2Exit);
     connect(m_grid, &TCalendarByBrenk_update::OnChange, this, &TForm2::Calendar1Change);
     Calendar1Change();
+    giveAccessKeys(this);
 }
 
 void TForm2::centre(QLabel *label) const

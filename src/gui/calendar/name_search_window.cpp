@@ -7,6 +7,7 @@
 #include "gui/calendar/name_day_file_choice.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QButtonGroup>
@@ -116,6 +117,7 @@ void TForm_jmena::buildControls()
     fillNameList();
     showLanguage();
     layoutResult();
+    giveAccessKeys(this);
 }
 
 void TForm_jmena::showLoaded()

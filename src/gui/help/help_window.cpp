@@ -9,6 +9,7 @@
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/gradient_tab_widget.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/shell.h"
 
@@ -82,6 +83,7 @@ void Thelp::buildControls()
     buttons->addWidget(close);
     layout->addLayout(buttons);
     m_pages->setCurrentIndex(0);
+    giveAccessKeys(this);
 }
 
 QWidget *Thelp::buildPage(const HelpPage &page)

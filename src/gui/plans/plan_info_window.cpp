@@ -7,6 +7,7 @@
 #include "gui/plans/edit_plan_dialog.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/detail_label.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QCursor>
@@ -71,6 +72,7 @@ void Thint_plan::buildControls()
         m_captions.append(addDetailLabel(this, QString(), captions[i], QPoint(captionLeft, 40 + 22 * i), true));
         m_values.append(addDetailLabel(this, values[i], QString(), QPoint(captionLeft, 40 + 22 * i)));
     }
+    m_nameCut = addDetailLabel(this, QStringLiteral("tecky1b"), QStringLiteral("..."), QPoint(markLeft, 40));
     m_textCut = addDetailLabel(this, QStringLiteral("tecky1c"), QStringLiteral("..."), QPoint(markLeft, 62));
 
     QPushButton *ok = addButton(this, "BitBtn1", QStringLiteral("OK"), 60);
@@ -87,6 +89,7 @@ void Thint_plan::buildControls()
     connect(options, &QPushButton::clicked, this, &Thint_plan::BitBtn2Click);
     connect(edit, &QAction::triggered, this, &Thint_plan::uprav_planClick);
     connect(remove, &QAction::triggered, this, &Thint_plan::smazat_planClick);
+    giveAccessKeys(this);
 }
 
 void Thint_plan::clearCopies()
@@ -158,6 +161,7 @@ void Thint_plan::FormShow()
         value->adjustSize();
         value->move(caption->x() + caption->sizeHint().width() + valueGap, caption->y());
     }
+    cutAtMark(m_values[0], m_nameCut, {m_values[0], m_nameCut, m_captions[0]});
     cutAtMark(m_values[1], m_textCut, {m_values[1], m_textCut, m_captions[1]});
 }
 

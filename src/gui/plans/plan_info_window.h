@@ -84,6 +84,7 @@ private:
     QLabel *m_heading = nullptr;
     QList<QLabel *> m_captions; // "Název plánu:", "Text plánu:", "Počátek plánu:", "Konec plánu:"
     QList<QLabel *> m_values; // name, text, first day, last day
+    QLabel *m_nameCut = nullptr;
     QLabel *m_textCut = nullptr;
     QMenu *m_options = nullptr;
 };

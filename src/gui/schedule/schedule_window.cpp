@@ -11,6 +11,7 @@
 #include "gui/skins/other_window_colours.h"
 #include "gui/tasks/task_info_pass.h"
 #include "gui/widgets/gradient_panel.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QDateEdit>
@@ -132,6 +133,7 @@ void Trozvrh::buildControls()
                              QRect(QPoint(width() - margin - cancelSize.width(), cancelTop), cancelSize));
     cancel->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    giveAccessKeys(this);
 }
 
 void Trozvrh::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include "gui/skins/new_skin_dialog.h"
 #include "gui/widgets/colour_conversion.h"
 #include "gui/widgets/colour_swatch.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/colour_picker.h"
 
@@ -100,6 +101,7 @@ void TFbarvy::buildControls()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     showSwatches();
     showLinks();
+    giveAccessKeys(this);
 }
 
 void TFbarvy::setSwatches(const ColourScheme &colours)

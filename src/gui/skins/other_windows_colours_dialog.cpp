@@ -2,6 +2,7 @@
 
 #include "core/app/settings_store.h"
 #include "gui/app/window_host.h"
+#include "gui/widgets/window_access_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -70,6 +71,7 @@ void Tcheckboxes::buildControls()
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    giveAccessKeys(this);
 }
 
 void Tcheckboxes::Barvyostatnchoken1Click()

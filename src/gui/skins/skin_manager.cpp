@@ -9,6 +9,7 @@
 #include "gui/skins/new_skin_dialog.h"
 #include "gui/skins/rename_skin_dialog.h"
 #include "gui/skins/skin_menu.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/prompter.h"
 
@@ -151,6 +152,7 @@ void TForm6::buildControls()
             enableSkinButtons(false);
         }
     });
+    giveAccessKeys(this);
 }
 
 void TForm6::Sprvceskin1Click()

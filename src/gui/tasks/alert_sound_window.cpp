@@ -8,6 +8,7 @@
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/track_bar.h"
+#include "gui/widgets/window_access_keys.h"
 
 #include <QFileInfo>
 #include <QHideEvent>
@@ -87,6 +88,7 @@ void TForm4::buildControls()
     buildPlayerButtons();
     buildDialogButtons();
     showClosed();
+    giveAccessKeys(this);
 }
 
 void TForm4::buildPlayerButtons()

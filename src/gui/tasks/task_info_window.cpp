@@ -8,6 +8,7 @@
 #include "gui/skins/other_window_colours.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/widgets/info_window_form.h"
+#include "gui/widgets/window_access_keys.h"
 
 #include <QAction>
 #include <QCursor>
@@ -45,6 +46,7 @@ void Thint_upom::buildControls()
         InfoWindowForm::Item{"Smazatupomnku1", QStringLiteral("Smazat upomínku")});
     m_form->heading()->setText(QStringLiteral("Upomínce ze dne "));
     m_name = m_form->addRow("Label2", QStringLiteral("Název upomínky:"), "Label3");
+    m_form->cutLastRow("tecky1b");
     m_text = m_form->addRow("Label4", QStringLiteral("Text upomínky:"), "Label5");
     m_form->cutLastRow("tecky1c");
     m_date = m_form->addRow("Label6", QStringLiteral("Datum upomínky:"), "Label7");
@@ -54,6 +56,7 @@ void Thint_upom::buildControls()
     connect(m_form->optionsButton(), &QPushButton::clicked, this, &Thint_upom::BitBtn2Click);
     connect(m_form->editAction(), &QAction::triggered, this, &Thint_upom::Upravitupomnku1Click);
     connect(m_form->deleteAction(), &QAction::triggered, this, &Thint_upom::Smazatupomnku1Click);
+    giveAccessKeys(this);
 }
 
 InfoWindowForm &Thint_upom::form()

@@ -82,7 +82,7 @@ void TestAutorun::dialogShowsItsTexts()
         }
         for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
             if (button->isDefault()) {
-                defaultButton = button->text();
+                defaultButton = test::caption(button);
             }
         }
         const QPoint offset = dialog->frameGeometry().center() - program.window().frameGeometry().center();

@@ -11,6 +11,7 @@
 #include "support/modal_answerer.h"
 #include "support/test_environment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -67,6 +69,9 @@ private slots:
     void settingsRepairsReachTheMenuAndClock_data();
     void settingsRepairsReachTheMenuAndClock();
     void clockStylesShowTheirPanels();
+    void tabBarShowsItsFocus();
+    void clockReadsAsTheTimeItShows_data();
+    void clockReadsAsTheTimeItShows();
     void datePanelShowsTodayAndTomorrow();
     void datePanelTextFitsItsLabel_data();
     void datePanelTextFitsItsLabel();
@@ -338,6 +343,59 @@ void TestMainWindow::clockStylesShowTheirPanels()
     QVERIFY(window.findChild<QWidget *>("Panel4")->isVisible());
     QVERIFY(!window.findChild<QWidget *>("AdvPanel1")->isVisible());
     QCOMPARE(window.settings().getpole_lb3(SettingsLine::clock_style), QString("0"));
+}
+
+void TestMainWindow::tabBarShowsItsFocus()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *pages = window.findChild<QTabWidget *>();
+    QTabBar *bar = pages->tabBar();
+    QCOMPARE(pages->currentIndex(), int(TForm1::AnniversaryPage));
+    window.findChild<QWidget *>("lvVyroci")->setFocus();
+    QVERIFY(!bar->hasFocus());
+    const QImage unfocused = bar->grab().toImage();
+    bar->setFocus(Qt::TabFocusReason);
+    QVERIFY(bar->hasFocus());
+    const QImage focused = bar->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // Only the current tab is framed: the others look as they did.
+    const QRect other = bar->tabRect(bar->currentIndex() == 0 ? 1 : 0);
+    QCOMPARE(focused.copy(other), unfocused.copy(other));
+}
+
+void TestMainWindow::clockReadsAsTheTimeItShows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("analog") << "Ana1"
+                            << "Panel4";
+    QTest::newRow("digital") << "Digit_s"
+                             << "AdvPanel1";
+}
+
+void TestMainWindow::clockReadsAsTheTimeItShows()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, face);
+    test::TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 7)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    action(window, qPrintable(style))->trigger();
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(face));
+    QVERIFY(clock);
+    QCOMPARE(clock->text(QAccessible::Name), QString("Hodiny"));
+    QCOMPARE(clock->text(QAccessible::Value), QString("9:05:07"));
+    env.clock.advanceSeconds(1);
+    window.Timer1Timer();
+    QCOMPARE(clock->text(QAccessible::Value), QString("9:05:08"));
+    QCOMPARE(clock->text(QAccessible::Description), QString("9:05:08"));
 }
 
 void TestMainWindow::datePanelShowsTodayAndTomorrow()

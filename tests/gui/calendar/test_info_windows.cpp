@@ -80,7 +80,8 @@ private slots:
     void taskWindowShowsTheTask_data();
     void taskWindowShowsTheTask();
     void valuesFollowTheirCaptions();
-    void longTextIsCutAtTheMark();
+    void longValueIsCutAtItsMark_data();
+    void longValueIsCutAtItsMark();
     void windowIsCentredOnThePointer();
     void deleteAnsweredNoKeepsTheTaskAndTheWindow();
     void deleteRemovesTheTaskAndClosesTheWindow();
@@ -170,18 +171,35 @@ void TestInfoWindows::valuesFollowTheirCaptions()
     });
 }
 
-void TestInfoWindows::longTextIsCutAtTheMark()
+void TestInfoWindows::longValueIsCutAtItsMark_data()
 {
-    const QString longText(90, u'W');
-    const Program program({{"A", longText, "vzdy", "9:30:00", "0"}});
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("cutRow"); // caption, value, mark
+    QTest::addColumn<QString>("otherMark");
+    const QString longValue(90, u'W');
+    QTest::newRow("text") << "A" << longValue << QStringList{"Label4", "Label5", "tecky1c"} << "tecky1b";
+    QTest::newRow("name") << longValue << "B" << QStringList{"Label2", "Label3", "tecky1b"} << "tecky1c";
+}
+
+void TestInfoWindows::longValueIsCutAtItsMark()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QStringList, cutRow);
+    QFETCH(QString, otherMark);
+    const QString longValue = name.size() > text.size() ? name : text;
+    const Program program({{name, text, "vzdy", "9:30:00", "0"}});
     program.showTask(0, [&](QWidget *window) {
-        QLabel *text = label(window, "Label5");
-        QLabel *mark = label(window, "tecky1c");
-        const QString fault = cutFault(text, mark, longText);
+        QLabel *value = label(window, qPrintable(cutRow[1]));
+        QLabel *mark = label(window, qPrintable(cutRow[2]));
+        const QString fault = cutFault(value, mark, longValue);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(text->toolTip(), longText);
-        QCOMPARE(mark->toolTip(), longText);
-        QCOMPARE(label(window, "Label4")->toolTip(), longText);
+        QVERIFY(mark->x() + mark->width() <= window->width());
+        QCOMPARE(value->toolTip(), longValue);
+        QCOMPARE(mark->toolTip(), longValue);
+        QCOMPARE(label(window, qPrintable(cutRow[0]))->toolTip(), longValue);
+        QVERIFY(!label(window, qPrintable(otherMark))->isVisible());
     });
 }
 
