@@ -108,7 +108,11 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         appendWindows1250(bytes, line);
         bytes += "\r\n";
     }
+    return writeFileBytes(path, bytes, error);
+}
 
+bool writeFileBytes(const QString &path, QByteArrayView bytes, QString *error)
+{
     QSaveFile file(path);
     // Unbuffered, so that a full disk shows in write() with its own error text: in Qt 6.4 a failure of
     // the final buffered flush is neither reported with a text nor stops commit() from replacing the file.
