@@ -1,5 +1,6 @@
 #include "bench/bench_calendar.h"
 
+#include "bench/silent_info_window.h"
 #include "core/calendar/calendar_marks.h"
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_grid.h"
@@ -12,25 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace denovka::bench {
-
-namespace {
-
-// An info window that shows nothing: the benchmark measures the calendar, not the user reading.
-template<class Record>
-class SilentInfoWindow final : public InfoWindowPass<Record>
-{
-public:
-    void clearOptionsMark() override { }
-    bool optionsMark() const override { return false; }
-    void setEntries(const QList<InfoEntry<Record>> &entries) override { benchmark::DoNotOptimize(entries.size()); }
-    void showEntry(qsizetype, const QString &, const QString &) override { }
-};
-
-SilentInfoWindow<RVyroci> silentAnniversaries;
-SilentInfoWindow<Upominka> silentTasks;
-SilentInfoWindow<RPlan> silentPlans;
-
-} // namespace
 
 CalendarBenchmarks::CalendarBenchmarks()
     : m_today(QDate::currentDate())
@@ -71,7 +53,7 @@ CalendarWindowBenchmarks::CalendarWindowBenchmarks()
     m_windows = std::make_unique<ApplicationWindows>(m_services, executable);
     m_windows->mainWindow().show();
     TForm2 &calendar = *m_windows->calendarWindow;
-    calendar.setInfoWindows({&silentAnniversaries, &silentTasks, &silentPlans});
+    calendar.setInfoWindows(silentInfoWindows());
     calendar.show();
     QApplication::processEvents();
     auto *month = calendar.findChild<QComboBox *>(QStringLiteral("ComboBox1"));

@@ -1,5 +1,6 @@
 #include "bench/bench_edits.h"
 
+#include "bench/silent_info_window.h"
 #include "core/records/record_store.h"
 #include "gui/app/application_windows.h"
 #include "gui/app/main_menu.h"
@@ -106,6 +107,7 @@ EditBenchmarks::EditBenchmarks()
     // As the info window of a day does: the anniversary's text rewritten while the pass holds the
     // order, the file written at the pass's end, the open calendar's marks made anew and painted.
     TForm2 &calendar = *m_windows->calendarWindow;
+    calendar.setInfoWindows(silentInfoWindows());
     calendar.show();
     QApplication::processEvents();
     TCalendarByBrenk_update *grid = calendar.calendar();
