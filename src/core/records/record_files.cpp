@@ -127,17 +127,30 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
 }
 
 template<class Record, std::size_t FieldCount>
-bool saveRecordFile(const QString &path, const QList<Record> &records,
-                    const std::array<QString Record::*, FieldCount> &fields, QString *error)
+QByteArray encodeRecord(const Record &record, const std::array<QString Record::*, FieldCount> &fields)
 {
-    QStringList lines;
-    lines.reserve(records.size() * qsizetype(FieldCount));
-    for (const Record &record : records) {
-        for (QString Record::*field : fields) {
-            lines.append(oneLine(record.*field));
-        }
+    QByteArray bytes;
+    qsizetype size = 0;
+    for (QString Record::*field : fields) {
+        size += (record.*field).size() + 2;
     }
-    return writeLines(path, lines, error);
+    bytes.reserve(size);
+    for (QString Record::*field : fields) {
+        appendWindows1250(bytes, oneLine(record.*field));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+template<class Record, class Encode>
+bool saveRecordFile(const QString &path, const QList<Record> &records, Encode encode, QString *error)
+{
+    QList<QByteArray> encoded;
+    encoded.reserve(records.size());
+    for (const Record &record : records) {
+        encoded.append(encode(record));
+    }
+    return saveEncodedRecords(path, encoded, error);
 }
 
 } // namespace
@@ -215,19 +228,48 @@ NotesLoad loadNotesFile(const QString &path, const QDateTime &now)
     return load;
 }
 
+QByteArray encodeTask(const Upominka &task)
+{
+    return encodeRecord(task, taskFields);
+}
+
+QByteArray encodeAnniversary(const RVyroci &anniversary)
+{
+    return encodeRecord(anniversary, anniversaryFields);
+}
+
+QByteArray encodePlan(const RPlan &plan)
+{
+    return encodeRecord(plan, planFields);
+}
+
+bool saveEncodedRecords(const QString &path, const QList<QByteArray> &records, QString *error)
+{
+    qsizetype size = 0;
+    for (const QByteArray &record : records) {
+        size += record.size();
+    }
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QByteArray &record : records) {
+        bytes += record;
+    }
+    return writeFileBytes(path, bytes, error);
+}
+
 bool saveTaskFile(const QString &path, const TaskList &tasks, QString *error)
 {
-    return saveRecordFile(path, tasks, taskFields, error);
+    return saveRecordFile(path, tasks, encodeTask, error);
 }
 
 bool saveAnniversaryFile(const QString &path, const AnniversaryList &anniversaries, QString *error)
 {
-    return saveRecordFile(path, anniversaries, anniversaryFields, error);
+    return saveRecordFile(path, anniversaries, encodeAnniversary, error);
 }
 
 bool savePlanFile(const QString &path, const PlanList &plans, QString *error)
 {
-    return saveRecordFile(path, plans, planFields, error);
+    return saveRecordFile(path, plans, encodePlan, error);
 }
 
 bool saveNotesFile(const QString &path, const QStringList &noteLines, QString *error)

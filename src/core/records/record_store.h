@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/data_files.h"
+#include "core/records/encoded_records.h"
 #include "core/records/record_change.h"
 #include "core/records/record_files.h"
 #include "core/records/records.h"
@@ -135,9 +136,10 @@ private:
     // The one place where a record list is put in order: the record at `row`, just added or
     // rewritten, moves to its place by name, or the whole list is sorted when it was out of order.
     template<class Record>
-    RecordChange placeByName(QList<Record> &records, int row, RecordChange::Kind kind);
+    RecordChange placeByName(QList<Record> &records, bool &inOrder, EncodedRecords &encoded, int row,
+                             RecordChange::Kind kind);
     template<class Record>
-    RecordChange appendAll(QList<Record> &records, const QList<Record> &added);
+    RecordChange appendAll(QList<Record> &records, bool &inOrder, EncodedRecords &encoded, const QList<Record> &added);
     void releaseOrder();
     void taskListEdited();
     RecordLoadReport report(const QString &path, const QString &message, const QStringList &warnings,
@@ -151,6 +153,14 @@ private:
     QStringList m_noteLines;
     QStringList m_noteTitles;
     TaskTimeIndex m_tasksByTime;
+    // Known to be in order by name, so that a record finds its place by halving: false after a
+    // load, a list set at once, a rename in place or a change while the order was held.
+    bool m_tasksInOrder = false;
+    bool m_anniversariesInOrder = false;
+    bool m_plansInOrder = false;
+    EncodedRecords m_encodedTasks;
+    EncodedRecords m_encodedAnniversaries;
+    EncodedRecords m_encodedPlans;
     // Changed in memory and not yet written (or the last write failed).
     bool m_tasksUnsaved = false;
     bool m_anniversariesUnsaved = false;

@@ -111,7 +111,7 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
     return writeFileBytes(path, bytes, error);
 }
 
-bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFileBytes(const QString &path, QByteArrayView bytes, QString *error)
 {
     QSaveFile file(path);
     // Unbuffered, so that a full disk shows in write() with its own error text: in Qt 6.4 a failure of

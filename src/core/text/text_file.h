@@ -39,8 +39,8 @@ private:
 // Replaces the file atomically with the lines, each ended by CR LF. On failure the
 // old file is untouched and error holds the reason.
 [[nodiscard]] bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
-// Replaces the file atomically with the bytes, as writeLines does.
-[[nodiscard]] bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// Replaces the file atomically with the bytes, as writeLines() does with its lines' bytes.
+[[nodiscard]] bool writeFileBytes(const QString &path, QByteArrayView bytes, QString *error = nullptr);
 
 // Creates an empty file where none is; a file already there is left as it is.
 [[nodiscard]] bool createEmptyFile(const QString &path, QString *error = nullptr);

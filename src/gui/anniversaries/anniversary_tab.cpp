@@ -69,14 +69,9 @@ int AnniversaryTab::recordCount() const
     return int(m_records.anniversaries().size());
 }
 
-QStringList AnniversaryTab::recordNames() const
+QString AnniversaryTab::recordName(int row) const
 {
-    QStringList names;
-    names.reserve(m_records.anniversaries().size());
-    for (const RVyroci &anniversary : m_records.anniversaries()) {
-        names.append(anniversary.name);
-    }
-    return names;
+    return m_records.anniversaries().at(row).name;
 }
 
 RecordTab::DetailTexts AnniversaryTab::detailTexts(int row, const QDate &today)

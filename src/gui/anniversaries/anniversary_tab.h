@@ -31,7 +31,7 @@ public:
 
 private:
     int recordCount() const override;
-    QStringList recordNames() const override;
+    QString recordName(int row) const override;
     DetailTexts detailTexts(int row, const QDate &today) override;
     void makePanel(const QDate &today) override;
     PanelView panelView() const override { return m_countdown.view(); }

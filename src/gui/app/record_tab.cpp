@@ -35,6 +35,7 @@ RecordTab::RecordTab(QTabWidget *pages, QWidget *client, const RecordTabParts &p
     m_tab = addRecordTabPage(pages, client, parts.page);
     m_list = m_tab.list;
     m_panel = m_tab.panel;
+    m_list->setSource({[this] { return recordCount(); }, [this](int row) { return recordName(row); }});
     addRecordContextMenu(m_list, parts.contextMenu, actions.create, actions.edit, actions.remove);
     buildDetails(m_tab.details, parts);
     m_panelLines = new MessagePanel(m_panel, parts.panel);
@@ -74,7 +75,7 @@ bool RecordTab::holdsRow(int row) const
 
 void RecordTab::refreshList()
 {
-    m_list->setNames(recordNames());
+    m_list->showAll();
     showSelected();
 }
 
@@ -95,9 +96,10 @@ void RecordTab::refreshPanel()
 
 void RecordTab::recordsChanged(const RecordChange &change)
 {
-    // Fields changed in place leave the names, and the row the user chose, as they are.
+    // Fields changed in place leave the row the user chose as it is.
+    m_list->showChange(change);
     if (change.kind != RecordChange::Kind::Edited) {
-        refreshList();
+        showSelected();
     }
     linkedRecordsChanged();
 }

@@ -95,7 +95,7 @@ protected:
     };
 
     virtual int recordCount() const = 0;
-    virtual QStringList recordNames() const = 0;
+    virtual QString recordName(int row) const = 0;
     // The kind may change a caption to go with its value.
     virtual DetailTexts detailTexts(int row, const QDate &today) = 0;
     virtual void makePanel(const QDate &today) = 0;

@@ -58,6 +58,7 @@ TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, W
     , m_nameDays(days.nameDays)
     , m_fileChoice(days.fileChoice)
     , m_services(services)
+    , m_marks(services.formats)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Denovka: Kalendář"));
@@ -65,13 +66,18 @@ TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, W
     setFixedSize(clientSize);
     m_reactToChange = true;
     // A shown month follows every change of the records; a hidden one is marked at its showing.
-    for (auto changed : {&RecordStore::tasksChanged, &RecordStore::anniversariesChanged, &RecordStore::plansChanged}) {
-        connect(&records, changed, this, [this] {
-            if (isVisible()) {
-                refreshMarks();
-            }
-        });
-    }
+    connect(&records, &RecordStore::tasksChanged, this, [this] {
+        m_marks.forgetTasks();
+        refreshShownMarks();
+    });
+    connect(&records, &RecordStore::anniversariesChanged, this, [this] {
+        m_marks.forgetAnniversaries();
+        refreshShownMarks();
+    });
+    connect(&records, &RecordStore::plansChanged, this, [this] {
+        m_marks.forgetPlans();
+        refreshShownMarks();
+    });
     connect(&m_today, &Today::taken, this, &TForm2::todayTaken);
 }
 
@@ -363,23 +369,29 @@ void TForm2::refreshMarks()
     nacti_plan();
 }
 
+void TForm2::refreshShownMarks()
+{
+    if (isVisible()) {
+        refreshMarks();
+    }
+}
+
 void TForm2::nacti_vyroci()
 {
-    m_anniversaryDays = denovka::nacti_vyroci(m_records.anniversaries(), m_grid->Year(), m_grid->Month(),
-                                              m_services.formats, m_today.date());
+    m_anniversaryDays =
+        m_marks.anniversaryMarks(m_records.anniversaries(), m_grid->Year(), m_grid->Month(), m_today.date());
     m_grid->SetDayMarksOne(m_anniversaryDays);
 }
 
 void TForm2::nacti_upominky()
 {
-    m_taskDays =
-        denovka::nacti_upominky(m_records.tasks(), m_grid->Year(), m_grid->Month(), m_services.formats, m_today.date());
+    m_taskDays = m_marks.taskMarks(m_records.tasks(), m_grid->Year(), m_grid->Month(), m_today.date());
     m_grid->SetDayMarksTwo(m_taskDays);
 }
 
 void TForm2::nacti_plan()
 {
-    m_planWeeks = denovka::nacti_plan(m_records.plans(), m_grid->layout(), m_services.formats, m_today.date());
+    m_planWeeks = m_marks.planMarks(m_records.plans(), m_grid->layout(), m_today.date());
     m_grid->SetWeekMarks(m_planWeeks);
 }
 

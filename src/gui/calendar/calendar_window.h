@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar/calendar_marks.h"
 #include "core/calendar/month_layout.h"
 #include "core/records/records.h"
 #include "gui/widgets/info_window_pass.h"
@@ -99,6 +100,8 @@ private:
     void refuseYear();
     void refreshMarks();
     void centre(QLabel *label) const;
+    // The marks made anew when the month is on screen; a hidden one is marked at its showing.
+    void refreshShownMarks();
 
     RecordStore &m_records;
     SettingsStore &m_settings;
@@ -118,6 +121,8 @@ private:
     // How many changes have been reacted to: returning to today reacts at least once.
     int m_reactions = 0;
     bool m_refusingYear = false;
+    // The records' days, kept from one month to the next.
+    CalendarMarks m_marks;
     DayMarks m_anniversaryDays{};
     DayMarks m_taskDays{};
     WeekMarks m_planWeeks{};

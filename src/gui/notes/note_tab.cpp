@@ -89,6 +89,8 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
                             {"pop_maz_po", "Smazat aktuální poznámku"}}}},
                          menu.Novpoznmka1, menu.uprav4, menu.vymaz4);
 
+    m_list->setSource({[&records] { return int(records.noteTitles().size()); },
+                       [&records](int row) { return records.noteTitles().at(row); }});
     connect(m_list, &RecordList::currentRecordChanged, this, &NoteTab::lvpoznClick);
     m_list->installEventFilter(this);
     m_noteBox->installEventFilter(this);
@@ -110,7 +112,7 @@ QColor NoteTab::captionColour() const
 
 void NoteTab::refreshNoteList()
 {
-    m_list->setNames(m_records.noteTitles());
+    m_list->showAll();
     lvpoznClick();
 }
 

@@ -64,14 +64,9 @@ int PlanTab::recordCount() const
     return int(m_records.plans().size());
 }
 
-QStringList PlanTab::recordNames() const
+QString PlanTab::recordName(int row) const
 {
-    QStringList names;
-    names.reserve(m_records.plans().size());
-    for (const RPlan &plan : m_records.plans()) {
-        names.append(plan.name);
-    }
-    return names;
+    return m_records.plans().at(row).name;
 }
 
 RecordTab::DetailTexts PlanTab::detailTexts(int row, const QDate &today)

@@ -57,10 +57,13 @@ TaskTab::TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     buildDetails(tab.details);
     buildAlertPanel(tab.panel);
 
-    // Tasks marked done in place keep their names, and the row the user chose.
+    m_list->setSource({[&records] { return int(records.tasks().size()); },
+                       [&records](int row) { return records.tasks().at(row).name; }});
+    // Tasks marked done in place keep the row the user chose.
     connect(&records, &RecordStore::tasksChanged, this, [this](const RecordChange &change) {
+        m_list->showChange(change);
         if (change.kind != RecordChange::Kind::Edited) {
-            refreshTaskList();
+            lvZaznamyClick();
         }
     });
     connect(m_list, &RecordList::currentRecordChanged, this, &TaskTab::lvZaznamyClick);
@@ -117,13 +120,7 @@ void TaskTab::windowShown()
 
 void TaskTab::refreshTaskList()
 {
-    const TaskList &tasks = m_records.tasks();
-    QStringList names;
-    names.reserve(tasks.size());
-    for (const Upominka &task : tasks) {
-        names.append(task.name);
-    }
-    m_list->setNames(names);
+    m_list->showAll();
     lvZaznamyClick();
 }
 

@@ -171,7 +171,6 @@ void TestMainWindow::compactModeSizesAndTaskCommands()
     window.records().appendTask(Upominka{"A", "", "vzdy", "8:00:00", "0"});
     window.show();
     auto *tasks = window.findChild<RecordList *>("lvZaznamy");
-    tasks->setNames({QStringLiteral("A")});
     tasks->selectRow(0);
     action(window, "upravit1")->setEnabled(true);
     action(window, "vymazat1")->setEnabled(true);
