@@ -12,7 +12,7 @@
 namespace denovka {
 
 AutorunMenu::AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter,
-                         MainWindowCommands &commands, Tautorun_hod &dialog)
+                         MainWindowCommands &commands, const LazyWindow<Tautorun_hod> &dialog)
     : QObject(parent)
     , m_menu(menu)
     , m_autorun(autorun)
@@ -34,7 +34,7 @@ void AutorunMenu::Autorun1Click()
 
 void AutorunMenu::Vytvoit1Click()
 {
-    m_commands.showCentred(&m_dialog, true);
+    m_commands.showCentred(m_dialog, true);
 }
 
 void AutorunMenu::Smazat1Click()

@@ -10,8 +10,8 @@
 
 namespace denovka {
 
-HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, MainWindowCommands &commands, Shell &shell, Thelp &help,
-                   const QString &programDirectory)
+HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, MainWindowCommands &commands, Shell &shell,
+                   const LazyWindow<Thelp> &help, const QString &programDirectory)
     : QObject(parent)
     , m_commands(commands)
     , m_shell(shell)
@@ -25,7 +25,7 @@ HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, MainWindowCommands &commands
 
 void HelpMenu::kolnek2Click()
 {
-    m_commands.showCentred(&m_help, true);
+    m_commands.showCentred(m_help, true);
 }
 
 // The FAQ ships with the program under its own name, whatever the executable is called.

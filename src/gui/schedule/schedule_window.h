@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QColor>
 #include <QDate>
@@ -33,7 +34,7 @@ public:
             Services &services);
 
     // Where a clicked cell's tasks are shown; none shows nothing.
-    void setTaskInfoPass(TaskInfoPass *pass) { m_taskInfo = pass; }
+    void setTaskInfoPass(const LazyWindow<TaskInfoPass> &pass) { m_taskInfo = pass; }
 
     QDate startDay() const { return m_startDay; }
 
@@ -59,7 +60,7 @@ private:
     const SettingsStore &m_settings;
     MainWindowCommands &m_commands;
     Services &m_services;
-    TaskInfoPass *m_taskInfo = nullptr;
+    LazyWindow<TaskInfoPass> m_taskInfo;
     QDate m_startDay;
 
     GradientPanel *m_background = nullptr;

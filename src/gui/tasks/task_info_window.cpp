@@ -25,7 +25,7 @@ constexpr int windowWidth = 340;
 } // namespace
 
 Thint_upom::Thint_upom(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services,
-                       Tuprav &editTask)
+                       const LazyWindow<Tuprav> &editTask)
     : LazyDialog(parent)
     , m_records(records)
     , m_commands(commands)
@@ -133,9 +133,9 @@ void Thint_upom::Upravitupomnku1Click()
     if (!entry) {
         return;
     }
-    m_editTask.setRadek(int(entry->row));
-    m_editTask.fill(entry->record);
-    m_commands.showCentred(&m_editTask, true);
+    m_editTask->setRadek(int(entry->row));
+    m_editTask->fill(entry->record);
+    m_commands.showCentred(m_editTask, true);
     accept();
 }
 

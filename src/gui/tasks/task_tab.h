@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
 #include "gui/widgets/record_tab_page.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ public:
     TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
             MainWindowCommands &commands);
 
-    void setDialogs(Tvytvor *newTask, Tuprav *editTask);
+    void setDialogs(const LazyWindow<Tvytvor> &newTask, const LazyWindow<Tuprav> &editTask);
 
     // The list shows the store's tasks again, nothing selected.
     void refreshTaskList();
@@ -62,8 +63,8 @@ private:
     RecordStore &m_records;
     Services &m_services;
     MainWindowCommands &m_commands;
-    Tvytvor *m_newTask = nullptr;
-    Tuprav *m_editTask = nullptr;
+    LazyWindow<Tvytvor> m_newTask;
+    LazyWindow<Tuprav> m_editTask;
     int m_currentTask = -1;
 
     RecordTabPage m_tab;

@@ -167,6 +167,8 @@ void TestOtherWindowColours::eachWindowFollowsItsSwitch()
     QFETCH(QString, container);
 
     SkinsProgram program({{SettingsLine::skin, "navy"}, {line, "false"}});
+    // Each made before its first showing, to be found by its name.
+    program.windows->allInOrder();
     auto *shown = program.window().findChild<QWidget *>(window, Qt::FindDirectChildrenOnly);
     QVERIFY(shown);
     const auto check = [&](const QColor &text, const QColor &secondary) {
