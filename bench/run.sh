@@ -208,15 +208,15 @@ floor_cpu=$(median floor_idle idle_cpu_s)
 row "first paint, floor" "$floor_paint" ms "" -
 row "first paint, empty data directory" "$(median empty paint_ms)" ms 1.5 "$floor_paint" \
     "$(paired_ratio empty paint_ms)"
-row "first paint, data set" "$(median data paint_ms)" ms 3 "$floor_paint" "$(paired_ratio data paint_ms)"
+row "first paint, data set" "$(median data paint_ms)" ms 1.5 "$floor_paint" "$(paired_ratio data paint_ms)"
 row "instructions to first paint, floor" "$floor_instructions" M "" -
-row "instructions to first paint, empty" "$empty_instructions" M "" "$floor_instructions"
+row "instructions to first paint, empty" "$empty_instructions" M 1.25 "$floor_instructions"
 row "peak RSS, floor" "$floor_rss" MB "" -
 row "peak RSS, empty data directory" "$(awk -v kb="$(median empty rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 \
     "$floor_rss"
-row "peak RSS, data set" "$(awk -v kb="$(median data rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 "$floor_rss"
+row "peak RSS, data set" "$(awk -v kb="$(median data rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.3 "$floor_rss"
 row "CPU over ${idle_seconds} s idle, floor" "$floor_cpu" s "" -
-row "CPU over ${idle_seconds} s idle, data set" "$(median data_idle idle_cpu_s)" s 2 "$floor_cpu"
+row "CPU over ${idle_seconds} s idle, data set" "$(median data_idle idle_cpu_s)" s 1.2 "$floor_cpu"
 # Hidden in the notification area, the alerts of the data set aside (each brings the window back;
 # the probe minimises it again): what staying in the tray costs.
 row "CPU over ${idle_seconds} s in the tray, alerts aside" "$(median tray_idle idle_cpu_s)" s 0.5 "$floor_cpu"

@@ -1,5 +1,6 @@
 #include "gui/app/application_windows.h"
 #include "gui/app/main_menu.h"
+#include "gui/app/program_icon.h"
 #include "support/modal_answerer.h"
 #include "support/test_environment.h"
 
@@ -38,6 +39,7 @@ class TestApplicationWindows : public QObject
 
 private slots:
     void startsWithoutAnySecondaryWindow();
+    void programIconComesAfterTheFirstPaint();
     void makesEveryWindowWithItsCaption();
     void makesAMenuWindowAtItsFirstShowingAlone_data();
     void makesAMenuWindowAtItsFirstShowingAlone();
@@ -58,6 +60,20 @@ void TestApplicationWindows::startsWithoutAnySecondaryWindow()
     QVERIFY(windows.madeSoFar().isEmpty());
     QCOMPARE(dialogsOnTheScreen(), QStringList());
     QVERIFY(env.prompter.asked().isEmpty());
+}
+
+void TestApplicationWindows::programIconComesAfterTheFirstPaint()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &main = windows.mainWindow();
+    setProgramIconAfterFirstPaint(main);
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(main.showAtStart());
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    QVERIFY(!main.windowIcon().isNull());
 }
 
 void TestApplicationWindows::makesEveryWindowWithItsCaption()
