@@ -58,7 +58,8 @@ AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &men
     connect(&records, &RecordStore::plansChanged, this, &AnniversaryTab::linkedRecordsChanged);
 }
 
-void AnniversaryTab::setDialogs(Tnove_vyr *newAnniversary, Tvyr_uprav *editAnniversary)
+void AnniversaryTab::setDialogs(const LazyWindow<Tnove_vyr> &newAnniversary,
+                                const LazyWindow<Tvyr_uprav> &editAnniversary)
 {
     m_newAnniversary = newAnniversary;
     m_editAnniversary = editAnniversary;

@@ -2,6 +2,7 @@
 
 #include "core/anniversaries/anniversary_panel.h"
 #include "gui/app/record_tab.h"
+#include "gui/widgets/lazy_window.h"
 
 namespace denovka {
 
@@ -23,7 +24,7 @@ public:
     AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
                    CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
-    void setDialogs(Tnove_vyr *newAnniversary, Tvyr_uprav *editAnniversary);
+    void setDialogs(const LazyWindow<Tnove_vyr> &newAnniversary, const LazyWindow<Tvyr_uprav> &editAnniversary);
 
     const AnniversaryPanel &countdown() const { return m_countdown; }
     // The countdown made afresh for today, on its first entry.
@@ -45,8 +46,8 @@ private:
     RecordStore &m_records;
     Services &m_services;
     FileWriters &m_writers;
-    Tnove_vyr *m_newAnniversary = nullptr;
-    Tvyr_uprav *m_editAnniversary = nullptr;
+    LazyWindow<Tnove_vyr> m_newAnniversary;
+    LazyWindow<Tvyr_uprav> m_editAnniversary;
     AnniversaryPanel m_countdown;
 };
 

@@ -12,7 +12,7 @@
 namespace denovka {
 
 AutorunMenu::AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter, WindowHost &host,
-                         Tautorun_hod &dialog)
+                         const LazyWindow<Tautorun_hod> &dialog)
     : QObject(parent)
     , m_menu(menu)
     , m_autorun(autorun)
@@ -34,7 +34,7 @@ void AutorunMenu::Autorun1Click()
 
 void AutorunMenu::Vytvoit1Click()
 {
-    m_host.showCentred(&m_dialog, true);
+    m_host.showCentred(m_dialog, true);
 }
 
 void AutorunMenu::Smazat1Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
+
 #include <QObject>
 
 namespace denovka {
@@ -19,7 +21,7 @@ class AutorunMenu final : public QObject
 
 public:
     AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter, WindowHost &host,
-                Tautorun_hod &dialog);
+                const LazyWindow<Tautorun_hod> &dialog);
 
     void Autorun1Click();
     void Vytvoit1Click();
@@ -31,7 +33,7 @@ private:
     Autorun &m_autorun;
     Prompter &m_prompter;
     WindowHost &m_host;
-    Tautorun_hod &m_dialog;
+    LazyWindow<Tautorun_hod> m_dialog;
 };
 
 } // namespace denovka

@@ -12,6 +12,7 @@
 #include "gui/app/record_pages.h"
 #include "gui/app/services.h"
 #include "gui/app/window_host.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QMainWindow>
 
@@ -51,23 +52,23 @@ class Tvyr_uprav;
 class Tvytvor;
 class WriteFailureReports;
 
-// The windows created after the main window that it works with.
+// The windows made after the main window that it works with, each at its first showing.
 struct Companions
 {
-    TForm_jmena *nameSearch = nullptr;
-    TForm2 *calendar = nullptr;
-    TAboutBox *about = nullptr;
-    Tvytvor *newTask = nullptr;
-    Tuprav *editTask = nullptr;
-    TForm3 *missedAlert = nullptr;
-    TForm5 *autoDelete = nullptr;
-    Tnova_pozn *newNote = nullptr;
-    Tpozn_uprav *editNote = nullptr;
-    Tnove_vyr *newAnniversary = nullptr;
-    Tvyr_uprav *editAnniversary = nullptr;
-    Tnovy_plan *newPlan = nullptr;
-    Tplan_uprav *editPlan = nullptr;
-    Trozvrh *schedule = nullptr;
+    LazyWindow<TForm_jmena> nameSearch;
+    LazyWindow<TForm2> calendar;
+    LazyWindow<TAboutBox> about;
+    LazyWindow<Tvytvor> newTask;
+    LazyWindow<Tuprav> editTask;
+    LazyWindow<TForm3> missedAlert;
+    LazyWindow<TForm5> autoDelete;
+    LazyWindow<Tnova_pozn> newNote;
+    LazyWindow<Tpozn_uprav> editNote;
+    LazyWindow<Tnove_vyr> newAnniversary;
+    LazyWindow<Tvyr_uprav> editAnniversary;
+    LazyWindow<Tnovy_plan> newPlan;
+    LazyWindow<Tplan_uprav> editPlan;
+    LazyWindow<Trozvrh> schedule;
 };
 
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the

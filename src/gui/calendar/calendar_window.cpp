@@ -328,13 +328,14 @@ void TForm2::showEvent(QShowEvent *event)
     const OtherWindowColours colours = m_host.otherWindowColours(SettingsLine::colour_calendar);
     colourOtherWindow(labelledWindowParts(this, {m_heading}, {m_todayFrame, m_calendarFrame}), colours);
     m_colourMenu->bar()->setColours(colours.menuBar);
-    if (m_infoWindows.anniversaries) {
+    // A window not made yet has no mark to clear.
+    if (m_infoWindows.anniversaries.made()) {
         m_infoWindows.anniversaries->clearOptionsMark();
     }
-    if (m_infoWindows.tasks) {
+    if (m_infoWindows.tasks.made()) {
         m_infoWindows.tasks->clearOptionsMark();
     }
-    if (m_infoWindows.plans) {
+    if (m_infoWindows.plans.made()) {
         m_infoWindows.plans->clearOptionsMark();
     }
     // The opening runs once per showing, from the window's own loop: an info window closing
@@ -399,7 +400,7 @@ void TForm2::nacti_plan()
 // follow what is left; the grid itself stays as it is, so no selection changes under the user.
 void TForm2::hint_vyroci()
 {
-    if (!m_infoWindows.anniversaries) {
+    if (!m_infoWindows.anniversaries.available()) {
         return;
     }
     const QDate day = m_grid->ShownDate();
@@ -414,7 +415,7 @@ void TForm2::hint_vyroci()
 
 void TForm2::hint_upominky()
 {
-    if (!m_infoWindows.tasks) {
+    if (!m_infoWindows.tasks.available()) {
         return;
     }
     const QDate day = m_grid->ShownDate();
@@ -428,7 +429,7 @@ void TForm2::hint_upominky()
 
 void TForm2::hint_planovac()
 {
-    if (!m_infoWindows.plans) {
+    if (!m_infoWindows.plans.available()) {
         return;
     }
     const int number = m_grid->SelCellText().toInt();

@@ -5,6 +5,7 @@
 #include "core/records/records.h"
 #include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <functional>
 
@@ -40,9 +41,9 @@ public:
     // The info windows the passes show, each through the info window contract.
     struct InfoWindows
     {
-        InfoWindowPass<RVyroci> *anniversaries = nullptr;
-        InfoWindowPass<Upominka> *tasks = nullptr;
-        InfoWindowPass<RPlan> *plans = nullptr;
+        LazyWindow<InfoWindowPass<RVyroci>> anniversaries;
+        LazyWindow<InfoWindowPass<Upominka>> tasks;
+        LazyWindow<InfoWindowPass<RPlan>> plans;
     };
 
     // Today's texts and the name days are the frame's, read here.

@@ -10,7 +10,7 @@
 
 namespace denovka {
 
-HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, WindowHost &host, Shell &shell, Thelp &help,
+HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, WindowHost &host, Shell &shell, const LazyWindow<Thelp> &help,
                    const QString &programDirectory)
     : QObject(parent)
     , m_host(host)
@@ -25,7 +25,7 @@ HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, WindowHost &host, Shell &she
 
 void HelpMenu::kolnek2Click()
 {
-    m_host.showCentred(&m_help, true);
+    m_host.showCentred(m_help, true);
 }
 
 // The FAQ ships with the program under its own name, whatever the executable is called.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
+
 #include <QObject>
 
 namespace denovka {
@@ -18,7 +20,7 @@ class HelpMenu final : public QObject
 
 public:
     // `programDirectory` is the executable's directory, ending in '/'.
-    HelpMenu(QObject *parent, MainMenu &menu, WindowHost &host, Shell &shell, Thelp &help,
+    HelpMenu(QObject *parent, MainMenu &menu, WindowHost &host, Shell &shell, const LazyWindow<Thelp> &help,
              const QString &programDirectory);
 
     void kolnek2Click();
@@ -28,7 +30,7 @@ public:
 private:
     WindowHost &m_host;
     Shell &m_shell;
-    Thelp &m_help;
+    LazyWindow<Thelp> m_help;
     QString m_programDirectory;
 };
 

@@ -99,7 +99,7 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     connect(menu.vymaz4, &QAction::triggered, this, &NoteTab::vymaz4Click);
 }
 
-void NoteTab::setDialogs(Tnova_pozn *newNote, Tpozn_uprav *editNote)
+void NoteTab::setDialogs(const LazyWindow<Tnova_pozn> &newNote, const LazyWindow<Tpozn_uprav> &editNote)
 {
     m_newNote = newNote;
     m_editNote = editNote;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
 #include "gui/widgets/record_tab_page.h"
 
 #include <QColor>
@@ -33,7 +34,7 @@ public:
     NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
             CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
-    void setDialogs(Tnova_pozn *newNote, Tpozn_uprav *editNote);
+    void setDialogs(const LazyWindow<Tnova_pozn> &newNote, const LazyWindow<Tpozn_uprav> &editNote);
 
     // The colour of the list caption, which digits without a dial take.
     QColor captionColour() const;
@@ -65,8 +66,8 @@ private:
     WindowHost &m_host;
     RecordPages &m_recordPages;
     FileWriters &m_writers;
-    Tnova_pozn *m_newNote = nullptr;
-    Tpozn_uprav *m_editNote = nullptr;
+    LazyWindow<Tnova_pozn> m_newNote;
+    LazyWindow<Tpozn_uprav> m_editNote;
     qsizetype m_currentStart = -1;
 
     RecordTabPage m_tab;

@@ -55,7 +55,7 @@ Thint_plan::Thint_plan(QWidget *parent, RecordStore &records, WindowHost &host, 
     setFixedSize(windowSize);
 }
 
-void Thint_plan::setEditDialog(Tplan_uprav *editPlan)
+void Thint_plan::setEditDialog(const LazyWindow<Tplan_uprav> &editPlan)
 {
     m_editPlan = editPlan;
 }
@@ -190,7 +190,7 @@ void Thint_plan::BitBtn2Click()
 void Thint_plan::uprav_planClick()
 {
     // A row that no longer holds its plan is never overwritten with another's.
-    if (const PlanCopy *copy = listedCopy(); copy && m_editPlan) {
+    if (const PlanCopy *copy = listedCopy(); copy && m_editPlan.available()) {
         m_editPlan->setRadek(copy->row);
         m_editPlan->fill(copy->plan);
         m_host.showCentred(m_editPlan, true);

@@ -4,6 +4,7 @@
 #include "gui/app/services.h"
 #include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QList>
 
@@ -38,7 +39,7 @@ class Thint_plan final : public LazyDialog, public InfoWindowPass<RPlan>
 public:
     Thint_plan(QWidget *parent, RecordStore &records, WindowHost &host, Services &services);
 
-    void setEditDialog(Tplan_uprav *editPlan);
+    void setEditDialog(const LazyWindow<Tplan_uprav> &editPlan);
 
     // The hidden list `ListView1` of the copies to present.
     void clearCopies();
@@ -76,7 +77,7 @@ private:
     RecordStore &m_records;
     WindowHost &m_host;
     Services &m_services;
-    Tplan_uprav *m_editPlan = nullptr;
+    LazyWindow<Tplan_uprav> m_editPlan;
     QList<PlanCopy> m_copies;
     qsizetype m_shownPosition = -1;
     bool m_optionsUsed = false;

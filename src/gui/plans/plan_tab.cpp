@@ -53,7 +53,7 @@ PlanTab::PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     connect(&records, &RecordStore::anniversariesChanged, this, &PlanTab::linkedRecordsChanged);
 }
 
-void PlanTab::setDialogs(Tnovy_plan *newPlan, Tplan_uprav *editPlan)
+void PlanTab::setDialogs(const LazyWindow<Tnovy_plan> &newPlan, const LazyWindow<Tplan_uprav> &editPlan)
 {
     m_newPlan = newPlan;
     m_editPlan = editPlan;

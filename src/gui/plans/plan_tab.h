@@ -2,6 +2,7 @@
 
 #include "core/plans/plan_panel.h"
 #include "gui/app/record_tab.h"
+#include "gui/widgets/lazy_window.h"
 
 namespace denovka {
 
@@ -23,7 +24,7 @@ public:
     PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
             CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
-    void setDialogs(Tnovy_plan *newPlan, Tplan_uprav *editPlan);
+    void setDialogs(const LazyWindow<Tnovy_plan> &newPlan, const LazyWindow<Tplan_uprav> &editPlan);
 
     const PlanPanel &progress() const { return m_progress; }
     // The progress panel made afresh for today, on its first plan.
@@ -45,8 +46,8 @@ private:
     RecordStore &m_records;
     Services &m_services;
     FileWriters &m_writers;
-    Tnovy_plan *m_newPlan = nullptr;
-    Tplan_uprav *m_editPlan = nullptr;
+    LazyWindow<Tnovy_plan> m_newPlan;
+    LazyWindow<Tplan_uprav> m_editPlan;
     PlanPanel m_progress;
 };
 

@@ -198,7 +198,7 @@ void Trozvrh::DateTimePicker1Change(const QDate &date)
 void Trozvrh::Stringgrid1SelectCell(int column, int row)
 {
     ensureControls();
-    if (!m_taskInfo || !m_grid->hasSchedule()) {
+    if (!m_taskInfo.available() || !m_grid->hasSchedule()) {
         return;
     }
     // Taken before the first showing: what the info window changes must not change the pass.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QColor>
 #include <QDate>
@@ -34,7 +35,7 @@ public:
             FileWriters &writers, Services &services);
 
     // Where a clicked cell's tasks are shown; none shows nothing.
-    void setTaskInfoPass(TaskInfoPass *pass) { m_taskInfo = pass; }
+    void setTaskInfoPass(const LazyWindow<TaskInfoPass> &pass) { m_taskInfo = pass; }
 
     QDate startDay() const { return m_startDay; }
 
@@ -61,7 +62,7 @@ private:
     WindowHost &m_host;
     FileWriters &m_writers;
     Services &m_services;
-    TaskInfoPass *m_taskInfo = nullptr;
+    LazyWindow<TaskInfoPass> m_taskInfo;
     QDate m_startDay;
 
     GradientPanel *m_background = nullptr;

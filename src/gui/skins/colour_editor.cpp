@@ -215,7 +215,7 @@ void TFbarvy::BitBtn1Click()
 {
     if (editsExistingSkin()) {
         m_skins.userSkins().setColours(m_editedSkin, m_swatches);
-    } else if (m_newSkin) {
+    } else if (m_newSkin.available()) {
         pridej_skin(m_newSkin->skinName());
     }
     accept();
@@ -223,7 +223,7 @@ void TFbarvy::BitBtn1Click()
 
 void TFbarvy::BitBtn7Click()
 {
-    if (m_newSkin) {
+    if (m_newSkin.available()) {
         m_newSkin->prepareForCopyOf(m_skins.userSkins().name(m_editedSkin));
         m_newSkin->move(geometry().center() - m_newSkin->rect().center());
         if (m_newSkin->exec() == QDialog::Accepted) {

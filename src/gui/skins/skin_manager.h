@@ -3,6 +3,7 @@
 #include "core/skins/built_in_skins.h"
 #include "core/skins/skin_manager_rules.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QString>
 
@@ -49,9 +50,9 @@ public:
     };
     struct Dialogs
     {
-        TForm7 *rename = nullptr;
-        TForm8 *newSkin = nullptr;
-        TFbarvy *editor = nullptr;
+        LazyWindow<TForm7> rename;
+        LazyWindow<TForm8> newSkin;
+        LazyWindow<TFbarvy> editor;
     };
 
     TForm6(QWidget *parent, Parts parts);

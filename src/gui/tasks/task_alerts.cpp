@@ -43,16 +43,24 @@ TaskAlerts::TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &set
     });
 }
 
-void TaskAlerts::setMissedAlertWindow(TForm3 *window)
+void TaskAlerts::setMissedAlertWindow(const LazyWindow<TForm3> &window)
 {
     m_missedAlertWindow = window;
-    // Modal to the user, but shown from the event loop and not run in a loop of its own, so that
-    // the ticks go on announcing while a notice waits for its OK.
-    window->setWindowModality(Qt::ApplicationModal);
-    connect(window, &QDialog::finished, this, [this] {
-        m_noticeOpen = false;
-        scheduleNextNotice();
-    });
+}
+
+TForm3 *TaskAlerts::noticeWindow()
+{
+    TForm3 *window = m_missedAlertWindow.get();
+    if (!std::exchange(m_noticeWindowReady, true)) {
+        // Modal to the user, but shown from the event loop and not run in a loop of its own, so
+        // that the ticks go on announcing while a notice waits for its OK.
+        window->setWindowModality(Qt::ApplicationModal);
+        connect(window, &QDialog::finished, this, [this] {
+            m_noticeOpen = false;
+            scheduleNextNotice();
+        });
+    }
+    return window;
 }
 
 bool TaskAlerts::startUp(const std::optional<Moment> &lastRun, const QDateTime &startMoment)
@@ -163,7 +171,7 @@ void TaskAlerts::bringUp()
     m_host.bringToFront();
     // A notice waiting for its OK stays in sight above the window that came up.
     if (m_noticeOpen) {
-        m_missedAlertWindow->raise();
+        noticeWindow()->raise();
     }
     m_recordPages.showTab(RecordPages::TaskPage);
 }
@@ -194,7 +202,7 @@ void TaskAlerts::queueNotices(const QList<MissedOccurrence> &notices)
 
 void TaskAlerts::scheduleNextNotice()
 {
-    if (m_noticeOpen || m_noticeScheduled || m_notices.isEmpty() || m_ending || !m_missedAlertWindow) {
+    if (m_noticeOpen || m_noticeScheduled || m_notices.isEmpty() || m_ending || !m_missedAlertWindow.available()) {
         return;
     }
     m_noticeScheduled = true;
@@ -211,11 +219,12 @@ void TaskAlerts::showNextNotice()
         if (row < 0) {
             continue;
         }
-        m_missedAlertWindow->zobraz_zpet_upoz(next.notice);
+        TForm3 *window = noticeWindow();
+        window->zobraz_zpet_upoz(next.notice);
         m_noticeOpen = true;
-        m_missedAlertWindow->show();
-        m_missedAlertWindow->raise();
-        m_missedAlertWindow->activateWindow();
+        window->show();
+        window->raise();
+        window->activateWindow();
         if (next.occurrence.marksDone) {
             m_records.markTasksDone({row});
             m_writers.ulozit_up();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tasks/alert_engine.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QDateTime>
 #include <QList>
@@ -35,7 +36,7 @@ public:
                CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers,
                ProgramEnd &programEnd, TaskTab &taskTab, WriteFailureReports &writeFailures);
 
-    void setMissedAlertWindow(TForm3 *window);
+    void setMissedAlertWindow(const LazyWindow<TForm3> &window);
 
     // The start-up check between the last-run moment (nothing on a first start) and the start
     // moment, after the notices the ledger file kept waiting: the tasks due before it are marked,
@@ -60,6 +61,8 @@ private:
     void writeChangedFiles();
     void queueNotices(const QList<MissedOccurrence> &notices);
     void scheduleNextNotice();
+    // The notice window, readied for its notices when it is made.
+    TForm3 *noticeWindow();
     void showNextNotice();
     void endForDamagedTask();
 
@@ -73,7 +76,8 @@ private:
     ProgramEnd &m_programEnd;
     TaskTab &m_taskTab;
     WriteFailureReports &m_writeFailures;
-    TForm3 *m_missedAlertWindow = nullptr;
+    LazyWindow<TForm3> m_missedAlertWindow;
+    bool m_noticeWindowReady = false;
     AlertEngine m_engine;
     QList<MissedOccurrence> m_notices; // in the order they are shown
     bool m_noticeOpen = false;

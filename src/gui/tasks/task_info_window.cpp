@@ -25,7 +25,8 @@ constexpr int windowWidth = 340;
 
 } // namespace
 
-Thint_upom::Thint_upom(QWidget *parent, RecordStore &records, WindowHost &host, Services &services, Tuprav &editTask)
+Thint_upom::Thint_upom(QWidget *parent, RecordStore &records, WindowHost &host, Services &services,
+                       const LazyWindow<Tuprav> &editTask)
     : LazyDialog(parent)
     , m_records(records)
     , m_host(host)
@@ -135,9 +136,9 @@ void Thint_upom::Upravitupomnku1Click()
     if (!entry) {
         return;
     }
-    m_editTask.setRadek(int(entry->row));
-    m_editTask.fill(entry->record);
-    m_host.showCentred(&m_editTask, true);
+    m_editTask->setRadek(int(entry->row));
+    m_editTask->fill(entry->record);
+    m_host.showCentred(m_editTask, true);
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "gui/tasks/task_info_pass.h"
 #include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <memory>
 
@@ -25,7 +26,8 @@ class Thint_upom final : public LazyDialog, public InfoWindowPass<Upominka>, pub
     Q_DISABLE_COPY_MOVE(Thint_upom)
 
 public:
-    Thint_upom(QWidget *parent, RecordStore &records, WindowHost &host, Services &services, Tuprav &editTask);
+    Thint_upom(QWidget *parent, RecordStore &records, WindowHost &host, Services &services,
+               const LazyWindow<Tuprav> &editTask);
     ~Thint_upom() override;
 
     void clearOptionsMark() override { m_optionsMark = false; }
@@ -51,7 +53,7 @@ private:
     RecordStore &m_records;
     WindowHost &m_host;
     Services &m_services;
-    Tuprav &m_editTask;
+    LazyWindow<Tuprav> m_editTask;
     QList<InfoEntry<Upominka>> m_entries;
     qsizetype m_shown = -1;
     bool m_optionsMark = false;

@@ -107,7 +107,7 @@ void TaskTab::buildAlertPanel(QLabel *panel)
     connect(m_alertOk, &QPushButton::clicked, this, &TaskTab::BitBtn1Click);
 }
 
-void TaskTab::setDialogs(Tvytvor *newTask, Tuprav *editTask)
+void TaskTab::setDialogs(const LazyWindow<Tvytvor> &newTask, const LazyWindow<Tuprav> &editTask)
 {
     m_newTask = newTask;
     m_editTask = editTask;

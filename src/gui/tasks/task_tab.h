@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
 #include "gui/widgets/record_tab_page.h"
 
 #include <QList>
@@ -34,7 +35,7 @@ public:
     TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
             CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
-    void setDialogs(Tvytvor *newTask, Tuprav *editTask);
+    void setDialogs(const LazyWindow<Tvytvor> &newTask, const LazyWindow<Tuprav> &editTask);
 
     // The list shows the store's tasks again, nothing selected.
     void refreshTaskList();
@@ -68,8 +69,8 @@ private:
     WindowHost &m_host;
     RecordPages &m_recordPages;
     FileWriters &m_writers;
-    Tvytvor *m_newTask = nullptr;
-    Tuprav *m_editTask = nullptr;
+    LazyWindow<Tvytvor> m_newTask;
+    LazyWindow<Tuprav> m_editTask;
     int m_currentTask = -1;
 
     RecordTabPage m_tab;

@@ -186,7 +186,7 @@ void TestAutorun::enterAnswersNo()
     // The question as the user meets it, in a real message box.
     MessageBoxPrompter prompter;
     AutorunMenu menu(nullptr, program.window().menu(), program.env.autorun, prompter, program.window(),
-                     *program.windows->autorunDialog);
+                     program.windows->autorunDialog);
     QString pressed;
     ModalAnswerer answer([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);

@@ -582,6 +582,8 @@ void TestMainWindow::dialogsOfAWindowAtTheScreenEdgeStayOnTheScreen()
     TForm1 &window = windows.mainWindow();
     window.show();
     const QRect room = window.screen()->availableGeometry();
+    // Made before its first showing, to be read at it.
+    windows.allInOrder();
     auto *names = windows.mainWindow().findChild<QDialog *>(QStringLiteral("TForm_jmena"));
     QVERIFY(names);
 

@@ -170,6 +170,8 @@ void TestOtherWindowColours::eachWindowFollowsItsSwitch()
     QFETCH(QString, container);
 
     SkinsProgram program({{SettingsLine::skin, "navy"}, {line, "false"}});
+    // Each made before its first showing, to be found by its name.
+    program.windows->allInOrder();
     auto *shown = program.window().findChild<QWidget *>(window, Qt::FindDirectChildrenOnly);
     QVERIFY(shown);
     const auto check = [&](const QColor &text, const QColor &secondary) {
@@ -204,6 +206,8 @@ void TestOtherWindowColours::spinBoxArrowsStandOutInEverySkin()
     SkinsProgram program({{SettingsLine::skin, skin}});
     const QStringList windows{"TForm2",     "Tvytvor",     "Tuprav", "Tnove_vyr", "Tvyr_uprav",
                               "Tnovy_plan", "Tplan_uprav", "TForm5", "Trozvrh"};
+    // Windows are made at their first showing: all of them, to find them by name.
+    program.windows->allInOrder();
     int boxes = 0;
     for (const QString &name : windows) {
         auto *window = program.window().findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
