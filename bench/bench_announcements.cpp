@@ -3,14 +3,7 @@
 #include "bench/resident_memory.h"
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
-#include "support/fakes/fake_autorun.h"
-#include "support/fakes/fake_clock.h"
-#include "support/fakes/fake_colour_picker.h"
-#include "support/fakes/fake_file_picker.h"
-#include "support/fakes/fake_notifier.h"
-#include "support/fakes/fake_shell.h"
-#include "support/fakes/fake_sound.h"
-#include "support/fakes/scripted_prompter.h"
+#include "support/fakes/fake_services.h"
 
 #include <QApplication>
 #include <QFile>
@@ -42,21 +35,22 @@ class AnnouncingProgram final
 public:
     AnnouncingProgram()
         : m_directory(memoryBackedDirectory() + QStringLiteral("/bench-announce-XXXXXX"))
-        , m_clock(QDateTime(QDate::currentDate(), QTime(9, 59, 58, 20)))
+        , m_fakes(QDateTime(QDate::currentDate(), QTime(9, 59, 58, 20)))
     {
         const QString executable = m_directory.filePath(QStringLiteral("denovka"));
         TaskList tasks;
         tasks.reserve(announcements + warmUp);
         for (int i = 0; i < announcements + warmUp; ++i) {
             tasks.append({QStringLiteral("Úkol %1").arg(i, 5, 10, QChar(u'0')), QStringLiteral("Připomínka"),
-                          QStringLiteral("vzdy"), formatTime(QTime(10, 0).addSecs(i), m_formats), QStringLiteral("0")});
+                          QStringLiteral("vzdy"), formatTime(QTime(10, 0).addSecs(i), m_fakes.formats),
+                          QStringLiteral("0")});
         }
         QString error;
         if (!saveTaskFile(executable + QStringLiteral(".zyu"), tasks, &error)) {
             qFatal("Cannot write the announced tasks: %s", qPrintable(error));
         }
         QFile::copy(QStringLiteral(DENOVKA_NAME_DAY_FILE), m_directory.filePath(QStringLiteral("czech.zyk")));
-        m_windows = std::make_unique<ApplicationWindows>(m_services, executable);
+        m_windows = std::make_unique<ApplicationWindows>(m_fakes.services, executable);
         m_windows->mainWindow().show();
         QApplication::processEvents();
         secondsOn(2);
@@ -65,28 +59,17 @@ public:
     void secondsOn(int seconds)
     {
         for (int i = 0; i < seconds; ++i) {
-            m_clock.advanceSeconds(1);
+            m_fakes.clock.advanceSeconds(1);
             m_windows->mainWindow().Timer1Timer();
             QApplication::processEvents();
         }
     }
 
-    int beeps() const { return m_beeper.beeps() + m_mediaPlayer.plays(); }
+    int beeps() const { return m_fakes.beeper.beeps() + m_fakes.mediaPlayer.plays(); }
 
 private:
     QTemporaryDir m_directory;
-    test::FakeClock m_clock;
-    SystemFormats m_formats = SystemFormats::czech();
-    test::ScriptedPrompter m_prompter;
-    test::FakeFilePicker m_filePicker;
-    test::FakeMediaPlayer m_mediaPlayer;
-    test::FakeBeeper m_beeper;
-    test::FakeShell m_shell;
-    test::FakeColourPicker m_colourPicker;
-    test::FakeAutorun m_autorun;
-    test::FakeNotifier m_notifier;
-    Services m_services{m_clock,  m_formats, m_prompter,     m_filePicker, m_mediaPlayer,
-                        m_beeper, m_shell,   m_colourPicker, m_autorun,    m_notifier};
+    test::FakeServices m_fakes;
     std::unique_ptr<ApplicationWindows> m_windows;
 };
 

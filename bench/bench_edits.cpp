@@ -78,15 +78,15 @@ void registerDelete(const char *name, TForm1 &window, const QString &listName, Q
 
 EditBenchmarks::EditBenchmarks()
     : m_directory(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-edits-XXXXXX"))
-    , m_clock(QDateTime(QDate::currentDate(), QTime(9, 0, 0)))
+    , m_fakes(QDateTime(QDate::currentDate(), QTime(9, 0, 0)))
 {
     const QString executable = m_directory.filePath(QStringLiteral("denovka"));
     QString error;
-    if (!writeDataSet(executable, m_clock.now().date(), m_formats, &error)) {
+    if (!writeDataSet(executable, m_fakes.clock.now().date(), m_fakes.formats, &error)) {
         qFatal("Cannot write the data set: %s", qPrintable(error));
     }
     QFile::copy(QStringLiteral(DENOVKA_NAME_DAY_FILE), m_directory.filePath(QStringLiteral("czech.zyk")));
-    m_windows = std::make_unique<ApplicationWindows>(m_services, executable);
+    m_windows = std::make_unique<ApplicationWindows>(m_fakes.services, executable);
     TForm1 &window = m_windows->mainWindow();
     window.show();
     QApplication::processEvents();
@@ -122,7 +122,7 @@ EditBenchmarks::EditBenchmarks()
                 const RecordStore::OrderHold hold(records);
                 records.replaceAnniversary(row, anniversary);
             }
-            window.ulozit_vyr();
+            window.writers().ulozit_vyr();
             grid->repaint();
             const std::chrono::duration<double> elapsed = Clock::now() - start;
             state.SetIterationTime(elapsed.count());

@@ -1,15 +1,7 @@
 #pragma once
 
 #include "bench/data_set.h"
-#include "gui/app/services.h"
-#include "support/fakes/fake_autorun.h"
-#include "support/fakes/fake_clock.h"
-#include "support/fakes/fake_colour_picker.h"
-#include "support/fakes/fake_file_picker.h"
-#include "support/fakes/fake_notifier.h"
-#include "support/fakes/fake_shell.h"
-#include "support/fakes/fake_sound.h"
-#include "support/fakes/scripted_prompter.h"
+#include "support/fakes/fake_services.h"
 
 #include <QTemporaryDir>
 
@@ -35,18 +27,7 @@ public:
 
 private:
     QTemporaryDir m_directory;
-    test::FakeClock m_clock;
-    SystemFormats m_formats = SystemFormats::czech();
-    test::ScriptedPrompter m_prompter;
-    test::FakeFilePicker m_filePicker;
-    test::FakeMediaPlayer m_mediaPlayer;
-    test::FakeBeeper m_beeper;
-    test::FakeShell m_shell;
-    test::FakeColourPicker m_colourPicker;
-    test::FakeAutorun m_autorun;
-    test::FakeNotifier m_notifier;
-    Services m_services{m_clock,  m_formats, m_prompter,     m_filePicker, m_mediaPlayer,
-                        m_beeper, m_shell,   m_colourPicker, m_autorun,    m_notifier};
+    test::FakeServices m_fakes;
     std::unique_ptr<ApplicationWindows> m_windows;
 };
 
