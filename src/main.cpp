@@ -86,7 +86,6 @@ int main(int argc, char *argv[])
     QTranslator translator;
     loadCzechButtonTexts(app, translator);
     QApplication::setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
-    QApplication::setWindowIcon(programIcon());
 
     SystemClock clock;
     const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
@@ -111,6 +110,7 @@ int main(int argc, char *argv[])
     ClosingSignals closingSignals;
     QObject::connect(&closingSignals, &ClosingSignals::closeRequested, &mainWindow, &TForm1::endOfSession);
 
+    setProgramIconAfterFirstPaint(mainWindow);
     if (!mainWindow.showAtStart()) {
         return 1;
     }

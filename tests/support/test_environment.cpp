@@ -28,6 +28,7 @@ void installCzechQtTexts()
 } // namespace
 
 TestEnvironment::TestEnvironment()
+    : FakeServices(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)))
 {
     // Date pickers and spin boxes speak the language the formats come from, as in the program.
     QLocale::setDefault(QLocale(formats.collationLocale));

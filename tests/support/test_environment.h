@@ -1,14 +1,6 @@
 #pragma once
 
-#include "gui/app/services.h"
-#include "support/fakes/fake_autorun.h"
-#include "support/fakes/fake_clock.h"
-#include "support/fakes/fake_colour_picker.h"
-#include "support/fakes/fake_file_picker.h"
-#include "support/fakes/fake_notifier.h"
-#include "support/fakes/fake_shell.h"
-#include "support/fakes/fake_sound.h"
-#include "support/fakes/scripted_prompter.h"
+#include "support/fakes/fake_services.h"
 #include "support/settings_file_builder.h"
 
 #include <QTemporaryDir>
@@ -18,21 +10,9 @@ namespace denovka::test {
 // One run of the program on fake services: a private data directory in which "denovka" stands for
 // the executable, with its name-day file beside it, and the language the program sets at its
 // start (the default locale of the formats, Qt's own Czech texts).
-struct TestEnvironment
+struct TestEnvironment : FakeServices
 {
     QTemporaryDir directory;
-    FakeClock clock{QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0))};
-    SystemFormats formats = SystemFormats::czech();
-    ScriptedPrompter prompter;
-    FakeFilePicker filePicker;
-    FakeMediaPlayer mediaPlayer;
-    FakeBeeper beeper;
-    FakeShell shell;
-    FakeColourPicker colourPicker;
-    FakeAutorun autorun;
-    FakeNotifier notifier;
-    Services services{clock,  formats, prompter,     filePicker, mediaPlayer,
-                      beeper, shell,   colourPicker, autorun,    notifier};
 
     TestEnvironment();
 

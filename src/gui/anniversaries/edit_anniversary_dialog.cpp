@@ -2,7 +2,8 @@
 
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
@@ -10,10 +11,12 @@
 
 namespace denovka {
 
-Tvyr_uprav::Tvyr_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Tvyr_uprav::Tvyr_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                       Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_recordPages(recordPages)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Tvyr_uprav"));
@@ -69,7 +72,7 @@ void Tvyr_uprav::Button2Click()
     if (m_row >= 0 && m_row < m_records.anniversaries().size()) {
         m_records.replaceAnniversary(m_row, anniversaryFromForm(*form, AnniversaryDialog::Edit, m_services.formats));
     }
-    m_commands.focusAnniversaryList();
+    m_recordPages.focusAnniversaryList();
     accept();
 }
 
@@ -84,7 +87,7 @@ void Tvyr_uprav::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         colourOtherWindow(
             labelledWindowParts(this, {QStringLiteral("daysAheadCaption")}, {QStringLiteral("RadioGroup1")}),
-            m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+            m_host.otherWindowColours(SettingsLine::colour_dialogs));
     }
 }
 

@@ -9,8 +9,9 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Editing one anniversary of the main list; it writes back to the row it was given.
 class Tvyr_uprav final : public LazyDialog
@@ -19,7 +20,7 @@ class Tvyr_uprav final : public LazyDialog
     Q_DISABLE_COPY_MOVE(Tvyr_uprav)
 
 public:
-    Tvyr_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tvyr_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tvyr_uprav() override;
 
     void setRadek(int row);
@@ -38,7 +39,8 @@ private:
     void Button2Click(); // OK
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
     Services &m_services;
     std::unique_ptr<AnniversaryControls> m_controls;
     int m_row = -1;

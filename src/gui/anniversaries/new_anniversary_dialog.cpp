@@ -2,7 +2,8 @@
 
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
@@ -10,10 +11,12 @@
 
 namespace denovka {
 
-Tnove_vyr::Tnove_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Tnove_vyr::Tnove_vyr(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                     Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_recordPages(recordPages)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Tnove_vyr"));
@@ -55,7 +58,7 @@ void Tnove_vyr::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dateCaption")}, {QStringLiteral("RadioGroup1")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+                          m_host.otherWindowColours(SettingsLine::colour_dialogs));
         controls().setDay(m_services.clock.now().date());
     }
 }
@@ -68,7 +71,7 @@ void Tnove_vyr::Button1Click()
     }
     m_records.appendAnniversary(anniversaryFromForm(*form, AnniversaryDialog::New, m_services.formats));
     accept();
-    m_commands.focusAnniversaryList();
+    m_recordPages.focusAnniversaryList();
 }
 
 void Tnove_vyr::Button2Click()

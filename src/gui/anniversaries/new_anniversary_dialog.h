@@ -8,8 +8,9 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Creating an anniversary. It is reused: name, text, days ahead and type of use keep their values
 // between uses; the day starts on today at every showing.
@@ -19,7 +20,7 @@ class Tnove_vyr final : public LazyDialog
     Q_DISABLE_COPY_MOVE(Tnove_vyr)
 
 public:
-    Tnove_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tnove_vyr(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tnove_vyr() override;
 
 protected:
@@ -33,7 +34,8 @@ private:
     void Button2Click(); // Zavřít
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
     Services &m_services;
     std::unique_ptr<AnniversaryControls> m_controls;
 };

@@ -4,8 +4,9 @@
 #include "core/ical/event_export.h"
 #include "core/ical/event_import.h"
 #include "core/records/record_store.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "gui/ical/import_summary_window.h"
 
 #include <QAction>
@@ -27,13 +28,14 @@ QString nameDayOption(const QDate &today)
 
 } // namespace
 
-CalendarExchangeMenu::CalendarExchangeMenu(QWidget *window, MainMenu &menu, RecordStore &records,
-                                           MainWindowCommands &commands, const NameDayCalendar &nameDays,
-                                           Services &services, const QString &moduleDirectory)
+CalendarExchangeMenu::CalendarExchangeMenu(QWidget *window, MainMenu &menu, RecordStore &records, WindowHost &host,
+                                           FileWriters &writers, const NameDayCalendar &nameDays, Services &services,
+                                           const QString &moduleDirectory)
     : QObject(window)
     , m_window(window)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_writers(writers)
     , m_nameDays(nameDays)
     , m_services(services)
     , m_module(moduleDirectory)
@@ -119,27 +121,26 @@ void CalendarExchangeMenu::importClick()
         m_summary = new ImportSummaryWindow(m_window);
     }
     m_summary->show(QFileInfo(path).fileName(), plan);
-    m_commands.showCentred(m_summary, true);
+    m_host.showCentred(m_summary, true);
     if (m_summary->result() == QDialog::Accepted && !plan.addsNothing()) {
         add(plan);
     }
 }
 
-// Each list grows once and each file is written once; the store keeps them in order and the tabs
-// and panels follow its change signals.
+// Each list grows once and each file is written once; the tabs and panels follow the store.
 void CalendarExchangeMenu::add(const ImportPlan &plan)
 {
     if (!plan.plans.isEmpty()) {
-        m_records.setPlans(m_records.plans() + plan.plans);
-        m_commands.ulozit_plan();
+        m_records.appendPlans(plan.plans);
+        m_writers.ulozit_plan();
     }
     if (!plan.anniversaries.isEmpty()) {
-        m_records.setAnniversaries(m_records.anniversaries() + plan.anniversaries);
-        m_commands.ulozit_vyr();
+        m_records.appendAnniversaries(plan.anniversaries);
+        m_writers.ulozit_vyr();
     }
     if (!plan.tasks.isEmpty()) {
-        m_records.setTasks(m_records.tasks() + plan.tasks);
-        m_commands.ulozit_up();
+        m_records.appendTasks(plan.tasks);
+        m_writers.ulozit_up();
     }
 }
 

@@ -10,10 +10,11 @@ class QAction;
 
 namespace denovka {
 
+class FileWriters;
 class ImportSummaryWindow;
 class MainMenu;
-class MainWindowCommands;
 class RecordStore;
+class WindowHost;
 struct ImportPlan;
 
 // "Exportovat do iCalendar..." and "Importovat z iCalendar..." of "Funkce". The iCalendar module is
@@ -25,7 +26,7 @@ class CalendarExchangeMenu final : public QObject
 
 public:
     // The module lies in `moduleDirectory`, beside the executable.
-    CalendarExchangeMenu(QWidget *window, MainMenu &menu, RecordStore &records, MainWindowCommands &commands,
+    CalendarExchangeMenu(QWidget *window, MainMenu &menu, RecordStore &records, WindowHost &host, FileWriters &writers,
                          const NameDayCalendar &nameDays, Services &services, const QString &moduleDirectory);
     ~CalendarExchangeMenu() override;
 
@@ -41,7 +42,8 @@ private:
 
     QWidget *m_window;
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    FileWriters &m_writers;
     const NameDayCalendar &m_nameDays;
     Services &m_services;
     CalendarModule m_module;

@@ -2,7 +2,8 @@
 
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
@@ -10,10 +11,12 @@
 
 namespace denovka {
 
-Tplan_uprav::Tplan_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Tplan_uprav::Tplan_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                         Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_recordPages(recordPages)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Tplan_uprav"));
@@ -67,7 +70,7 @@ void Tplan_uprav::Button2Click()
     if (m_row >= 0 && m_row < m_records.plans().size()) {
         m_records.replacePlan(m_row, planFromForm(*form, m_services.formats));
     }
-    m_commands.focusPlanList();
+    m_recordPages.focusPlanList();
     accept();
 }
 
@@ -81,7 +84,7 @@ void Tplan_uprav::showEvent(QShowEvent *event)
     LazyDialog::showEvent(event);
     if (!event->spontaneous()) {
         colourOtherWindow(labelledWindowParts(this, {QStringLiteral("lastDayCaption")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+                          m_host.otherWindowColours(SettingsLine::colour_dialogs));
     }
 }
 

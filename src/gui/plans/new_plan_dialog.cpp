@@ -2,7 +2,8 @@
 
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
@@ -10,10 +11,12 @@
 
 namespace denovka {
 
-Tnovy_plan::Tnovy_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Tnovy_plan::Tnovy_plan(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                       Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_recordPages(recordPages)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Tnovy_plan"));
@@ -56,7 +59,7 @@ void Tnovy_plan::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         colourOtherWindow(labelledWindowParts(this, {QStringLiteral("firstDayCaption")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+                          m_host.otherWindowColours(SettingsLine::colour_dialogs));
         const QDate today = m_services.clock.now().date();
         controls().setDays(today, today);
     }
@@ -70,7 +73,7 @@ void Tnovy_plan::Button1Click()
     }
     m_records.appendPlan(planFromForm(*form, m_services.formats));
     accept();
-    m_commands.focusPlanList();
+    m_recordPages.focusPlanList();
 }
 
 void Tnovy_plan::Button2Click()

@@ -8,8 +8,9 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Creating a plan. It is reused: name and text keep their values between uses; both days start on
 // today at every showing.
@@ -19,7 +20,7 @@ class Tnovy_plan final : public LazyDialog
     Q_DISABLE_COPY_MOVE(Tnovy_plan)
 
 public:
-    Tnovy_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tnovy_plan(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tnovy_plan() override;
 
 protected:
@@ -33,7 +34,8 @@ private:
     void Button2Click(); // Zavřít
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
     Services &m_services;
     std::unique_ptr<PlanControls> m_controls;
 };

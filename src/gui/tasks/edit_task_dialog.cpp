@@ -2,7 +2,8 @@
 
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
@@ -32,10 +33,11 @@ TaskFormTexts editTaskTexts()
 
 } // namespace
 
-Tuprav::Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Tuprav::Tuprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_recordPages(recordPages)
     , m_services(services)
     , m_createdOn(services.clock.now().date())
 {
@@ -90,7 +92,7 @@ void Tuprav::Button2Click()
     if (m_row >= 0 && m_row < m_records.tasks().size()) {
         m_records.replaceTask(m_row, *task);
     }
-    m_commands.focusTaskList();
+    m_recordPages.focusTaskList();
     accept();
 }
 
@@ -104,7 +106,7 @@ void Tuprav::showEvent(QShowEvent *event)
     LazyDialog::showEvent(event);
     if (!event->spontaneous()) {
         colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dayCaption")}, {QStringLiteral("RadioGroup1")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+                          m_host.otherWindowColours(SettingsLine::colour_dialogs));
     }
 }
 

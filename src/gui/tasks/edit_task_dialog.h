@@ -11,8 +11,9 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Editing one task of the main list; it writes back to the row it was given.
 class Tuprav final : public LazyDialog
@@ -21,7 +22,7 @@ class Tuprav final : public LazyDialog
     Q_DISABLE_COPY_MOVE(Tuprav)
 
 public:
-    Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tuprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tuprav() override;
 
     void setRadek(int row);
@@ -39,7 +40,8 @@ private:
     void Button2Click(); // OK
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
     Services &m_services;
     std::unique_ptr<TaskForm> m_form;
     QDate m_createdOn; // the date the controls start with, as when made with the window

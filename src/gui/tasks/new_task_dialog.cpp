@@ -2,7 +2,9 @@
 
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/record_pages.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
@@ -32,10 +34,13 @@ TaskFormTexts newTaskTexts()
 
 } // namespace
 
-Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                 FileWriters &writers, Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_recordPages(recordPages)
+    , m_writers(writers)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Tvytvor"));
@@ -67,7 +72,7 @@ void Tvytvor::showEvent(QShowEvent *event)
         return;
     }
     colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dateCaption")}, {QStringLiteral("RadioGroup1")}),
-                      m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+                      m_host.otherWindowColours(SettingsLine::colour_dialogs));
     const QDateTime now = m_services.clock.now();
     form().setDate(now.date());
     form().setTime(now.time());
@@ -81,8 +86,8 @@ void Tvytvor::Button1Click()
     }
     m_records.appendTask(*task);
     accept();
-    m_commands.ulozit_up();
-    m_commands.focusTaskList();
+    m_writers.ulozit_up();
+    m_recordPages.focusTaskList();
 }
 
 void Tvytvor::Button2Click()

@@ -8,8 +8,10 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class FileWriters;
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Creating a task. It is reused: name, text, type and lists keep their values between uses.
 class Tvytvor final : public LazyDialog
@@ -18,7 +20,8 @@ class Tvytvor final : public LazyDialog
     Q_DISABLE_COPY_MOVE(Tvytvor)
 
 public:
-    Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tvytvor(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, FileWriters &writers,
+            Services &services);
     ~Tvytvor() override;
 
 protected:
@@ -32,7 +35,9 @@ private:
     void Button2Click(); // Zavřít
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
+    FileWriters &m_writers;
     Services &m_services;
     std::unique_ptr<TaskForm> m_form;
 };

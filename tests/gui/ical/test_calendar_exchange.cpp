@@ -150,7 +150,7 @@ void TestCalendarExchange::refusedEventsAreListed()
     QCOMPARE(seen.refused, QStringList{QStringLiteral("Sudé týdny: opakování jen v každém 2. intervalu")});
     QCOMPARE(running->window().records().tasks().size(), 1);
     QCOMPARE(running->window().records().tasks().first().when, QStringLiteral("1"));
-    QCOMPARE(running->currentPage(), int(MainWindowCommands::TaskPage));
+    QCOMPARE(running->currentPage(), int(TForm1::TaskPage));
 }
 
 void TestCalendarExchange::cancelledImportWritesNothing()
