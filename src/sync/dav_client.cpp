@@ -10,7 +10,9 @@ namespace denovka {
 
 namespace {
 
-constexpr int transferTimeoutMs = 30000;
+// A server answers a listing of a large calendar only once it has read it all, which a first
+// request can take long for; a server that stays silent longer counts as gone.
+constexpr int transferTimeoutMs = 120000;
 
 } // namespace
 
@@ -43,7 +45,9 @@ DavReply DavClient::send(const QByteArray &verb, const QUrl &url, const QByteArr
     }
     DavReply answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.body = reply->readAll();
+    if (reply->isOpen()) {
+        answer.body = reply->readAll();
+    }
     answer.etag = QString::fromUtf8(reply->rawHeader("ETag"));
     if (!answer.answered()) {
         answer.networkError = reply->errorString();
