@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace denovka;
 
@@ -267,6 +269,58 @@ private slots:
         QVERIFY2(back.error.isEmpty(), qPrintable(back.error));
         QCOMPARE(back.report.sent, 1);
         QCOMPARE(phoneSummaries(*m_server), (QStringList{QStringLiteral("Lékař"), QStringLiteral("Zubař")}));
+    }
+
+    // The server goes away after the listing and two writes: what was done is kept, nothing is
+    // half-applied, and the next sync completes without doubling anything.
+    void serverGoneInTheMiddleOfTheWrites()
+    {
+        Device laptop;
+        for (int i = 0; i < 6; ++i) {
+            laptop.local.append(task(QStringLiteral("Úkol %1").arg(i), QStringLiteral("text")));
+        }
+        QCOMPARE(m_server->phone({QStringLiteral("add"), QStringLiteral("p1"), QStringLiteral("Kino"),
+                                  QStringLiteral("20270701T190000")}),
+                 QString());
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QProcess proxy;
+        proxy.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(DENOVKA_PROXY_SCRIPT), QString::number(port),
+                     QString::number(QUrl(m_server->address()).port()), QStringLiteral("5")});
+        QVERIFY(proxy.waitForReadyRead(10000));
+
+        SyncSetup setup;
+        setup.server = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        setup.user = RadicaleServer::user();
+        setup.calendar = QUrl(setup.server).resolved(QUrl(m_server->calendarUrl()).path()).toString();
+        CaldavSync client;
+        const SyncOutcome broken =
+            client.sync({setup, RadicaleServer::password(), laptop.state, laptop.local, context});
+        proxy.waitForFinished(10000);
+        QVERIFY(broken.error.startsWith(QStringLiteral("Server 127.0.0.1 není dostupný")));
+        QVERIFY(broken.writable);
+        QCOMPARE(broken.report.sent, 2);
+        QCOMPARE(broken.report.failed, 4);
+        QCOMPARE(broken.report.received, 1);
+        laptop.local = broken.local;
+        laptop.state = broken.state;
+        QCOMPARE(laptop.state.entries.size(), 3);
+
+        laptop.state.calendarUrl = m_server->calendarUrl();
+        const SyncOutcome done = laptop.sync(*m_server);
+        QVERIFY2(done.error.isEmpty(), qPrintable(done.error));
+        QCOMPARE(done.report.sent, 4);
+        QCOMPARE(done.report.received, 0);
+        QStringList expected{QStringLiteral("Kino")};
+        for (int i = 0; i < 6; ++i) {
+            expected.append(QStringLiteral("Úkol %1").arg(i));
+        }
+        expected.sort();
+        QCOMPARE(phoneSummaries(*m_server), expected);
+        QCOMPARE(laptop.local.size(), 7);
     }
 
     void thousandRecords()
