@@ -65,9 +65,9 @@ std::pair<int, int> inkRows(QWidget &panel, const QLabel &label)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green())
-                    + qAbs(pixel.blue() - background.blue())
-                > 60) {
+            const int difference = qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green()) +
+                qAbs(pixel.blue() - background.blue());
+            if (difference > 60) {
                 top = qMin(top, y);
                 bottom = qMax(bottom, y);
             }
@@ -473,6 +473,12 @@ void TestMainWindow::datePanelTextFitsItsLabel()
     QVERIFY(label->rect().contains(label->textRect()));
     QVERIFY(label->font().pointSize() >= 7);
     QCOMPARE(label->text().endsWith("..."), cut);
+    // Only the most compact look is ever cut.
+    if (cut) {
+        QCOMPARE(label->font().pointSize(), 7);
+        QVERIFY(label->font().stretch() < 100);
+        QVERIFY(label->tightLines());
+    }
     // A cut text shows whole in the hint, before the language.
     QCOMPARE(label->toolTip().startsWith("Dnes je čtvrtek 31.12.2026, svátek má Silvestr, zítra slavíme "), cut);
     QVERIFY(label->toolTip().endsWith("Aktivní je Čeština"));
