@@ -2,9 +2,9 @@
 
 #include <QFrame>
 
-class QLabel;
-
 namespace denovka {
+
+class TightLinesLabel;
 
 // The panel with today's and tomorrow's names (`Panel1` with `Label13`); a click opens the calendar.
 class DatePanel final : public QFrame
@@ -27,7 +27,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *m_label;
+    TightLinesLabel *m_label;
 };
 
 } // namespace denovka

@@ -7,6 +7,7 @@
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/widgets/record_list.h"
+#include "gui/widgets/tight_lines_label.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
 #include "support/test_environment.h"
@@ -52,6 +53,27 @@ QStringList menuCaptions(const QMenu *menu)
 QString settingsLine(const test::TestEnvironment &env, int line)
 {
     return QString::fromLatin1(readBytes(env.dataFile(".ini")).split('\n').value(line - 1)).trimmed();
+}
+
+// The rows of the date panel's label that hold any of its text's ink, from the panel as drawn.
+std::pair<int, int> inkRows(QWidget &panel, const QLabel &label)
+{
+    const QImage image = panel.grab(label.geometry()).toImage();
+    const QColor background = panel.palette().color(QPalette::Window);
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int difference = qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green()) +
+                qAbs(pixel.blue() - background.blue());
+            if (difference > 60) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    return {top, bottom};
 }
 
 } // namespace
@@ -407,10 +429,14 @@ void TestMainWindow::datePanelShowsTodayAndTomorrow()
     window.show();
     window.Timer1Timer();
 
-    auto *label = window.findChild<QLabel *>("Label13");
+    auto *label = window.findChild<TightLinesLabel *>("Label13");
     QCOMPARE(label->text(), QString("Dnes je čtvrtek 30.4.2026,, zítra má svátek Filip a Jakub, slavíme Svátek práce"));
     QCOMPARE(label->toolTip(), QString("Aktivní je Čeština"));
     QVERIFY(label->wordWrap());
+    // A day that fits keeps the panel's own look.
+    QCOMPARE(label->font().pointSize(), 9);
+    QCOMPARE(label->font().stretch(), 100);
+    QVERIFY(!label->tightLines());
 }
 
 void TestMainWindow::datePanelTextFitsItsLabel_data()
@@ -443,19 +469,23 @@ void TestMainWindow::datePanelTextFitsItsLabel()
     window.show();
     window.Timer1Timer();
 
-    auto *label = window.findChild<QLabel *>("Label13");
-    const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
-                                                           Qt::TextWordWrap | Qt::AlignCenter, label->text());
-    QVERIFY(needed.height() <= label->height());
+    auto *label = window.findChild<TightLinesLabel *>("Label13");
+    QVERIFY(label->rect().contains(label->textRect()));
     QVERIFY(label->font().pointSize() >= 7);
     QCOMPARE(label->text().endsWith("..."), cut);
+    // Only the most compact look is ever cut.
+    if (cut) {
+        QCOMPARE(label->font().pointSize(), 7);
+        QVERIFY(label->font().stretch() < 100);
+        QVERIFY(label->tightLines());
+    }
     // A cut text shows whole in the hint, before the language.
     QCOMPARE(label->toolTip().startsWith("Dnes je čtvrtek 31.12.2026, svátek má Silvestr, zítra slavíme "), cut);
     QVERIFY(label->toolTip().endsWith("Aktivní je Čeština"));
 }
 
 // The real name-day file: 31.12 and the day of a year with the longest text, Easter holidays
-// included, in every skin; each shows whole or is cut at a word with "..." and shows whole in the hint.
+// included, show whole in every skin, no glyph touching the label's edges.
 void TestMainWindow::datePanelFitsTheLongestDaysOfTheCzechFile()
 {
     const std::optional<NameDayFile> calendar = readNameDayFile(DENOVKA_CZECH_ZYK);
@@ -489,20 +519,14 @@ void TestMainWindow::datePanelFitsTheLongestDaysOfTheCzechFile()
             window.findChild<QAction *>(skin.menuItem.toString())->trigger();
             window.Timer1Timer();
 
-            const auto *label = window.findChild<QLabel *>("Label13");
+            const auto *label = window.findChild<TightLinesLabel *>("Label13");
             const QString where = day.toString("d.M.yyyy ") + skin.caption.toString();
-            const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
-                                                                   Qt::TextWordWrap | Qt::AlignCenter, label->text());
-            QVERIFY2(needed.height() <= label->height(), qPrintable(where));
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->toolTip(), QString("Aktivní je Čeština"));
+            QVERIFY2(label->rect().contains(label->textRect()), qPrintable(where));
             QVERIFY2(label->font().pointSize() >= 7, qPrintable(where));
-            // The last day of the year always shows whole.
-            if (day.month() == 12) {
-                QCOMPARE(label->text(), text);
-            } else if (label->text() != text) {
-                QVERIFY2(label->text().endsWith("..."), qPrintable(where));
-                QVERIFY2(text.startsWith(label->text().chopped(3) + u' '), qPrintable(where));
-                QVERIFY2(label->toolTip().startsWith(text + u'\n'), qPrintable(where));
-            }
+            const auto [inkTop, inkBottom] = inkRows(*window.findChild<QWidget *>("Panel1"), *label);
+            QVERIFY2(inkTop > 0 && inkBottom < label->height() - 1, qPrintable(where));
         }
     }
 }
