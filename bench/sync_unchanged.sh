@@ -44,6 +44,8 @@ for _ in $(seq 100); do
     curl -s -o /dev/null "http://127.0.0.1:$port/" && break
     sleep 0.1
 done
+# Radicale reads every event once, at the first request, before it answers anything.
+curl -s -o /dev/null --max-time 900 -u eva:heslo -X PROPFIND -H "Depth: 1" "http://127.0.0.1:$port/eva/kalendar/"
 printf '{"server": "http://127.0.0.1:%s/", "user": "eva", "calendar": "http://127.0.0.1:%s/eva/kalendar/"}' \
     "$port" "$port" >"$dir/denovka.caldav"
 sync() { echo heslo | XDG_RUNTIME_DIR=$dir/runtime "$dir/denovka" --sync --password-stdin >>"$log" 2>&1; }
