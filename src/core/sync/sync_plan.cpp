@@ -221,22 +221,40 @@ private:
     }
 
     // A record here that no entry holds and that is the event: the one of its identity, or else
-    // one that means the same.
-    qsizetype unsyncedPartner(const SyncRecord &server, const QString &uid, const QStringList &localUids) const
+    // one that means the same. Both are looked up by hash: a first sync with a full calendar, or
+    // one after a lost state, meets every record here and every event there.
+    qsizetype unsyncedPartner(const SyncRecord &server, const QString &uid, const QStringList &localUids)
     {
-        qsizetype same = -1;
-        for (qsizetype i = 0; i < localUids.size(); ++i) {
-            if (m_entryOfLocal[i] >= 0 || !m_working[i] || m_working[i]->kind != server.kind) {
-                continue;
-            }
-            if (localUids[i] == uid) {
-                return i;
-            }
-            if (same < 0 && normalisedRecord(*m_working[i], m_in.context) == server) {
-                same = i;
+        if (!m_partnersIndexed) {
+            m_partnersIndexed = true;
+            for (qsizetype i = 0; i < localUids.size(); ++i) {
+                if (m_entryOfLocal[i] < 0 && m_working[i] && synced(m_working[i]->kind)) {
+                    m_unsyncedByUid.insert(localUids[i], i);
+                }
             }
         }
-        return same;
+        if (const auto byUid = m_unsyncedByUid.constFind(uid); byUid != m_unsyncedByUid.cend()) {
+            const qsizetype local = *byUid;
+            if (m_entryOfLocal[local] < 0 && m_working[local] && m_working[local]->kind == server.kind) {
+                return local;
+            }
+        }
+        if (!m_meaningsIndexed) {
+            m_meaningsIndexed = true;
+            for (qsizetype i = 0; i < localUids.size(); ++i) {
+                if (m_entryOfLocal[i] < 0 && m_working[i] && synced(m_working[i]->kind)) {
+                    m_unsyncedByMeaning[recordKey(normalisedRecord(*m_working[i], m_in.context))].append(i);
+                }
+            }
+        }
+        QList<qsizetype> &same = m_unsyncedByMeaning[recordKey(server)];
+        while (!same.isEmpty()) {
+            const qsizetype local = same.takeFirst();
+            if (m_entryOfLocal[local] < 0 && m_working[local]) {
+                return local;
+            }
+        }
+        return -1;
     }
 
     void sendNewLocalRecords()
@@ -297,6 +315,10 @@ private:
     QHash<qsizetype, qsizetype> m_localOfEntry;
     QSet<QString> m_knownHrefs;
     QSet<QString> m_usedUids;
+    bool m_partnersIndexed = false;
+    bool m_meaningsIndexed = false;
+    QHash<QString, qsizetype> m_unsyncedByUid;
+    QHash<QString, QList<qsizetype>> m_unsyncedByMeaning;
 };
 
 } // namespace
