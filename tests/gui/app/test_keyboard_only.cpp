@@ -1,0 +1,249 @@
+#include "core/records/record_files.h"
+#include "gui/app/application_windows.h"
+#include "platform/message_box_prompter.h"
+#include "support/files.h"
+#include "support/modal_answerer.h"
+#include "support/test_environment.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace denovka;
+
+namespace {
+
+// The widget that the next key goes to, as the keyboard sends it: an open menu, else the focus of
+// the active window.
+QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    }
+    return QApplication::focusWidget();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = keyTarget();
+    QVERIFY2(target, "no widget takes the keys");
+    QTest::keyClick(target, key, modifiers);
+}
+
+void type(const QString &text)
+{
+    QWidget *target = keyTarget();
+    QVERIFY2(target, "no widget takes the keys");
+    QTest::keyClicks(target, text);
+}
+
+// The letter after the "&" of a caption, pressed as a user presses it (with Alt outside a menu).
+void pressAccessKey(const QString &caption, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const qsizetype amp = caption.indexOf(u'&');
+    QVERIFY2(amp >= 0 && amp + 1 < caption.size(), qPrintable(caption + QStringLiteral(": no access key")));
+    const QChar letter = caption.at(amp + 1);
+    QWidget *target = keyTarget();
+    QVERIFY2(target, "no widget takes the keys");
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()),
+                        modifiers);
+}
+
+// Empty when the focus is on the named widget of the active window and the user can see it there.
+QString focusFault(const QString &name)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus) {
+        return QStringLiteral("no focus, expected ") + name;
+    }
+    const QString what = QString::fromLatin1(focus->metaObject()->className()) + u' ' + focus->objectName();
+    if (focus->objectName() != name) {
+        return QStringLiteral("focus on ") + what + QStringLiteral(", expected ") + name;
+    }
+    if (!focus->isVisible() || !focus->isEnabled() || !focus->window()->isActiveWindow()) {
+        return QStringLiteral("focus on a hidden, disabled or inactive ") + what;
+    }
+    return {};
+}
+
+// The window system gives a shown window the keyboard; without a window manager a window that a
+// closed dialog leaves behind is given it back here, as a window manager does.
+bool waitForKeyboard(QWidget *window)
+{
+    if (!QGuiApplication::focusWindow()) {
+        window->activateWindow();
+    }
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
+
+// The windows of a run whose questions are real message boxes, so that the keyboard answers them.
+struct KeyboardProgram
+{
+    test::TestEnvironment env;
+    MessageBoxPrompter prompter;
+    Services services{env.clock,  env.formats, prompter,         env.filePicker, env.mediaPlayer,
+                      env.beeper, env.shell,   env.colourPicker, env.autorun,    env.notifier};
+    std::unique_ptr<ApplicationWindows> windows;
+
+    KeyboardProgram()
+    {
+        env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)));
+        windows = std::make_unique<ApplicationWindows>(services, env.executable());
+        prompter.setParentWindow(&window());
+        window().show();
+    }
+
+    TForm1 &window() const { return windows->mainWindow(); }
+    QByteArray file(const char *extension) const { return test::readBytes(env.dataFile(extension)); }
+};
+
+// Opens the menu by its access key and chooses the item by its own; the item's key is given to it
+// as the menu opens.
+void chooseMenuItem(const TForm1 &window, const char *menuName, const QString &item)
+{
+    auto *menu = window.findChild<QMenu *>(QString::fromLatin1(menuName));
+    QVERIFY(menu);
+    pressAccessKey(menu->title(), Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }));
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (QString(action->text()).remove(u'&') == item) {
+            chosen = action;
+        }
+    }
+    QVERIFY2(chosen, qPrintable(item));
+    QVERIFY2(chosen->isEnabled(), qPrintable(item + QStringLiteral(" is disabled")));
+    pressAccessKey(chosen->text());
+}
+
+using Filling = std::function<void()>;
+
+// Inside a modal window: waits until it has the keyboard, checks where the focus starts, runs the
+// filling and leaves the window by Enter.
+test::ModalAnswerer::Answer fillAndEnter(const QString &firstField, const Filling &filling)
+{
+    return [firstField, filling](QWidget *modal) {
+        QVERIFY(waitForKeyboard(modal));
+        const QString fault = focusFault(firstField);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        filling();
+        press(Qt::Key_Return);
+        QVERIFY2(!modal->isVisible(), "Enter left the window open");
+    };
+}
+
+// Replaces a line edit's text as a user does: all selected, then typed over.
+Filling retype(const QString &text)
+{
+    return [text] {
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(text);
+    };
+}
+
+struct RecordTabKeys
+{
+    int page;
+    const char *menu;
+    QString newItem;
+    QString editItem;
+    QString deleteItem;
+    const char *list;
+    const char *file;
+    // The first fields of the create and the edit dialog.
+    QString newFirst;
+    QString editFirst;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(RecordTabKeys)
+
+class TestKeyboardOnly : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordIsCreatedEditedAndDeleted_data();
+    void recordIsCreatedEditedAndDeleted();
+};
+
+void TestKeyboardOnly::recordIsCreatedEditedAndDeleted_data()
+{
+    QTest::addColumn<RecordTabKeys>("keys");
+    QTest::newRow("anniversaries") << RecordTabKeys{
+        0, "Vroc1", "Nové výročí...", "Upravit aktuální...", "Vymazat aktuální", "lvVyroci", ".zyv", "Edit1", "Edit2"};
+    QTest::newRow("tasks") << RecordTabKeys{
+        1,      "kolnek1", "Nový úkol...", "Upravit aktuální úkol...", "Vymazat aktuální", "lvZaznamy",
+        ".zyu", "Edit1",   "Edit2"};
+    QTest::newRow("plans") << RecordTabKeys{
+        2, "Plnova1", "Nový plán...", "Upravit aktuální...", "Vymazat aktuální", "lvPlan", ".zyp", "Edit1", "Edit2"};
+    QTest::newRow("notes") << RecordTabKeys{
+        3,      "Poznmkova1", "Nová poznámka...", "Upravit aktuální...", "Vymazat aktuální", "lvpozn",
+        ".zyo", "noteTitle",  "noteTitle"};
+}
+
+void TestKeyboardOnly::recordIsCreatedEditedAndDeleted()
+{
+    QFETCH(RecordTabKeys, keys);
+    KeyboardProgram program;
+    TForm1 &window = program.window();
+    QVERIFY(waitForKeyboard(&window));
+
+    // The tab bar has the focus at the start; the arrows bring the tab.
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QVERIFY(pages->tabBar()->hasFocus());
+    for (int step = 0; step < keys.page; ++step) {
+        press(Qt::Key_Right);
+    }
+    QCOMPARE(pages->currentIndex(), keys.page);
+
+    {
+        test::ModalAnswerer answerer(fillAndEnter(keys.newFirst, retype(QStringLiteral("Klavesnice"))));
+        chooseMenuItem(window, keys.menu, keys.newItem);
+    }
+    QVERIFY(waitForKeyboard(&window));
+    QVERIFY(program.file(keys.file).contains("Klavesnice"));
+    QString fault = focusFault(QString::fromLatin1(keys.list));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The new record is the list's only row, current as the list takes the focus; Space selects it.
+    press(Qt::Key_Space);
+
+    {
+        test::ModalAnswerer answerer(fillAndEnter(keys.editFirst, retype(QStringLiteral("Upraveno"))));
+        chooseMenuItem(window, keys.menu, keys.editItem);
+    }
+    QVERIFY(waitForKeyboard(&window));
+    QVERIFY(program.file(keys.file).contains("Upraveno"));
+    QVERIFY(!program.file(keys.file).contains("Klavesnice"));
+    fault = focusFault(QString::fromLatin1(keys.list));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The list comes back from the dialog with nothing selected.
+    press(Qt::Key_Space);
+
+    {
+        test::ModalAnswerer answerer([](QWidget *modal) {
+            QVERIFY(waitForKeyboard(modal));
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            pressAccessKey(box->button(QMessageBox::Yes)->text());
+            // The button shows itself pressed for a moment before it answers.
+            QTRY_VERIFY(!modal->isVisible());
+        });
+        chooseMenuItem(window, keys.menu, keys.deleteItem);
+    }
+    QVERIFY(waitForKeyboard(&window));
+    QVERIFY(!program.file(keys.file).contains("Upraveno"));
+    fault = focusFault(QString::fromLatin1(keys.list));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+QTEST_MAIN(TestKeyboardOnly)
+#include "test_keyboard_only.moc"
