@@ -6,8 +6,10 @@
 #include "support/test_environment.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
@@ -92,15 +94,22 @@ struct KeyboardProgram
                       env.beeper, env.shell,   env.colourPicker, env.autorun,    env.notifier};
     std::unique_ptr<ApplicationWindows> windows;
 
-    KeyboardProgram()
+    explicit KeyboardProgram(const AnniversaryList &anniversaries = {}, const PlanList &plans = {})
     {
         env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)));
+        QString error;
+        if (!saveAnniversaryFile(env.dataFile(".zyv"), anniversaries, &error) ||
+            !savePlanFile(env.dataFile(".zyp"), plans, &error)) {
+            QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+        }
         windows = std::make_unique<ApplicationWindows>(services, env.executable());
         prompter.setParentWindow(&window());
         window().show();
     }
 
     TForm1 &window() const { return windows->mainWindow(); }
+    // One tick of the main timer, which fills the panels.
+    void tick() { window().Timer1Timer(); }
     QByteArray file(const char *extension) const { return test::readBytes(env.dataFile(extension)); }
 };
 
@@ -173,6 +182,8 @@ class TestKeyboardOnly : public QObject
 private slots:
     void recordIsCreatedEditedAndDeleted_data();
     void recordIsCreatedEditedAndDeleted();
+    void panelArrowAnnouncesTheNewEntry_data();
+    void panelArrowAnnouncesTheNewEntry();
 };
 
 void TestKeyboardOnly::recordIsCreatedEditedAndDeleted_data()
@@ -243,6 +254,56 @@ void TestKeyboardOnly::recordIsCreatedEditedAndDeleted()
     QVERIFY(!program.file(keys.file).contains("Upraveno"));
     fault = focusFault(QString::fromLatin1(keys.list));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+namespace {
+
+QString spokenDescription(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Description) : QString();
+}
+
+} // namespace
+
+void TestKeyboardOnly::panelArrowAnnouncesTheNewEntry_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("countdown") << 0 << "SpeedButton2"
+                               << "Vanoce";
+    QTest::newRow("plan progress") << 2 << "SpeedButton4"
+                                   << "Zima";
+}
+
+void TestKeyboardOnly::panelArrowAnnouncesTheNewEntry()
+{
+    QFETCH(int, page);
+    QFETCH(QString, next);
+    QFETCH(QString, secondName);
+    KeyboardProgram program(
+        {{"Jan", "narozeniny", "23.12.1980", "7", "0"}, {"Vanoce", "svatky", "24.12.2000", "7", "0"}},
+        {{"Hory", "lyze", "20.12.2026", "30.12.2026"}, {"Zima", "prazdniny", "21.12.2026", "2.1.2027"}});
+    TForm1 &window = program.window();
+    program.tick();
+    QVERIFY(waitForKeyboard(&window));
+    for (int step = 0; step < page; ++step) {
+        press(Qt::Key_Right);
+    }
+    // From the tab bar, Tab goes through the list to the panel's arrow.
+    while (QApplication::focusWidget()->objectName() != next) {
+        QWidget *before = QApplication::focusWidget();
+        press(Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != before && QApplication::focusWidget()->objectName() != "PageControl1",
+                 "Tab does not reach the arrow");
+    }
+    QVERIFY(!spokenDescription(QApplication::focusWidget()).contains(secondName));
+    press(Qt::Key_Space);
+    const QString fault = focusFault(next);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // What a screen reader says of the arrow that keeps the focus: the entry it brought.
+    QVERIFY(spokenDescription(QApplication::focusWidget()).contains(secondName));
 }
 
 QTEST_MAIN(TestKeyboardOnly)
