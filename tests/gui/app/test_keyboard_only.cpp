@@ -1,5 +1,6 @@
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
+#include "gui/calendar/calendar_grid.h"
 #include "platform/message_box_prompter.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
@@ -113,6 +114,19 @@ struct KeyboardProgram
     QByteArray file(const char *extension) const { return test::readBytes(env.dataFile(extension)); }
 };
 
+// Moves the focus by Tab to the named widget of the active window; false when Tab goes round
+// without reaching it.
+bool tabTo(const QString &name)
+{
+    for (int step = 0; step < 40; ++step) {
+        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name) {
+            return focusFault(name).isEmpty();
+        }
+        press(Qt::Key_Tab);
+    }
+    return false;
+}
+
 // Opens the menu by its access key and chooses the item by its own; the item's key is given to it
 // as the menu opens.
 void chooseMenuItem(const TForm1 &window, const char *menuName, const QString &item)
@@ -184,6 +198,7 @@ private slots:
     void recordIsCreatedEditedAndDeleted();
     void panelArrowAnnouncesTheNewEntry_data();
     void panelArrowAnnouncesTheNewEntry();
+    void calendarIsWalkedByKeys();
 };
 
 void TestKeyboardOnly::recordIsCreatedEditedAndDeleted_data()
@@ -304,6 +319,74 @@ void TestKeyboardOnly::panelArrowAnnouncesTheNewEntry()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // What a screen reader says of the arrow that keeps the focus: the entry it brought.
     QVERIFY(spokenDescription(QApplication::focusWidget()).contains(secondName));
+}
+
+void TestKeyboardOnly::calendarIsWalkedByKeys()
+{
+    KeyboardProgram program({{"Vanoce", "svatky", "24.12.2000", "0", "0"}});
+    TForm1 &window = program.window();
+    QVERIFY(waitForKeyboard(&window));
+    QStringList infoWindows;
+    const auto closeByEscape = [&infoWindows](QWidget *info) {
+        QVERIFY(waitForKeyboard(info));
+        infoWindows.append(info->windowTitle());
+        press(Qt::Key_Escape);
+        QVERIFY(!info->isVisible());
+    };
+    bool walked = false;
+    {
+        test::ModalAnswerer answerer([&](QWidget *calendar) {
+            QVERIFY(waitForKeyboard(calendar));
+            auto *grid = calendar->findChild<TCalendarByBrenk_update *>(QStringLiteral("calendar1"));
+            QVERIFY(tabTo(QStringLiteral("calendar1")));
+            QCOMPARE(grid->ShownDate(), QDate(2026, 12, 22));
+            press(Qt::Key_Right);
+            QCOMPARE(grid->Day(), 23);
+            QVERIFY(infoWindows.isEmpty());
+            {
+                // Reaching a marked day shows its records, as a click on it does.
+                test::ModalAnswerer info(closeByEscape);
+                press(Qt::Key_Right);
+            }
+            QCOMPARE(infoWindows, QStringList{QStringLiteral("Výročí 1 z 1")});
+            QVERIFY(waitForKeyboard(calendar));
+            QVERIFY(focusFault(QStringLiteral("calendar1")).isEmpty());
+            {
+                test::ModalAnswerer info(closeByEscape);
+                press(Qt::Key_Return);
+            }
+            QCOMPARE(infoWindows.size(), 2);
+            QVERIFY(waitForKeyboard(calendar));
+            press(Qt::Key_Down);
+            QCOMPARE(grid->Day(), 31);
+
+            // The month and the year by their fields.
+            QVERIFY(tabTo(QStringLiteral("ComboBox1")));
+            press(Qt::Key_Up);
+            QCOMPARE(grid->Month(), 11);
+            QVERIFY(tabTo(QStringLiteral("SpinEdit2")));
+            press(Qt::Key_Up);
+            QCOMPARE(grid->Year(), 2027);
+
+            // "Dnes je ..." brings today back; "(Změnit)" asks for another name-day file.
+            QVERIFY(tabTo(QStringLiteral("Label5")));
+            press(Qt::Key_Return);
+            QCOMPARE(grid->ShownDate(), QDate(2026, 12, 22));
+            QVERIFY(waitForKeyboard(calendar));
+            QVERIFY(tabTo(QStringLiteral("Label7")));
+            press(Qt::Key_Space);
+            QCOMPARE(program.env.filePicker.asked().size(), 1);
+            QVERIFY(waitForKeyboard(calendar));
+            press(Qt::Key_Escape);
+            QVERIFY(!calendar->isVisible());
+            walked = true;
+        });
+        // The date panel opens the calendar.
+        QVERIFY(tabTo(QStringLiteral("Panel1")));
+        press(Qt::Key_Return);
+    }
+    QVERIFY(walked);
+    QVERIFY(waitForKeyboard(&window));
 }
 
 QTEST_MAIN(TestKeyboardOnly)
