@@ -1,6 +1,7 @@
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_grid.h"
+#include "gui/schedule/schedule_grid_view.h"
 #include "platform/message_box_prompter.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
@@ -95,12 +96,13 @@ struct KeyboardProgram
                       env.beeper, env.shell,   env.colourPicker, env.autorun,    env.notifier};
     std::unique_ptr<ApplicationWindows> windows;
 
-    explicit KeyboardProgram(const AnniversaryList &anniversaries = {}, const PlanList &plans = {})
+    explicit KeyboardProgram(const AnniversaryList &anniversaries = {}, const PlanList &plans = {},
+                             const TaskList &tasks = {})
     {
         env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)));
         QString error;
         if (!saveAnniversaryFile(env.dataFile(".zyv"), anniversaries, &error) ||
-            !savePlanFile(env.dataFile(".zyp"), plans, &error)) {
+            !savePlanFile(env.dataFile(".zyp"), plans, &error) || !saveTaskFile(env.dataFile(".zyu"), tasks, &error)) {
             QTest::qFail(qPrintable(error), __FILE__, __LINE__);
         }
         windows = std::make_unique<ApplicationWindows>(services, env.executable());
@@ -199,6 +201,7 @@ private slots:
     void panelArrowAnnouncesTheNewEntry_data();
     void panelArrowAnnouncesTheNewEntry();
     void calendarIsWalkedByKeys();
+    void scheduleIsWalkedByKeys();
 };
 
 void TestKeyboardOnly::recordIsCreatedEditedAndDeleted_data()
@@ -384,6 +387,45 @@ void TestKeyboardOnly::calendarIsWalkedByKeys()
         // The date panel opens the calendar.
         QVERIFY(tabTo(QStringLiteral("Panel1")));
         press(Qt::Key_Return);
+    }
+    QVERIFY(walked);
+    QVERIFY(waitForKeyboard(&window));
+}
+
+void TestKeyboardOnly::scheduleIsWalkedByKeys()
+{
+    KeyboardProgram program({}, {}, {{"Porada", "v kancelari", "vzdy", "9:30:00", "1"}});
+    TForm1 &window = program.window();
+    QVERIFY(waitForKeyboard(&window));
+    QStringList infoWindows;
+    bool walked = false;
+    {
+        test::ModalAnswerer answerer([&](QWidget *schedule) {
+            QVERIFY(waitForKeyboard(schedule));
+            auto *grid = schedule->findChild<ScheduleGridView *>();
+            for (int step = 0; step < 40 && QApplication::focusWidget() != grid; ++step) {
+                press(Qt::Key_Tab);
+            }
+            QCOMPARE(QApplication::focusWidget(), grid);
+            // Down today's column until Enter opens the cell that holds the task.
+            for (int step = 0; step < 30 && infoWindows.isEmpty(); ++step) {
+                press(Qt::Key_Down);
+                test::ModalAnswerer info([&infoWindows](QWidget *shown) {
+                    QVERIFY(waitForKeyboard(shown));
+                    infoWindows.append(shown->windowTitle());
+                    press(Qt::Key_Escape);
+                });
+                press(Qt::Key_Return);
+            }
+            QCOMPARE(infoWindows.size(), 1);
+            QVERIFY(infoWindows.first().startsWith(QStringLiteral("Upomínka")));
+            QVERIFY(waitForKeyboard(schedule));
+            QCOMPARE(QApplication::focusWidget(), grid);
+            press(Qt::Key_Escape);
+            QVERIFY(!schedule->isVisible());
+            walked = true;
+        });
+        chooseMenuItem(window, "Funkce1", QStringLiteral("Rozvrh úkolníčku..."));
     }
     QVERIFY(walked);
     QVERIFY(waitForKeyboard(&window));
