@@ -4,6 +4,7 @@
 #include "gui/widgets/detail_label.h"
 #include "gui/widgets/keyboard_link.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -72,7 +73,12 @@ void MessagePanel::render(const PanelView &view)
     // Said to a screen reader by the arrow that has the focus, so that each step is heard.
     const QString spoken = view.linesVisible ? view.titleLine + QStringLiteral(", ") + view.textLine : view.caption;
     for (QWidget *told : std::initializer_list<QWidget *>{m_panel, m_previous, m_next}) {
-        told->setAccessibleDescription(spoken);
+        if (told->accessibleDescription() != spoken) {
+            told->setAccessibleDescription(spoken);
+            // Qt does not tell of a new description by itself.
+            QAccessibleEvent changed(told, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
     m_cutPending = true;
     if (m_panel->isVisible()) {
