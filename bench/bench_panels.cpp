@@ -38,8 +38,8 @@ void registerFirstShowing(const char *name, TForm1 &window, Services &services, 
                                          client.setFixedSize(MainWindowGeometry::fullClientSize);
                                          auto *pages = new QTabWidget(&client);
                                          pages->setGeometry(MainWindowGeometry::pageControlRect);
-                                         auto *tab =
-                                             new Tab(pages, &client, window.menu(), window.records(), services, window);
+                                         auto *tab = new Tab(pages, &client, window.menu(), window.records(), services,
+                                                             window, window, window, window.writers());
                                          before(*tab);
                                          const auto start = std::chrono::steady_clock::now();
                                          atShowing(*tab);
