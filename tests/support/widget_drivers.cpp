@@ -1,5 +1,7 @@
 #include "support/widget_drivers.h"
 
+#include "core/text/access_keys.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -59,7 +61,8 @@ QString shown(QWidget *window, const QString &name)
         return spin->text();
     }
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        return label->text();
+        // A caption of a control reads without its access key's "&", which shows only as an underline.
+        return label->buddy() ? withoutAccessKey(label->text()) : label->text();
     }
     return QStringLiteral("<no control %1>").arg(name);
 }

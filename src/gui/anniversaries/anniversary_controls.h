@@ -39,7 +39,7 @@ class AnniversaryControls final
 
 public:
     // The size of either dialog, fixed by the dialog itself.
-    static constexpr QSize dialogSize{380, 340};
+    static constexpr QSize dialogSize{420, 340};
 
     AnniversaryControls(QDialog &dialog, Services &services, const AnniversaryControlsTexts &texts);
 

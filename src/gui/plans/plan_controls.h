@@ -36,7 +36,7 @@ class PlanControls final
 
 public:
     // The size of either dialog, fixed by the dialog itself.
-    static constexpr QSize dialogSize{340, 210};
+    static constexpr QSize dialogSize{370, 210};
 
     PlanControls(QDialog &dialog, Services &services, const PlanControlsTexts &texts);
 
