@@ -99,4 +99,9 @@ std::optional<AnniversaryForm> AnniversaryControls::confirmedForm() const
     return current;
 }
 
+QWidget *AnniversaryControls::firstField() const
+{
+    return m_name;
+}
+
 } // namespace denovka

@@ -14,6 +14,7 @@ class QDateEdit;
 class QDialog;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace denovka {
 
@@ -45,6 +46,7 @@ public:
 
     QPushButton *okButton() const { return m_ok; }
     QPushButton *closeButton() const { return m_close; }
+    QWidget *firstField() const;
 
     void show(const AnniversaryForm &form);
     void setDay(const QDate &day);

@@ -1,25 +1,17 @@
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 
-#include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
-#include "gui/skins/other_window_colours.h"
-
-#include <QPushButton>
-#include <QShowEvent>
 
 namespace denovka {
 
 Tvyr_uprav::Tvyr_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : LazyDialog(parent)
+    : RecordDialog(parent, commands,
+                   {QStringLiteral("Tvyr_uprav"), QStringLiteral("Upravit výročí"), AnniversaryControls::dialogSize,
+                    QStringLiteral("daysAheadCaption"), QStringLiteral("RadioGroup1"),
+                    &MainWindowCommands::focusAnniversaryList})
     , m_records(records)
-    , m_commands(commands)
     , m_services(services)
-{
-    setObjectName(QStringLiteral("Tvyr_uprav"));
-    setWindowTitle(QStringLiteral("Upravit výročí"));
-    setFixedSize(AnniversaryControls::dialogSize);
-}
+{ }
 
 Tvyr_uprav::~Tvyr_uprav() = default;
 
@@ -40,14 +32,7 @@ void Tvyr_uprav::buildControls()
     AnniversaryForm first;
     first.day = m_services.clock.now().date();
     m_controls->show(first);
-    connect(m_controls->okButton(), &QPushButton::clicked, this, &Tvyr_uprav::Button2Click);
-    connect(m_controls->closeButton(), &QPushButton::clicked, this, &Tvyr_uprav::Button1Click);
-}
-
-AnniversaryControls &Tvyr_uprav::controls()
-{
-    ensureControls();
-    return *m_controls;
+    useForm(m_controls->okButton(), m_controls->closeButton(), m_controls->firstField());
 }
 
 void Tvyr_uprav::setRadek(int row)
@@ -57,35 +42,17 @@ void Tvyr_uprav::setRadek(int row)
 
 void Tvyr_uprav::fill(const RVyroci &anniversary)
 {
-    controls().show(formFromAnniversary(anniversary, m_services.formats, m_services.clock.now().date()));
+    ensureControls();
+    m_controls->show(formFromAnniversary(anniversary, m_services.formats, m_services.clock.now().date()));
 }
 
-void Tvyr_uprav::Button2Click()
+bool Tvyr_uprav::store()
 {
-    const std::optional<AnniversaryForm> form = controls().confirmedForm();
-    if (!form) {
-        return;
-    }
-    if (m_row >= 0 && m_row < m_records.anniversaries().size()) {
+    const std::optional<AnniversaryForm> form = m_controls->confirmedForm();
+    if (form && m_row >= 0 && m_row < m_records.anniversaries().size()) {
         m_records.replaceAnniversary(m_row, anniversaryFromForm(*form, AnniversaryDialog::Edit, m_services.formats));
     }
-    m_commands.focusAnniversaryList();
-    accept();
-}
-
-void Tvyr_uprav::Button1Click()
-{
-    reject();
-}
-
-void Tvyr_uprav::showEvent(QShowEvent *event)
-{
-    LazyDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        colourOtherWindow(
-            labelledWindowParts(this, {QStringLiteral("daysAheadCaption")}, {QStringLiteral("RadioGroup1")}),
-            m_commands.otherWindowColours(SettingsLine::colour_dialogs));
-    }
+    return form.has_value();
 }
 
 } // namespace denovka

@@ -1,25 +1,17 @@
 #include "gui/anniversaries/new_anniversary_dialog.h"
 
-#include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
-#include "gui/skins/other_window_colours.h"
-
-#include <QPushButton>
-#include <QShowEvent>
 
 namespace denovka {
 
 Tnove_vyr::Tnove_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : LazyDialog(parent)
+    : RecordDialog(parent, commands,
+                   {QStringLiteral("Tnove_vyr"), QStringLiteral("Nové výročí"), AnniversaryControls::dialogSize,
+                    QStringLiteral("dateCaption"), QStringLiteral("RadioGroup1"),
+                    &MainWindowCommands::focusAnniversaryList})
     , m_records(records)
-    , m_commands(commands)
     , m_services(services)
-{
-    setObjectName(QStringLiteral("Tnove_vyr"));
-    setWindowTitle(QStringLiteral("Nové výročí"));
-    setFixedSize(AnniversaryControls::dialogSize);
-}
+{ }
 
 Tnove_vyr::~Tnove_vyr() = default;
 
@@ -40,40 +32,21 @@ void Tnove_vyr::buildControls()
     AnniversaryForm first;
     first.day = m_services.clock.now().date();
     m_controls->show(first);
-    connect(m_controls->okButton(), &QPushButton::clicked, this, &Tnove_vyr::Button1Click);
-    connect(m_controls->closeButton(), &QPushButton::clicked, this, &Tnove_vyr::Button2Click);
+    useForm(m_controls->okButton(), m_controls->closeButton(), m_controls->firstField());
 }
 
-AnniversaryControls &Tnove_vyr::controls()
+void Tnove_vyr::prepareShowing()
 {
-    ensureControls();
-    return *m_controls;
+    m_controls->setDay(m_services.clock.now().date());
 }
 
-void Tnove_vyr::showEvent(QShowEvent *event)
+bool Tnove_vyr::store()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dateCaption")}, {QStringLiteral("RadioGroup1")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
-        controls().setDay(m_services.clock.now().date());
+    const std::optional<AnniversaryForm> form = m_controls->confirmedForm();
+    if (form) {
+        m_records.appendAnniversary(anniversaryFromForm(*form, AnniversaryDialog::New, m_services.formats));
     }
-}
-
-void Tnove_vyr::Button1Click()
-{
-    const std::optional<AnniversaryForm> form = controls().confirmedForm();
-    if (!form) {
-        return;
-    }
-    m_records.appendAnniversary(anniversaryFromForm(*form, AnniversaryDialog::New, m_services.formats));
-    accept();
-    m_commands.focusAnniversaryList();
-}
-
-void Tnove_vyr::Button2Click()
-{
-    reject();
+    return form.has_value();
 }
 
 } // namespace denovka

@@ -1,25 +1,16 @@
 #include "gui/plans/edit_plan_dialog.h"
 
-#include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
-#include "gui/skins/other_window_colours.h"
-
-#include <QPushButton>
-#include <QShowEvent>
 
 namespace denovka {
 
 Tplan_uprav::Tplan_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : LazyDialog(parent)
+    : RecordDialog(parent, commands,
+                   {QStringLiteral("Tplan_uprav"), QStringLiteral("Upravit plán"), PlanControls::dialogSize,
+                    QStringLiteral("lastDayCaption"), QString(), &MainWindowCommands::focusPlanList})
     , m_records(records)
-    , m_commands(commands)
     , m_services(services)
-{
-    setObjectName(QStringLiteral("Tplan_uprav"));
-    setWindowTitle(QStringLiteral("Upravit plán"));
-    setFixedSize(PlanControls::dialogSize);
-}
+{ }
 
 Tplan_uprav::~Tplan_uprav() = default;
 
@@ -38,14 +29,7 @@ void Tplan_uprav::buildControls()
                                                 });
     const QDate today = m_services.clock.now().date();
     m_controls->show(PlanForm{QString(), QString(), today, today});
-    connect(m_controls->okButton(), &QPushButton::clicked, this, &Tplan_uprav::Button2Click);
-    connect(m_controls->closeButton(), &QPushButton::clicked, this, &Tplan_uprav::Button1Click);
-}
-
-PlanControls &Tplan_uprav::controls()
-{
-    ensureControls();
-    return *m_controls;
+    useForm(m_controls->okButton(), m_controls->closeButton(), m_controls->firstField());
 }
 
 void Tplan_uprav::setRadek(int row)
@@ -55,34 +39,17 @@ void Tplan_uprav::setRadek(int row)
 
 void Tplan_uprav::fill(const RPlan &plan)
 {
-    controls().show(formFromPlan(plan, m_services.formats, m_services.clock.now().date()));
+    ensureControls();
+    m_controls->show(formFromPlan(plan, m_services.formats, m_services.clock.now().date()));
 }
 
-void Tplan_uprav::Button2Click()
+bool Tplan_uprav::store()
 {
-    const std::optional<PlanForm> form = controls().confirmedForm();
-    if (!form) {
-        return;
-    }
-    if (m_row >= 0 && m_row < m_records.plans().size()) {
+    const std::optional<PlanForm> form = m_controls->confirmedForm();
+    if (form && m_row >= 0 && m_row < m_records.plans().size()) {
         m_records.replacePlan(m_row, planFromForm(*form, m_services.formats));
     }
-    m_commands.focusPlanList();
-    accept();
-}
-
-void Tplan_uprav::Button1Click()
-{
-    reject();
-}
-
-void Tplan_uprav::showEvent(QShowEvent *event)
-{
-    LazyDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("lastDayCaption")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
-    }
+    return form.has_value();
 }
 
 } // namespace denovka

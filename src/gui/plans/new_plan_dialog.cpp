@@ -1,25 +1,16 @@
 #include "gui/plans/new_plan_dialog.h"
 
-#include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
-#include "gui/skins/other_window_colours.h"
-
-#include <QPushButton>
-#include <QShowEvent>
 
 namespace denovka {
 
 Tnovy_plan::Tnovy_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : LazyDialog(parent)
+    : RecordDialog(parent, commands,
+                   {QStringLiteral("Tnovy_plan"), QStringLiteral("Nový plán"), PlanControls::dialogSize,
+                    QStringLiteral("firstDayCaption"), QString(), &MainWindowCommands::focusPlanList})
     , m_records(records)
-    , m_commands(commands)
     , m_services(services)
-{
-    setObjectName(QStringLiteral("Tnovy_plan"));
-    setWindowTitle(QStringLiteral("Nový plán"));
-    setFixedSize(PlanControls::dialogSize);
-}
+{ }
 
 Tnovy_plan::~Tnovy_plan() = default;
 
@@ -41,41 +32,22 @@ void Tnovy_plan::buildControls()
     first.firstDay = today;
     first.lastDay = today;
     m_controls->show(first);
-    connect(m_controls->okButton(), &QPushButton::clicked, this, &Tnovy_plan::Button1Click);
-    connect(m_controls->closeButton(), &QPushButton::clicked, this, &Tnovy_plan::Button2Click);
+    useForm(m_controls->okButton(), m_controls->closeButton(), m_controls->firstField());
 }
 
-PlanControls &Tnovy_plan::controls()
+void Tnovy_plan::prepareShowing()
 {
-    ensureControls();
-    return *m_controls;
+    const QDate today = m_services.clock.now().date();
+    m_controls->setDays(today, today);
 }
 
-void Tnovy_plan::showEvent(QShowEvent *event)
+bool Tnovy_plan::store()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("firstDayCaption")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
-        const QDate today = m_services.clock.now().date();
-        controls().setDays(today, today);
+    const std::optional<PlanForm> form = m_controls->confirmedForm();
+    if (form) {
+        m_records.appendPlan(planFromForm(*form, m_services.formats));
     }
-}
-
-void Tnovy_plan::Button1Click()
-{
-    const std::optional<PlanForm> form = controls().confirmedForm();
-    if (!form) {
-        return;
-    }
-    m_records.appendPlan(planFromForm(*form, m_services.formats));
-    accept();
-    m_commands.focusPlanList();
-}
-
-void Tnovy_plan::Button2Click()
-{
-    reject();
+    return form.has_value();
 }
 
 } // namespace denovka

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "gui/app/record_dialog.h"
 #include "gui/app/services.h"
 #include "gui/plans/plan_controls.h"
-#include "gui/widgets/lazy_dialog.h"
 
 #include <memory>
 
 namespace denovka {
 
-class MainWindowCommands;
 class RecordStore;
 
 // Creating a plan. It is reused: name and text keep their values between uses; both days start on
 // today at every showing.
-class Tnovy_plan final : public LazyDialog
+class Tnovy_plan final : public RecordDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnovy_plan)
@@ -22,18 +21,12 @@ public:
     Tnovy_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
     ~Tnovy_plan() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls() override;
-    // The controls, made at the first showing.
-    PlanControls &controls();
-    void Button1Click(); // OK
-    void Button2Click(); // Zavřít
+    void prepareShowing() override;
+    bool store() override;
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
     Services &m_services;
     std::unique_ptr<PlanControls> m_controls;
 };

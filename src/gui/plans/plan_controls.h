@@ -12,6 +12,7 @@ class QDateEdit;
 class QDialog;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 namespace denovka {
 
@@ -42,6 +43,7 @@ public:
 
     QPushButton *okButton() const { return m_ok; }
     QPushButton *closeButton() const { return m_close; }
+    QWidget *firstField() const;
 
     void show(const PlanForm &form);
     void setDays(const QDate &firstDay, const QDate &lastDay);

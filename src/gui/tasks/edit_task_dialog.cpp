@@ -1,12 +1,6 @@
 #include "gui/tasks/edit_task_dialog.h"
 
-#include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
-#include "gui/skins/other_window_colours.h"
-
-#include <QPushButton>
-#include <QShowEvent>
 
 namespace denovka {
 
@@ -33,16 +27,13 @@ TaskFormTexts editTaskTexts()
 } // namespace
 
 Tuprav::Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : LazyDialog(parent)
+    : RecordDialog(parent, commands,
+                   {QStringLiteral("Tuprav"), QStringLiteral("Úkolníček: Upravit záznam"), TaskForm::dialogSize,
+                    QStringLiteral("dayCaption"), QStringLiteral("RadioGroup1"), &MainWindowCommands::focusTaskList})
     , m_records(records)
-    , m_commands(commands)
     , m_services(services)
     , m_createdOn(services.clock.now().date())
-{
-    setObjectName(QStringLiteral("Tuprav"));
-    setWindowTitle(QStringLiteral("Úkolníček: Upravit záznam"));
-    setFixedSize(TaskForm::dialogSize);
-}
+{ }
 
 Tuprav::~Tuprav() = default;
 
@@ -50,14 +41,7 @@ void Tuprav::buildControls()
 {
     m_form = std::make_unique<TaskForm>(*this, m_services, editTaskTexts());
     m_form->setDate(m_createdOn);
-    connect(m_form->okButton(), &QPushButton::clicked, this, &Tuprav::Button2Click);
-    connect(m_form->closeButton(), &QPushButton::clicked, this, &Tuprav::Button1Click);
-}
-
-TaskForm &Tuprav::form()
-{
-    ensureControls();
-    return *m_form;
+    useForm(m_form->okButton(), m_form->closeButton(), m_form->firstField());
 }
 
 void Tuprav::setRadek(int row)
@@ -67,7 +51,8 @@ void Tuprav::setRadek(int row)
 
 void Tuprav::fill(const Upominka &task)
 {
-    TaskForm &controls = form();
+    ensureControls();
+    TaskForm &controls = *m_form;
     controls.setName(task.name);
     controls.setText(task.text);
     // A damaged `when` leaves the type and its controls as they were.
@@ -81,31 +66,13 @@ void Tuprav::fill(const Upominka &task)
     controls.setRetroCheck(task.retro_check == u"0" ? 0 : 1);
 }
 
-void Tuprav::Button2Click()
+bool Tuprav::store()
 {
-    const std::optional<Upominka> task = form().confirmedTask();
-    if (!task) {
-        return;
-    }
-    if (m_row >= 0 && m_row < m_records.tasks().size()) {
+    const std::optional<Upominka> task = m_form->confirmedTask();
+    if (task && m_row >= 0 && m_row < m_records.tasks().size()) {
         m_records.replaceTask(m_row, *task);
     }
-    m_commands.focusTaskList();
-    accept();
-}
-
-void Tuprav::Button1Click()
-{
-    reject();
-}
-
-void Tuprav::showEvent(QShowEvent *event)
-{
-    LazyDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dayCaption")}, {QStringLiteral("RadioGroup1")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
-    }
+    return task.has_value();
 }
 
 } // namespace denovka

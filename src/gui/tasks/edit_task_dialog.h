@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/records/records.h"
+#include "gui/app/record_dialog.h"
 #include "gui/app/services.h"
 #include "gui/tasks/task_form.h"
-#include "gui/widgets/lazy_dialog.h"
 
 #include <QDate>
 
@@ -11,11 +11,10 @@
 
 namespace denovka {
 
-class MainWindowCommands;
 class RecordStore;
 
 // Editing one task of the main list; it writes back to the row it was given.
-class Tuprav final : public LazyDialog
+class Tuprav final : public RecordDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tuprav)
@@ -28,18 +27,11 @@ public:
     // Pre-fills every control from the task's five fields.
     void fill(const Upominka &task);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls() override;
-    // The controls, made at the first showing or filling.
-    TaskForm &form();
-    void Button1Click(); // Zavřít
-    void Button2Click(); // OK
+    bool store() override;
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
     Services &m_services;
     std::unique_ptr<TaskForm> m_form;
     QDate m_createdOn; // the date the controls start with, as when made with the window

@@ -1,12 +1,6 @@
 #include "gui/tasks/new_task_dialog.h"
 
-#include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
-#include "gui/skins/other_window_colours.h"
-
-#include <QPushButton>
-#include <QShowEvent>
 
 namespace denovka {
 
@@ -33,15 +27,12 @@ TaskFormTexts newTaskTexts()
 } // namespace
 
 Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : LazyDialog(parent)
+    : RecordDialog(parent, commands,
+                   {QStringLiteral("Tvytvor"), QStringLiteral("Úkolníček: Nový záznam"), TaskForm::dialogSize,
+                    QStringLiteral("dateCaption"), QStringLiteral("RadioGroup1"), &MainWindowCommands::focusTaskList})
     , m_records(records)
-    , m_commands(commands)
     , m_services(services)
-{
-    setObjectName(QStringLiteral("Tvytvor"));
-    setWindowTitle(QStringLiteral("Úkolníček: Nový záznam"));
-    setFixedSize(TaskForm::dialogSize);
-}
+{ }
 
 Tvytvor::~Tvytvor() = default;
 
@@ -50,44 +41,25 @@ void Tvytvor::buildControls()
     m_form = std::make_unique<TaskForm>(*this, m_services, newTaskTexts());
     m_form->setName(QStringLiteral("Upomínka"));
     m_form->setText(QStringLiteral("Text"));
-    connect(m_form->okButton(), &QPushButton::clicked, this, &Tvytvor::Button1Click);
-    connect(m_form->closeButton(), &QPushButton::clicked, this, &Tvytvor::Button2Click);
+    useForm(m_form->okButton(), m_form->closeButton(), m_form->firstField());
 }
 
-TaskForm &Tvytvor::form()
+void Tvytvor::prepareShowing()
 {
-    ensureControls();
-    return *m_form;
-}
-
-void Tvytvor::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (event->spontaneous()) {
-        return;
-    }
-    colourOtherWindow(labelledWindowParts(this, {QStringLiteral("dateCaption")}, {QStringLiteral("RadioGroup1")}),
-                      m_commands.otherWindowColours(SettingsLine::colour_dialogs));
     const QDateTime now = m_services.clock.now();
-    form().setDate(now.date());
-    form().setTime(now.time());
+    m_form->setDate(now.date());
+    m_form->setTime(now.time());
 }
 
-void Tvytvor::Button1Click()
+bool Tvytvor::store()
 {
-    const std::optional<Upominka> task = form().confirmedTask();
+    const std::optional<Upominka> task = m_form->confirmedTask();
     if (!task) {
-        return;
+        return false;
     }
     m_records.appendTask(*task);
-    accept();
     m_commands.ulozit_up();
-    m_commands.focusTaskList();
-}
-
-void Tvytvor::Button2Click()
-{
-    reject();
+    return true;
 }
 
 } // namespace denovka

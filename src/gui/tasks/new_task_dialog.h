@@ -1,18 +1,17 @@
 #pragma once
 
+#include "gui/app/record_dialog.h"
 #include "gui/app/services.h"
 #include "gui/tasks/task_form.h"
-#include "gui/widgets/lazy_dialog.h"
 
 #include <memory>
 
 namespace denovka {
 
-class MainWindowCommands;
 class RecordStore;
 
 // Creating a task. It is reused: name, text, type and lists keep their values between uses.
-class Tvytvor final : public LazyDialog
+class Tvytvor final : public RecordDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tvytvor)
@@ -21,18 +20,12 @@ public:
     Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
     ~Tvytvor() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls() override;
-    // The controls, made at the first showing or filling.
-    TaskForm &form();
-    void Button1Click(); // OK
-    void Button2Click(); // Zavřít
+    void prepareShowing() override;
+    bool store() override;
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
     Services &m_services;
     std::unique_ptr<TaskForm> m_form;
 };

@@ -217,4 +217,9 @@ std::optional<Upominka> TaskForm::confirmedTask() const
     };
 }
 
+QWidget *TaskForm::firstField() const
+{
+    return m_name;
+}
+
 } // namespace denovka

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "gui/app/main_window_commands.h"
+#include "gui/widgets/lazy_dialog.h"
+
+#include <QSize>
+#include <QString>
+
+class QPushButton;
+
+namespace denovka {
+
+// What one New or Edit dialog of a record kind names and colours, and which list it hands the
+// focus to after storing.
+struct RecordDialogParts
+{
+    QString object;
+    QString title;
+    QSize size;
+    QString colouredLead; // the caption whose colour the dialog's texts follow
+    QString colouredGroup; // a group filled with the dialog's colours; empty for none
+    void (MainWindowCommands::*focusList)() = nullptr;
+};
+
+// The flow every record dialog follows: the form is built at the first showing; each showing takes
+// the dialogs' colours and starts with the focus in the first field; OK checks the form, writes it
+// to the store, closes the dialog and focuses the tab's list; Zavřít closes with nothing stored.
+// A kind of record adds only its form and what it stores.
+class RecordDialog : public LazyDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RecordDialog)
+
+protected:
+    RecordDialog(QWidget *parent, MainWindowCommands &commands, const RecordDialogParts &parts);
+    ~RecordDialog() override = default;
+
+    // For buildControls: the form's buttons and the field each showing starts in.
+    void useForm(QPushButton *ok, QPushButton *close, QWidget *firstField);
+    // What a showing resets before the user sees it, e.g. a day back on today.
+    virtual void prepareShowing() { }
+    // The form checked and written to the store; false when the user is to go on editing.
+    virtual bool store() = 0;
+
+    void showEvent(QShowEvent *event) override;
+
+    MainWindowCommands &m_commands;
+
+private:
+    void confirm();
+
+    RecordDialogParts m_parts;
+    QWidget *m_firstField = nullptr;
+};
+
+} // namespace denovka
