@@ -110,7 +110,7 @@ void AnniversaryTab::removeRecord(int row)
 
 void AnniversaryTab::writeRecords()
 {
-    m_commands.ulozit_vyr();
+    m_commands.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
 }
 
 QDialog *AnniversaryTab::newDialog() const

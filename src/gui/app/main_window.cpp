@@ -220,30 +220,36 @@ void TForm1::zapsat_cas()
 }
 
 // A writer that has nothing to do under the no-save flag leaves the tabs as they are.
-void TForm1::ulozit_up()
+void TForm1::ulozit_up(TabAfterWrite tab)
 {
     if (m_records.noSave()) {
         return;
     }
-    showTab(TaskPage);
+    if (tab == TabAfterWrite::Show) {
+        showTab(TaskPage);
+    }
     report(m_records.ulozit_up());
 }
 
-void TForm1::ulozit_vyr()
+void TForm1::ulozit_vyr(TabAfterWrite tab)
 {
     if (m_records.noSave()) {
         return;
     }
-    showTab(AnniversaryPage);
+    if (tab == TabAfterWrite::Show) {
+        showTab(AnniversaryPage);
+    }
     report(m_records.ulozit_vyr());
 }
 
-void TForm1::ulozit_plan()
+void TForm1::ulozit_plan(TabAfterWrite tab)
 {
     if (m_records.noSave()) {
         return;
     }
-    showTab(PlanPage);
+    if (tab == TabAfterWrite::Show) {
+        showTab(PlanPage);
+    }
     report(m_records.ulozit_plan());
 }
 
@@ -362,9 +368,10 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::closeEvent(QCloseEvent *event)
 {
     if (!m_savedOnClose) {
-        ulozit_up();
-        ulozit_vyr();
-        ulozit_plan();
+        // The window goes: no tab is shown for these writes.
+        ulozit_up(TabAfterWrite::Keep);
+        ulozit_vyr(TabAfterWrite::Keep);
+        ulozit_plan(TabAfterWrite::Keep);
         ulozit_pozn();
         m_alerts->writeLedger();
         zapsat_cas();

@@ -112,9 +112,9 @@ public:
     void Skrtkolnek1Click() override;
     void showDatePanelText(const QString &text, const QString &hint) override;
     OtherWindowColours otherWindowColours(int switchLine) const override;
-    void ulozit_up() override;
-    void ulozit_vyr() override;
-    void ulozit_plan() override;
+    void ulozit_up(TabAfterWrite tab) override;
+    void ulozit_vyr(TabAfterWrite tab) override;
+    void ulozit_plan(TabAfterWrite tab) override;
     void ulozit_pozn() override;
     void ini_nacti() override;
     void ini_uloz() override;

@@ -28,10 +28,14 @@ public:
     // The colours of a secondary window whose switch is this settings line, read at its showing.
     virtual OtherWindowColours otherWindowColours(int switchLine) const = 0;
 
+    // Whether a writer of tasks, anniversaries or plans brings its kind's tab to the front, as after
+    // the user's own edits; nothing switches while the no-save flag keeps the files as they are.
+    enum class TabAfterWrite { Keep, Show };
+
     // The writers, each reporting its failure.
-    virtual void ulozit_up() = 0;
-    virtual void ulozit_vyr() = 0;
-    virtual void ulozit_plan() = 0;
+    virtual void ulozit_up(TabAfterWrite tab) = 0;
+    virtual void ulozit_vyr(TabAfterWrite tab) = 0;
+    virtual void ulozit_plan(TabAfterWrite tab) = 0;
     virtual void ulozit_pozn() = 0;
     virtual void ini_nacti() = 0;
     virtual void ini_uloz() = 0;

@@ -177,8 +177,15 @@ void RecordTab::createRecord()
     if (m_commands.isCompact()) {
         m_commands.Skrtkolnek1Click();
     }
-    // Written whether the dialog stored anything or not.
+    afterEditing();
+}
+
+void RecordTab::afterEditing()
+{
+    // Written, and both panels made afresh, whether the dialog stored anything or the question was
+    // answered No.
     writeRecords();
+    m_commands.refreshRecordPanels();
 }
 
 void RecordTab::editRecord()
@@ -187,7 +194,7 @@ void RecordTab::editRecord()
         return;
     }
     m_commands.showCentred(editDialog(m_selected), true);
-    writeRecords();
+    afterEditing();
 }
 
 void RecordTab::deleteRecord()
@@ -202,6 +209,7 @@ void RecordTab::deleteRecord()
         removeRecord(row);
         writeRecords();
     }
+    m_commands.refreshRecordPanels();
 }
 
 void RecordTab::setColours(const RecordTabColours &colours)

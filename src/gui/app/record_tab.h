@@ -111,6 +111,7 @@ protected:
 
 private:
     void buildDetails(QWidget *details, const RecordTabParts &parts);
+    void afterEditing();
     void clearDetails();
     bool holdsRow(int row) const;
 

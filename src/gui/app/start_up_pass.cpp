@@ -81,7 +81,7 @@ void StartUpPass::run()
     // A list that the pass left as it was loaded is not written again: at start that is most of the
     // start-up time with thousands of tasks.
     if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
-        m_commands.ulozit_up();
+        m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
     }
     m_commands.zapsat_cas();
     if (m_closeAtEnd) {
@@ -140,7 +140,7 @@ void StartUpPass::po_vytvor_smaz_stare()
     for (const OldRecord &record : old) {
         if (record.kind == OldRecordKind::Task && deleteConfirmed(record)) {
             m_records.removeTask(record.row);
-            m_commands.ulozit_up();
+            m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
         }
     }
     // A list from which nothing went is not written again.
@@ -158,9 +158,9 @@ void StartUpPass::po_vytvor_smaz_stare()
             deleted = true;
         }
         if (deleted && kind == OldRecordKind::Anniversary) {
-            m_commands.ulozit_vyr();
+            m_commands.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
         } else if (deleted) {
-            m_commands.ulozit_plan();
+            m_commands.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
         }
     }
 }

@@ -393,7 +393,7 @@ void TForm2::hint_vyroci()
                               anniversaryPassHeading(day, m_services.formats), anniversaryPassCaption)) {
         return;
     }
-    m_commands.ulozit_vyr();
+    m_commands.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
 }
 
 void TForm2::hint_upominky()
@@ -407,7 +407,7 @@ void TForm2::hint_upominky()
                                taskPassCaption)) {
         return;
     }
-    m_commands.ulozit_up();
+    m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
 }
 
 void TForm2::hint_planovac()
@@ -425,7 +425,7 @@ void TForm2::hint_planovac()
                             planPassCaption)) {
         return;
     }
-    m_commands.ulozit_plan();
+    m_commands.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
 }
 
 } // namespace denovka

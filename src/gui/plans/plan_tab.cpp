@@ -105,7 +105,7 @@ void PlanTab::removeRecord(int row)
 
 void PlanTab::writeRecords()
 {
-    m_commands.ulozit_plan();
+    m_commands.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
 }
 
 QDialog *PlanTab::newDialog() const

@@ -215,7 +215,7 @@ void Trozvrh::Stringgrid1SelectCell(int column, int row)
         }
     }
     if (optionsUsed) {
-        m_commands.ulozit_up();
+        m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
     }
 }
 

@@ -58,7 +58,7 @@ bool Tvytvor::store()
         return false;
     }
     m_records.appendTask(*task);
-    m_commands.ulozit_up();
+    m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
     return true;
 }
 

@@ -134,13 +134,13 @@ void TaskAlerts::writeChangedFiles()
     // mark, a failed earlier write. Each change is written when made, so an alert of a repeating
     // task normally leaves the files as they are rather than writing the same bytes again.
     if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
-        m_commands.ulozit_up();
+        m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
     }
     if (m_records.anniversariesUnsaved()) {
-        m_commands.ulozit_vyr();
+        m_commands.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
     }
     if (m_records.plansUnsaved()) {
-        m_commands.ulozit_plan();
+        m_commands.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
     }
     if (m_records.notesUnsaved()) {
         m_commands.ulozit_pozn();
@@ -211,7 +211,7 @@ void TaskAlerts::showNextNotice()
         m_missedAlertWindow->activateWindow();
         if (next.occurrence.marksDone) {
             m_records.markTasksDone({row});
-            m_commands.ulozit_up();
+            m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
         }
     }
     writeLedger();

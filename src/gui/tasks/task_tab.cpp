@@ -197,7 +197,7 @@ void TaskTab::upravit1Click()
     m_editTask->fill(m_records.tasks().at(m_currentTask));
     m_commands.showCentred(m_editTask, true);
     // Written whether the dialog stored anything or not.
-    m_commands.ulozit_up();
+    m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
 }
 
 void TaskTab::vymazat1Click()
@@ -213,7 +213,7 @@ void TaskTab::vymazat1Click()
     }
     m_records.removeTask(m_currentTask);
     m_currentTask = -1;
-    m_commands.ulozit_up();
+    m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
 }
 
 void TaskTab::showAlert(const Upominka &task)

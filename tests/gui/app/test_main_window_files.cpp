@@ -171,7 +171,7 @@ void TestMainWindowFiles::unreadableRecordFileIsNeverWrittenOver()
     QVERIFY(env.prompter.texts()[0].endsWith("\nAplikace bude uzavřena."));
     window.show();
     window.records().setTasks({});
-    window.ulozit_up();
+    window.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
     window.ulozit_pozn();
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
     QVERIFY(QFileInfo(env.dataFile(".zyo")).isDir());
@@ -201,7 +201,7 @@ void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
     QVERIFY(QFile::exists(env.dataFile(".zyo")));
 
     window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
-    window.ulozit_up();
+    window.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 3);
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
 }
@@ -238,7 +238,7 @@ void TestMainWindowFiles::failedWriteIsReportedAndTheListKept()
     QVERIFY(QDir().mkdir(env.dataFile(".zyu")));
 
     env.prompter.clear();
-    window.ulozit_up();
+    window.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
     // The box comes from the event loop, after whatever the write was part of.
     QVERIFY(env.prompter.asked().isEmpty());
     QTRY_COMPARE(env.prompter.asked().size(), 1);
@@ -253,15 +253,22 @@ void TestMainWindowFiles::writersBringTheirTabToTheFront()
     test::TestEnvironment env;
     TForm1 window(env.services, env.executable());
     window.show();
-    window.ulozit_plan();
+    window.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 2);
-    window.ulozit_up();
+    window.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 1);
-    window.ulozit_vyr();
+    window.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 0);
     window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
     window.ulozit_pozn();
     QCOMPARE(currentTab(window), 3);
+    // A write that does not ask for its tab leaves the one in front, and still writes.
+    window.records().setTasks({Upominka{"Porada", "Zasedačka", "vzdy", "8:00:00", "0"}});
+    for (const auto write : {&TForm1::ulozit_up, &TForm1::ulozit_vyr, &TForm1::ulozit_plan}) {
+        (window.*write)(MainWindowCommands::TabAfterWrite::Keep);
+        QCOMPARE(currentTab(window), 3);
+    }
+    QVERIFY(test::readBytes(env.dataFile(".zyu")).contains("Porada"));
 }
 
 void TestMainWindowFiles::secondStartIsAnswered()

@@ -34,9 +34,9 @@ public:
     void bringToFront() override { }
     bool isCompact() const override { return false; }
     void Skrtkolnek1Click() override { }
-    void ulozit_up() override { }
-    void ulozit_vyr() override { }
-    void ulozit_plan() override { }
+    void ulozit_up(TabAfterWrite) override { }
+    void ulozit_vyr(TabAfterWrite) override { }
+    void ulozit_plan(TabAfterWrite) override { }
     void ulozit_pozn() override
     {
         calls.append(QStringLiteral("ulozit_pozn"));

@@ -56,7 +56,7 @@ QList<Presented> pass(ProgramWithRecords &program, const std::function<void(Thin
     }
     hold.reset();
     if (window.optionsUsed()) {
-        program.window().ulozit_plan();
+        program.window().ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
     }
     return presented;
 }
