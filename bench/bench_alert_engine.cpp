@@ -1,6 +1,7 @@
 #include "bench/bench_alert_engine.h"
 
 #include "bench/data_set.h"
+#include "bench/resident_memory.h"
 #include "core/tasks/alert_engine.h"
 
 #include <QFile>
@@ -21,21 +22,6 @@ double percentile(std::vector<double> values, double fraction)
 {
     std::sort(values.begin(), values.end());
     return values[std::size_t(fraction * double(values.size() - 1))];
-}
-
-// The resident memory of this process now, in kilobytes.
-double residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-        }
-    }
-    return 0;
 }
 
 } // namespace

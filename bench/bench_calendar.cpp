@@ -1,5 +1,6 @@
 #include "bench/bench_calendar.h"
 
+#include "bench/silent_info_window.h"
 #include "core/calendar/calendar_marks.h"
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_grid.h"
@@ -13,40 +14,23 @@
 
 namespace denovka::bench {
 
-namespace {
-
-// An info window that shows nothing: the benchmark measures the calendar, not the user reading.
-template<class Record>
-class SilentInfoWindow final : public InfoWindowPass<Record>
-{
-public:
-    void clearOptionsMark() override { }
-    bool optionsMark() const override { return false; }
-    void setEntries(const QList<InfoEntry<Record>> &entries) override { benchmark::DoNotOptimize(entries.size()); }
-    void showEntry(qsizetype, const QString &, const QString &) override { }
-};
-
-SilentInfoWindow<RVyroci> silentAnniversaries;
-SilentInfoWindow<Upominka> silentTasks;
-SilentInfoWindow<RPlan> silentPlans;
-
-} // namespace
-
 CalendarBenchmarks::CalendarBenchmarks()
     : m_today(QDate::currentDate())
     , m_set(makeDataSet(m_today, m_formats))
 {
-    // Next month holds one-off tasks, anniversaries and running plans of the data set.
+    // Next month holds one-off tasks, anniversaries and running plans of the data set. The days
+    // are read at the first month and kept, as the open window keeps them from month to month.
     const QDate shown = m_today.addMonths(1);
     benchmark::RegisterBenchmark(
         "calendar_marks",
         [this, shown](benchmark::State &state) {
             const MonthLayout layout(shown.year(), shown.month(), 1);
+            CalendarMarks marks(m_formats);
             for (auto _ : state) {
                 benchmark::DoNotOptimize(
-                    nacti_vyroci(m_set.anniversaries, shown.year(), shown.month(), m_formats, m_today));
-                benchmark::DoNotOptimize(nacti_upominky(m_set.tasks, shown.year(), shown.month(), m_formats, m_today));
-                benchmark::DoNotOptimize(nacti_plan(m_set.plans, layout, m_formats, m_today));
+                    marks.anniversaryMarks(m_set.anniversaries, shown.year(), shown.month(), m_today));
+                benchmark::DoNotOptimize(marks.taskMarks(m_set.tasks, shown.year(), shown.month(), m_today));
+                benchmark::DoNotOptimize(marks.planMarks(m_set.plans, layout, m_today));
             }
         })
         ->Unit(benchmark::kMillisecond)
@@ -69,7 +53,7 @@ CalendarWindowBenchmarks::CalendarWindowBenchmarks()
     m_windows = std::make_unique<ApplicationWindows>(m_services, executable);
     m_windows->mainWindow().show();
     TForm2 &calendar = *m_windows->calendarWindow;
-    calendar.setInfoWindows({&silentAnniversaries, &silentTasks, &silentPlans});
+    calendar.setInfoWindows(silentInfoWindows());
     calendar.show();
     QApplication::processEvents();
     auto *month = calendar.findChild<QComboBox *>(QStringLiteral("ComboBox1"));

@@ -21,8 +21,8 @@ class ApplicationWindows;
 
 namespace denovka::bench {
 
-// The three mark sets of the calendar window for one month, computed over the whole data set as on
-// every change of the shown month or selected day.
+// The three mark sets of the calendar window for one month over the whole data set, as on every
+// change of the shown month or selected day, the records' days kept from the month before.
 class CalendarBenchmarks final
 {
     Q_DISABLE_COPY_MOVE(CalendarBenchmarks)

@@ -2,6 +2,7 @@
 
 #include "bench/data_set.h"
 #include "core/records/record_files.h"
+#include "core/records/record_order.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,11 +51,18 @@ void registerSave(const char *name, Save save)
     }));
 }
 
+bool saved(const RecordSave &save, QString *error)
+{
+    *error = save.error;
+    return save.status == RecordSave::Status::Saved;
+}
+
 } // namespace
 
 FileBenchmarks::FileBenchmarks()
     : m_directory(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-files-XXXXXX"))
     , m_files(DataFiles::forExecutable(m_directory.filePath(QStringLiteral("denovka"))))
+    , m_store(m_files, nameCollator(SystemFormats::czech()))
 {
     const SystemFormats formats = SystemFormats::czech();
     const QDateTime now = QDateTime::currentDateTime();
@@ -74,11 +82,33 @@ FileBenchmarks::FileBenchmarks()
                  [files, formats, now] { return loadPlanFile(files.plans, formats, now).records.size(); });
     registerLoad("load_notes", noteCount, [files, now] { return loadNotesFile(files.notes, now).titles.size(); });
 
-    registerSave("save_tasks", [files, set](QString *error) { return saveTaskFile(files.tasks, set.tasks, error); });
-    registerSave("save_anniversaries", [files, set](QString *error) {
-        return saveAnniversaryFile(files.anniversaries, set.anniversaries, error);
+    // A save follows an edit: one record rewritten, the others written as they were last encoded.
+    m_store.setTasks(set.tasks);
+    m_store.setAnniversaries(set.anniversaries);
+    m_store.setPlans(set.plans);
+    m_store.setNoSave(false);
+    RecordStore &store = m_store;
+    registerSave("save_tasks", [&store](QString *error) {
+        const int row = int(store.tasks().size()) / 2;
+        Upominka task = store.tasks().at(row);
+        task.text += u'.';
+        store.replaceTask(row, task);
+        return saved(store.ulozit_up(), error);
     });
-    registerSave("save_plans", [files, set](QString *error) { return savePlanFile(files.plans, set.plans, error); });
+    registerSave("save_anniversaries", [&store](QString *error) {
+        const int row = int(store.anniversaries().size()) / 2;
+        RVyroci anniversary = store.anniversaries().at(row);
+        anniversary.text += u'.';
+        store.replaceAnniversary(row, anniversary);
+        return saved(store.ulozit_vyr(), error);
+    });
+    registerSave("save_plans", [&store](QString *error) {
+        const int row = int(store.plans().size()) / 2;
+        RPlan plan = store.plans().at(row);
+        plan.text += u'.';
+        store.replacePlan(row, plan);
+        return saved(store.ulozit_plan(), error);
+    });
     registerSave("save_notes",
                  [files, set](QString *error) { return saveNotesFile(files.notes, set.noteLines, error); });
 }

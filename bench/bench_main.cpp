@@ -1,12 +1,17 @@
-// The in-process benchmarks: loading and saving the data set's files, one tick of the main window
-// over 10,000 tasks, the alert engine alone over them, the refresh of the anniversary and plan
+// The in-process benchmarks: loading and saving the data set's files, its export to iCalendar and
+// the import of that file, one tick of the main window over 10,000 tasks, the alert engine alone
+// over them and the whole window over 10,000 announcements, the refresh of the anniversary and plan
 // panels and the first showing of their tabs, the task schedule's four days, the calendar's marks of
-// a month and the open calendar moving to another month. Besides the usual console table,
-// `--results=<file>` writes one "<measure> <milliseconds>" line per figure for bench/run.sh to collect.
+// a month, the open calendar moving to another month, and single edits with the data set loaded.
+// Besides the usual console table, `--results=<file>` writes one "<measure> <milliseconds>" line per
+// figure for bench/run.sh to collect.
 
 #include "bench/bench_alert_engine.h"
+#include "bench/bench_announcements.h"
 #include "bench/bench_calendar.h"
+#include "bench/bench_edits.h"
 #include "bench/bench_files.h"
+#include "bench/bench_ical.h"
 #include "bench/bench_panels.h"
 #include "bench/bench_schedule.h"
 #include "bench/bench_tick.h"
@@ -87,12 +92,15 @@ int main(int argc, char *argv[])
     QApplication app(qtCount, argv);
 
     const denovka::bench::FileBenchmarks files;
+    const denovka::bench::IcalBenchmarks ical;
     const denovka::bench::TickBenchmarks tick;
     const denovka::bench::PanelBenchmarks panels;
     const denovka::bench::AlertEngineBenchmarks engine;
     const denovka::bench::ScheduleBenchmarks schedule;
     const denovka::bench::CalendarBenchmarks calendar;
     const denovka::bench::CalendarWindowBenchmarks calendarWindow;
+    const denovka::bench::AnnouncementBenchmarks announcements;
+    const denovka::bench::EditBenchmarks edits;
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
         return 1;

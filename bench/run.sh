@@ -177,10 +177,12 @@ row "load 10,000 tasks" "$(in_process load_tasks)" ms "" -
 row "load 10,000 anniversaries" "$(in_process load_anniversaries)" ms "" -
 row "load 1,000 plans" "$(in_process load_plans)" ms "" -
 row "load 1,000 notes" "$(in_process load_notes)" ms "" -
-row "save 10,000 tasks (atomic)" "$(in_process save_tasks)" ms 20 -
+row "save 10,000 tasks (atomic)" "$(in_process save_tasks)" ms 10 -
 row "save 10,000 anniversaries (atomic)" "$(in_process save_anniversaries)" ms "" -
 row "save 1,000 plans (atomic)" "$(in_process save_plans)" ms "" -
 row "save 1,000 notes (atomic)" "$(in_process save_notes)" ms "" -
+row "export of the data set to iCalendar" "$(in_process ical_export)" ms 500 -
+row "import of that iCalendar file" "$(in_process ical_import)" ms 500 -
 row "tick, 10,000 tasks: median" "$(in_process tick/median_ms)" ms 1 -
 row "tick, 10,000 tasks: 99th percentile" "$(in_process tick/p99_ms)" ms "" -
 row "tick, 10,000 tasks: slowest" "$(in_process tick/max_ms)" ms "" -
@@ -193,30 +195,39 @@ row "alert engine, 10,000 tasks due in one second" "$(in_process engine_all_task
 row "alert engine, 3-day gap over 10,000 tasks" "$(in_process engine_three_day_gap)" ms "" -
 row "RSS after 10,000 announcements at distinct seconds, above idle" \
     "$(in_process engine_announcements_rss/growth_mb)" MB 1 -
+row "the same, whole window (sound, alert panel, ledger written)" \
+    "$(in_process window_announcements_rss/growth_mb)" MB 1 -
 row "countdown of 10,000 anniversaries" "$(in_process countdown_anniversaries)" ms 5 -
 row "running plans of 1,000" "$(in_process running_plans)" ms 5 -
 row "refresh of both panels in the window" "$(in_process panels_refresh)" ms 5 -
-row "first showing, anniversary tab" "$(in_process first_show_anniversary_tab)" ms 5 -
+row "first showing, anniversary tab" "$(in_process first_show_anniversary_tab)" ms 3 -
 row "first showing, plan tab" "$(in_process first_show_plan_tab)" ms 5 -
 row "schedule of four days, 10,000 tasks" "$(in_process schedule_tasks)" ms 5 -
 row "schedule window, a day on (grid repainted)" "$(in_process schedule_window_step)" ms 5 -
-row "calendar marks of a month (all three)" "$(in_process calendar_marks)" ms 5 -
-row "calendar window, another month shown" "$(in_process calendar_month_change)" ms 5 -
+row "calendar marks of a month (all three)" "$(in_process calendar_marks)" ms 2 -
+row "calendar window, another month shown" "$(in_process calendar_month_change)" ms 3 -
+row "add one anniversary, dialog OK to list and panels repainted" "$(in_process add_anniversary)" ms 30 -
+row "add one task, dialog OK to list and panels repainted" "$(in_process add_task)" ms 30 -
+row "add one plan, dialog OK to list and panels repainted" "$(in_process add_plan)" ms 30 -
+row "delete one anniversary" "$(in_process delete_anniversary)" ms 30 -
+row "delete one task" "$(in_process delete_task)" ms 30 -
+row "delete one plan" "$(in_process delete_plan)" ms 30 -
+row "calendar pass edits an anniversary (month open)" "$(in_process calendar_pass_edit)" ms 30 -
 floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
 floor_cpu=$(median floor_idle idle_cpu_s)
 row "first paint, floor" "$floor_paint" ms "" -
 row "first paint, empty data directory" "$(median empty paint_ms)" ms 1.5 "$floor_paint" \
     "$(paired_ratio empty paint_ms)"
-row "first paint, data set" "$(median data paint_ms)" ms 3 "$floor_paint" "$(paired_ratio data paint_ms)"
+row "first paint, data set" "$(median data paint_ms)" ms 1.5 "$floor_paint" "$(paired_ratio data paint_ms)"
 row "instructions to first paint, floor" "$floor_instructions" M "" -
-row "instructions to first paint, empty" "$empty_instructions" M "" "$floor_instructions"
+row "instructions to first paint, empty" "$empty_instructions" M 1.25 "$floor_instructions"
 row "peak RSS, floor" "$floor_rss" MB "" -
 row "peak RSS, empty data directory" "$(awk -v kb="$(median empty rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 \
     "$floor_rss"
-row "peak RSS, data set" "$(awk -v kb="$(median data rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 "$floor_rss"
+row "peak RSS, data set" "$(awk -v kb="$(median data rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.3 "$floor_rss"
 row "CPU over ${idle_seconds} s idle, floor" "$floor_cpu" s "" -
-row "CPU over ${idle_seconds} s idle, data set" "$(median data_idle idle_cpu_s)" s 2 "$floor_cpu"
+row "CPU over ${idle_seconds} s idle, data set" "$(median data_idle idle_cpu_s)" s 1.2 "$floor_cpu"
 # Hidden in the notification area, the alerts of the data set aside (each brings the window back;
 # the probe minimises it again): what staying in the tray costs.
 row "CPU over ${idle_seconds} s in the tray, alerts aside" "$(median tray_idle idle_cpu_s)" s 0.5 "$floor_cpu"

@@ -10,6 +10,7 @@ packages=(
     libcanberra-dev sound-theme-freedesktop
     fonts-liberation fonts-dejavu-core
     xvfb xauth trayer xdotool dbus-daemon desktop-file-utils
+    libical-dev python3-icalendar
     "$@"
 )
 

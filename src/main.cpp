@@ -4,6 +4,7 @@
 #include "gui/app/hint_pause.h"
 #include "gui/app/program_icon.h"
 #include "gui/widgets/windows_font.h"
+#include "platform/calendar_export_command.h"
 #include "platform/closing_signals.h"
 #include "platform/desktop_shell.h"
 #include "platform/dialog_colour_picker.h"
@@ -36,6 +37,12 @@ void loadCzechButtonTexts(QApplication &app, QTranslator &translator)
 
 int main(int argc, char *argv[])
 {
+    // For scripts: the records as iCalendar, with no window and no display needed.
+    if (argc == 3 && qstrcmp(argv[1], "--export-ics") == 0) {
+        QCoreApplication app(argc, argv);
+        QTextStream errors(stderr);
+        return exportCalendarCommand(QCoreApplication::applicationFilePath(), QString::fromLocal8Bit(argv[2]), errors);
+    }
     // The FFmpeg backend crashes on machines without a sound device; GStreamer plays anyway.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
@@ -69,7 +76,6 @@ int main(int argc, char *argv[])
     QTranslator translator;
     loadCzechButtonTexts(app, translator);
     QApplication::setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
-    QApplication::setWindowIcon(programIcon());
 
     SystemClock clock;
     const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
@@ -94,6 +100,7 @@ int main(int argc, char *argv[])
     ClosingSignals closingSignals;
     QObject::connect(&closingSignals, &ClosingSignals::closeRequested, &mainWindow, &TForm1::endOfSession);
 
+    setProgramIconAfterFirstPaint(mainWindow);
     if (!mainWindow.showAtStart()) {
         return 1;
     }

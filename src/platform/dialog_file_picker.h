@@ -8,6 +8,8 @@ class DialogFilePicker final : public FilePicker
 {
 public:
     QString openFile(const QString &caption, const QString &directory, const QString &filter) override;
+    SaveChoice saveFile(const QString &caption, const QString &suggestedPath, const QString &filter,
+                        const QString &option) override;
 };
 
 } // namespace denovka

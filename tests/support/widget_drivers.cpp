@@ -2,6 +2,7 @@
 
 #include "core/text/access_keys.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -60,9 +61,8 @@ QString shown(QWidget *window, const QString &name)
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget)) {
         return spin->text();
     }
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
-        // A caption of a control reads without its access key's "&", which shows only as an underline.
-        return label->buddy() ? withoutAccessKey(label->text()) : label->text();
+    if (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)) {
+        return caption(widget);
     }
     return QStringLiteral("<no control %1>").arg(name);
 }
@@ -101,10 +101,22 @@ int checkedRadio(QWidget *window, const QString &group)
     }
 }
 
-bool clickButton(QWidget *window, const QString &caption)
+QString caption(const QWidget *control)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        return withoutAccessKey(button->text());
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        // Only a label that names a field reads its "&" as an access key.
+        return label->buddy() ? withoutAccessKey(label->text()) : label->text();
+    }
+    return QString();
+}
+
+bool clickButton(QWidget *window, const QString &text)
 {
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (button->text() == caption) {
+        if (caption(button) == text) {
             QTest::mouseClick(button, Qt::LeftButton);
             return true;
         }

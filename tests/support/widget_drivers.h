@@ -14,7 +14,8 @@ bool setValue(QWidget *window, const QString &name, const QString &value);
 // "name=value" assignments, in order; false at the first that cannot be made.
 bool setValues(QWidget *window, const QStringList &assignments);
 
-// What a control shows: a line edit's or label's text, a list's current item, a spin box's text.
+// What a control shows: a line edit's text, a label's or button's caption, a list's current item,
+// a spin box's text.
 QString shown(QWidget *window, const QString &name);
 // Every item of a list, in order; empty when there is no such list.
 QStringList listItems(QWidget *window, const QString &name);
@@ -24,7 +25,10 @@ bool clickRadio(QWidget *window, const QString &name);
 // The number of the checked button among those named <group>_0, <group>_1, ...; -1 when none is.
 int checkedRadio(QWidget *window, const QString &group);
 
+// A button's or label's caption as it reads on screen: without the "&" of its access key.
+QString caption(const QWidget *control);
+
 // Clicks the push button that has the caption; false when there is none.
-bool clickButton(QWidget *window, const QString &caption);
+bool clickButton(QWidget *window, const QString &text);
 
 } // namespace denovka::test

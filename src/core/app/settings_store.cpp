@@ -97,6 +97,12 @@ QString SettingsStore::setAsideAsFound(const QDateTime &now)
     return setDamagedFileAside(path, now);
 }
 
+QString SettingsStore::keepCopyAsFound(const QDateTime &now) const
+{
+    const QByteArray found = m_bytesFound ? *m_bytesFound : fileBytes(m_files.settings).value_or(QByteArray());
+    return keepFoundCopyAside(m_files.settings, found, now);
+}
+
 SettingsSave SettingsStore::ini_uloz()
 {
     // The same lines again would cost only a disk flush: the first start reads the file just made

@@ -45,6 +45,9 @@ public:
     // Moves the settings file aside as damaged, as the first reading found it: a file rewritten since
     // (a new name-day file chosen) goes aside with the bytes it had then. Returns the line that says where.
     QString setAsideAsFound(const QDateTime &now);
+    // Keeps a copy of the file as the first reading found it beside it, before repaired lines are
+    // written over it; the file stays in place. Returns the line that says where.
+    QString keepCopyAsFound(const QDateTime &now) const;
     // Records `lastRun` as the last-run moment and writes the file; nothing under the no-save flag.
     // The moment is the clock's reading as the alerts know it, which may stand before now (an
     // occurrence not yet safe on disk) and may be a reading that no time zone has (spring's hour).

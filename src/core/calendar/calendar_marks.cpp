@@ -51,6 +51,40 @@ bool isYearly(const QString &usage)
     return readInteger(usage) == 0;
 }
 
+// The day of the shown month on which an anniversary falls; 0 when none.
+int anniversaryDayInMonth(const AnniversaryDay &day, int year, int month, int daysInMonth)
+{
+    int dateYear = 0;
+    int dateMonth = 0;
+    int dateDay = 0;
+    day.date.getDate(&dateYear, &dateMonth, &dateDay);
+    return dateMonth == month && dateDay <= daysInMonth && (day.yearly || dateYear == year) ? dateDay : 0;
+}
+
+// The weeks of the grid's rows that show a week number, first to last.
+QList<GridWeek> gridWeeks(const MonthLayout &layout)
+{
+    QList<GridWeek> weeks;
+    for (int row = MonthLayout::firstWeekRow; row < MonthLayout::rowCount; ++row) {
+        if (const std::optional<GridWeek> week = gridWeek(layout, row)) {
+            weeks.append(*week);
+        }
+    }
+    return weeks;
+}
+
+void markPlanWeeks(WeekMarks &marks, const PlanDays &span, const QList<GridWeek> &weeks)
+{
+    if (!span.touches(weeks.constFirst().first, weeks.constLast().last)) {
+        return;
+    }
+    for (const GridWeek &week : weeks) {
+        if (span.touches(week.first, week.last)) {
+            marks[std::size_t(week.number - 1)] = week.number;
+        }
+    }
+}
+
 } // namespace
 
 bool AnniversaryDay::fallsOn(const QDate &day) const
@@ -148,15 +182,9 @@ DayMarks nacti_vyroci(const AnniversaryList &anniversaries, int year, int month,
     const int daysInMonth = QDate(year, month, 1).daysInMonth();
     for (const RVyroci &anniversary : anniversaries) {
         const std::optional<AnniversaryDay> day = days.anniversary(anniversary);
-        if (!day) {
-            continue;
-        }
-        int dateYear = 0;
-        int dateMonth = 0;
-        int dateDay = 0;
-        day->date.getDate(&dateYear, &dateMonth, &dateDay);
-        if (dateMonth == month && dateDay <= daysInMonth && (day->yearly || dateYear == year)) {
-            markDay(marks, dateDay);
+        const int dayInMonth = day ? anniversaryDayInMonth(*day, year, month, daysInMonth) : 0;
+        if (dayInMonth != 0) {
+            markDay(marks, dayInMonth);
         }
     }
     return marks;
@@ -179,26 +207,98 @@ DayMarks nacti_upominky(const TaskList &tasks, int year, int month, const System
 
 WeekMarks nacti_plan(const PlanList &plans, const MonthLayout &layout, const SystemFormats &formats, const QDate &today)
 {
-    QList<GridWeek> weeks;
-    for (int row = MonthLayout::firstWeekRow; row < MonthLayout::rowCount; ++row) {
-        if (const std::optional<GridWeek> week = gridWeek(layout, row)) {
-            weeks.append(*week);
-        }
-    }
+    const QList<GridWeek> weeks = gridWeeks(layout);
     WeekMarks marks{};
     if (weeks.isEmpty()) {
         return marks;
     }
     RecordDays days(formats, today);
     for (const RPlan &plan : plans) {
-        const std::optional<PlanDays> span = days.plan(plan);
-        if (!span || !span->touches(weeks.constFirst().first, weeks.constLast().last)) {
-            continue;
+        if (const std::optional<PlanDays> span = days.plan(plan)) {
+            markPlanWeeks(marks, *span, weeks);
         }
-        for (const GridWeek &week : weeks) {
-            if (span->touches(week.first, week.last)) {
-                marks[std::size_t(week.number - 1)] = week.number;
-            }
+    }
+    return marks;
+}
+
+CalendarMarks::CalendarMarks(const SystemFormats &formats)
+    : m_formats(formats)
+{ }
+
+void CalendarMarks::takeToday(const QDate &today)
+{
+    // One-off dates without a year are in today's year.
+    if (today != m_today) {
+        m_today = today;
+        forgetAnniversaries();
+        forgetTasks();
+        forgetPlans();
+    }
+}
+
+DayMarks CalendarMarks::anniversaryMarks(const AnniversaryList &anniversaries, int year, int month, const QDate &today)
+{
+    takeToday(today);
+    if (m_anniversaries.size() != std::size_t(anniversaries.size())) {
+        RecordDays days(m_formats, today);
+        m_anniversaries.clear();
+        m_anniversaries.reserve(std::size_t(anniversaries.size()));
+        for (const RVyroci &anniversary : anniversaries) {
+            m_anniversaries.push_back(days.anniversary(anniversary));
+        }
+    }
+    DayMarks marks{};
+    const int daysInMonth = QDate(year, month, 1).daysInMonth();
+    for (const std::optional<AnniversaryDay> &day : m_anniversaries) {
+        const int dayInMonth = day ? anniversaryDayInMonth(*day, year, month, daysInMonth) : 0;
+        if (dayInMonth != 0) {
+            markDay(marks, dayInMonth);
+        }
+    }
+    return marks;
+}
+
+DayMarks CalendarMarks::taskMarks(const TaskList &tasks, int year, int month, const QDate &today)
+{
+    takeToday(today);
+    if (m_tasks.size() != std::size_t(tasks.size())) {
+        RecordDays days(m_formats, today);
+        m_tasks.clear();
+        m_tasks.reserve(std::size_t(tasks.size()));
+        for (const Upominka &task : tasks) {
+            m_tasks.push_back(days.task(task));
+        }
+    }
+    DayMarks marks{};
+    const int daysInMonth = QDate(year, month, 1).daysInMonth();
+    for (const std::optional<WhenChoice> &when : m_tasks) {
+        const int day = when ? taskDayInMonth(*when, year, month, daysInMonth) : 0;
+        if (day != 0) {
+            markDay(marks, day);
+        }
+    }
+    return marks;
+}
+
+WeekMarks CalendarMarks::planMarks(const PlanList &plans, const MonthLayout &layout, const QDate &today)
+{
+    takeToday(today);
+    if (m_plans.size() != std::size_t(plans.size())) {
+        RecordDays days(m_formats, today);
+        m_plans.clear();
+        m_plans.reserve(std::size_t(plans.size()));
+        for (const RPlan &plan : plans) {
+            m_plans.push_back(days.plan(plan));
+        }
+    }
+    const QList<GridWeek> weeks = gridWeeks(layout);
+    WeekMarks marks{};
+    if (weeks.isEmpty()) {
+        return marks;
+    }
+    for (const std::optional<PlanDays> &span : m_plans) {
+        if (span) {
+            markPlanWeeks(marks, *span, weeks);
         }
     }
     return marks;

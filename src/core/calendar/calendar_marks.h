@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 namespace denovka {
 
@@ -93,5 +94,32 @@ DayMarks nacti_upominky(const TaskList &tasks, int year, int month, const System
 // lie in the month before or after.
 WeekMarks nacti_plan(const PlanList &plans, const MonthLayout &layout, const SystemFormats &formats,
                      const QDate &today);
+
+// The marks of the calendar window as nacti_vyroci(), nacti_upominky() and nacti_plan() make them,
+// with the days of every record read once and kept: another month costs one look at each record's
+// kept days. The owner forgets a list's days when the list changes; a list of another length, or
+// another today, has its days read anew anyway.
+class CalendarMarks final
+{
+public:
+    explicit CalendarMarks(const SystemFormats &formats);
+
+    void forgetAnniversaries() { m_anniversaries.clear(); }
+    void forgetTasks() { m_tasks.clear(); }
+    void forgetPlans() { m_plans.clear(); }
+
+    DayMarks anniversaryMarks(const AnniversaryList &anniversaries, int year, int month, const QDate &today);
+    DayMarks taskMarks(const TaskList &tasks, int year, int month, const QDate &today);
+    WeekMarks planMarks(const PlanList &plans, const MonthLayout &layout, const QDate &today);
+
+private:
+    void takeToday(const QDate &today);
+
+    const SystemFormats &m_formats;
+    QDate m_today;
+    std::vector<std::optional<AnniversaryDay>> m_anniversaries;
+    std::vector<std::optional<WhenChoice>> m_tasks;
+    std::vector<std::optional<PlanDays>> m_plans;
+};
 
 } // namespace denovka

@@ -127,17 +127,30 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
 }
 
 template<class Record, std::size_t FieldCount>
-bool saveRecordFile(const QString &path, const QList<Record> &records,
-                    const std::array<QString Record::*, FieldCount> &fields, QString *error)
+QByteArray encodeRecord(const Record &record, const std::array<QString Record::*, FieldCount> &fields)
 {
-    QStringList lines;
-    lines.reserve(records.size() * qsizetype(FieldCount));
-    for (const Record &record : records) {
-        for (QString Record::*field : fields) {
-            lines.append(oneLine(record.*field));
-        }
+    QByteArray bytes;
+    qsizetype size = 0;
+    for (QString Record::*field : fields) {
+        size += (record.*field).size() + 2;
     }
-    return writeLines(path, lines, error);
+    bytes.reserve(size);
+    for (QString Record::*field : fields) {
+        appendWindows1250(bytes, oneLine(record.*field));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+template<class Record, class Encode>
+bool saveRecordFile(const QString &path, const QList<Record> &records, Encode encode, QString *error)
+{
+    QList<QByteArray> encoded;
+    encoded.reserve(records.size());
+    for (const Record &record : records) {
+        encoded.append(encode(record));
+    }
+    return saveEncodedRecords(path, encoded, error);
 }
 
 } // namespace
@@ -163,16 +176,8 @@ RecordLoad<RPlan> loadPlanFile(const QString &path, const SystemFormats &formats
         loadRecordFile(path, planFields, now, [&formats, today](RPlan &plan, QStringList &warnings) {
             return checkPlan(plan, formats, today, warnings);
         });
-    if (load.warnings.isEmpty() || load.damaged || !load.error.isEmpty()) {
-        return load;
-    }
-    // The repaired plans are written back at once, so that their warnings show at one start only;
-    // what was found stays beside the file. A file that could not be kept aside is not replaced.
-    load.warnings.last() += u'\n' + setDamagedFileAside(path, now);
-    QString error;
-    if (!QFileInfo::exists(path) && !savePlanFile(path, load.records, &error)) {
-        load.error = QStringLiteral("Soubor ") + QFileInfo(path).fileName() + QStringLiteral(" nelze uložit: ") + error;
-    }
+    // Written back by the program once it knows it may write, what was found kept aside.
+    load.repaired = !load.warnings.isEmpty() && !load.damaged && load.error.isEmpty();
     return load;
 }
 
@@ -223,19 +228,48 @@ NotesLoad loadNotesFile(const QString &path, const QDateTime &now)
     return load;
 }
 
+QByteArray encodeTask(const Upominka &task)
+{
+    return encodeRecord(task, taskFields);
+}
+
+QByteArray encodeAnniversary(const RVyroci &anniversary)
+{
+    return encodeRecord(anniversary, anniversaryFields);
+}
+
+QByteArray encodePlan(const RPlan &plan)
+{
+    return encodeRecord(plan, planFields);
+}
+
+bool saveEncodedRecords(const QString &path, const QList<QByteArray> &records, QString *error)
+{
+    qsizetype size = 0;
+    for (const QByteArray &record : records) {
+        size += record.size();
+    }
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QByteArray &record : records) {
+        bytes += record;
+    }
+    return writeFileBytes(path, bytes, error);
+}
+
 bool saveTaskFile(const QString &path, const TaskList &tasks, QString *error)
 {
-    return saveRecordFile(path, tasks, taskFields, error);
+    return saveRecordFile(path, tasks, encodeTask, error);
 }
 
 bool saveAnniversaryFile(const QString &path, const AnniversaryList &anniversaries, QString *error)
 {
-    return saveRecordFile(path, anniversaries, anniversaryFields, error);
+    return saveRecordFile(path, anniversaries, encodeAnniversary, error);
 }
 
 bool savePlanFile(const QString &path, const PlanList &plans, QString *error)
 {
-    return saveRecordFile(path, plans, planFields, error);
+    return saveRecordFile(path, plans, encodePlan, error);
 }
 
 bool saveNotesFile(const QString &path, const QStringList &noteLines, QString *error)

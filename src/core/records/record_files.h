@@ -22,6 +22,7 @@ struct RecordLoad
     QStringList warnings; // shown one by one, the load goes on
     QString error;
     bool notCreated = false;
+    bool repaired = false; // records were mended as they were read: the file is to get them back
 };
 
 struct NotesLoad
@@ -49,5 +50,13 @@ QString setDamagedRecordFileAside(const QString &path, const QDateTime &now);
 [[nodiscard]] bool saveAnniversaryFile(const QString &path, const AnniversaryList &anniversaries, QString *error);
 [[nodiscard]] bool savePlanFile(const QString &path, const PlanList &plans, QString *error);
 [[nodiscard]] bool saveNotesFile(const QString &path, const QStringList &noteLines, QString *error);
+
+// One record as it stands in its file, as the writers above write it: its lines in Windows-1250,
+// each ended by CR LF.
+QByteArray encodeTask(const Upominka &task);
+QByteArray encodeAnniversary(const RVyroci &anniversary);
+QByteArray encodePlan(const RPlan &plan);
+// Replaces the file atomically with the records' bytes, one after the other.
+[[nodiscard]] bool saveEncodedRecords(const QString &path, const QList<QByteArray> &records, QString *error);
 
 } // namespace denovka

@@ -32,19 +32,39 @@ RecordStore::RecordStore(DataFiles files, QCollator nameOrder)
 { }
 
 template<class Record>
-RecordChange RecordStore::placeByName(QList<Record> &records, int row, RecordChange::Kind kind)
+RecordChange RecordStore::placeByName(QList<Record> &records, bool &inOrder, EncodedRecords &encoded, int row,
+                                      RecordChange::Kind kind)
 {
     if (m_orderHolds > 0) {
+        inOrder = false;
         return {kind, row, row};
     }
-    const qsizetype place = sortedRowOf(records, row, m_nameOrder);
-    if (place < 0) {
-        sortByName(records, m_nameOrder);
-        return {RecordChange::Kind::Resorted, -1, -1};
+    if (!inOrder) {
+        inOrder = true;
+        if (!othersInOrder(records, row, m_nameOrder)) {
+            sortByName(records, m_nameOrder);
+            encoded.forget();
+            return {RecordChange::Kind::Resorted, -1, -1};
+        }
     }
+    const qsizetype place = sortedRowOf(records, row, m_nameOrder);
     records.move(row, place);
+    encoded.moved(row, place);
     const int newRow = int(place);
     return {kind, kind == RecordChange::Kind::Appended ? newRow : row, newRow};
+}
+
+template<class Record>
+RecordChange RecordStore::appendAll(QList<Record> &records, bool &inOrder, EncodedRecords &encoded,
+                                    const QList<Record> &added)
+{
+    records.append(added);
+    inOrder = m_orderHolds == 0;
+    if (inOrder) {
+        sortByName(records, m_nameOrder);
+    }
+    encoded.forget();
+    return {RecordChange::Kind::Reloaded, -1, -1};
 }
 
 // Every list is put in order, also one the pass left as it was: a pass whose options menu was used
@@ -55,14 +75,20 @@ void RecordStore::releaseOrder()
     if (!isSortedByName(m_tasks, m_nameOrder)) {
         sortByName(m_tasks, m_nameOrder);
         m_tasksByTime.invalidate();
+        m_tasksInOrder = true;
+        m_encodedTasks.forget();
         emit tasksChanged(resorted);
     }
     if (!isSortedByName(m_anniversaries, m_nameOrder)) {
         sortByName(m_anniversaries, m_nameOrder);
+        m_anniversariesInOrder = true;
+        m_encodedAnniversaries.forget();
         emit anniversariesChanged(resorted);
     }
     if (!isSortedByName(m_plans, m_nameOrder)) {
         sortByName(m_plans, m_nameOrder);
+        m_plansInOrder = true;
+        m_encodedPlans.forget();
         emit plansChanged(resorted);
     }
 }
@@ -76,6 +102,8 @@ void RecordStore::taskListEdited()
 void RecordStore::setTasks(TaskList tasks)
 {
     m_tasks = std::move(tasks);
+    m_tasksInOrder = false;
+    m_encodedTasks.forget();
     taskListEdited();
     emit tasksChanged({RecordChange::Kind::Reloaded, -1, -1});
 }
@@ -83,20 +111,31 @@ void RecordStore::setTasks(TaskList tasks)
 void RecordStore::appendTask(const Upominka &task)
 {
     m_tasks.append(task);
+    m_encodedTasks.added(m_tasks.size() - 1);
     taskListEdited();
-    emit tasksChanged(placeByName(m_tasks, int(m_tasks.size()) - 1, RecordChange::Kind::Appended));
+    emit tasksChanged(
+        placeByName(m_tasks, m_tasksInOrder, m_encodedTasks, int(m_tasks.size()) - 1, RecordChange::Kind::Appended));
+}
+
+void RecordStore::appendTasks(const TaskList &tasks)
+{
+    const RecordChange change = appendAll(m_tasks, m_tasksInOrder, m_encodedTasks, tasks);
+    taskListEdited();
+    emit tasksChanged(change);
 }
 
 void RecordStore::replaceTask(int row, const Upominka &task)
 {
     m_tasks[row] = task;
+    m_encodedTasks.changed(row);
     taskListEdited();
-    emit tasksChanged(placeByName(m_tasks, row, RecordChange::Kind::Replaced));
+    emit tasksChanged(placeByName(m_tasks, m_tasksInOrder, m_encodedTasks, row, RecordChange::Kind::Replaced));
 }
 
 void RecordStore::removeTask(int row)
 {
     m_tasks.removeAt(row);
+    m_encodedTasks.removed(row);
     taskListEdited();
     emit tasksChanged({RecordChange::Kind::Removed, row, -1});
 }
@@ -105,8 +144,13 @@ void RecordStore::changeTask(int row, const std::function<void(Upominka &)> &cha
 {
     Upominka &task = m_tasks[row];
     const QString time = task.time;
+    const QString name = task.name;
     change(task);
+    m_encodedTasks.changed(row);
     m_tasksUnsaved = true;
+    if (task.name != name) {
+        m_tasksInOrder = false;
+    }
     if (task.time != time) {
         m_tasksByTime.invalidate();
     }
@@ -121,6 +165,7 @@ void RecordStore::markTasksDone(const QList<int> &rows)
     const QString done = QStringLiteral("1");
     for (const int row : rows) {
         m_tasks[row].retro_check = done;
+        m_encodedTasks.changed(row);
     }
     // The flag is no part of the lookup by time.
     m_tasksUnsaved = true;
@@ -131,6 +176,8 @@ void RecordStore::markTasksDone(const QList<int> &rows)
 void RecordStore::setAnniversaries(AnniversaryList anniversaries)
 {
     m_anniversaries = std::move(anniversaries);
+    m_anniversariesInOrder = false;
+    m_encodedAnniversaries.forget();
     m_anniversariesUnsaved = true;
     emit anniversariesChanged({RecordChange::Kind::Reloaded, -1, -1});
 }
@@ -138,21 +185,33 @@ void RecordStore::setAnniversaries(AnniversaryList anniversaries)
 void RecordStore::appendAnniversary(const RVyroci &anniversary)
 {
     m_anniversaries.append(anniversary);
+    m_encodedAnniversaries.added(m_anniversaries.size() - 1);
     m_anniversariesUnsaved = true;
-    emit anniversariesChanged(
-        placeByName(m_anniversaries, int(m_anniversaries.size()) - 1, RecordChange::Kind::Appended));
+    emit anniversariesChanged(placeByName(m_anniversaries, m_anniversariesInOrder, m_encodedAnniversaries,
+                                          int(m_anniversaries.size()) - 1, RecordChange::Kind::Appended));
+}
+
+void RecordStore::appendAnniversaries(const AnniversaryList &anniversaries)
+{
+    const RecordChange change =
+        appendAll(m_anniversaries, m_anniversariesInOrder, m_encodedAnniversaries, anniversaries);
+    m_anniversariesUnsaved = true;
+    emit anniversariesChanged(change);
 }
 
 void RecordStore::replaceAnniversary(int row, const RVyroci &anniversary)
 {
     m_anniversaries[row] = anniversary;
+    m_encodedAnniversaries.changed(row);
     m_anniversariesUnsaved = true;
-    emit anniversariesChanged(placeByName(m_anniversaries, row, RecordChange::Kind::Replaced));
+    emit anniversariesChanged(placeByName(m_anniversaries, m_anniversariesInOrder, m_encodedAnniversaries, row,
+                                          RecordChange::Kind::Replaced));
 }
 
 void RecordStore::removeAnniversary(int row)
 {
     m_anniversaries.removeAt(row);
+    m_encodedAnniversaries.removed(row);
     m_anniversariesUnsaved = true;
     emit anniversariesChanged({RecordChange::Kind::Removed, row, -1});
 }
@@ -160,6 +219,8 @@ void RecordStore::removeAnniversary(int row)
 void RecordStore::setPlans(PlanList plans)
 {
     m_plans = std::move(plans);
+    m_plansInOrder = false;
+    m_encodedPlans.forget();
     m_plansUnsaved = true;
     emit plansChanged({RecordChange::Kind::Reloaded, -1, -1});
 }
@@ -167,20 +228,31 @@ void RecordStore::setPlans(PlanList plans)
 void RecordStore::appendPlan(const RPlan &plan)
 {
     m_plans.append(plan);
+    m_encodedPlans.added(m_plans.size() - 1);
     m_plansUnsaved = true;
-    emit plansChanged(placeByName(m_plans, int(m_plans.size()) - 1, RecordChange::Kind::Appended));
+    emit plansChanged(
+        placeByName(m_plans, m_plansInOrder, m_encodedPlans, int(m_plans.size()) - 1, RecordChange::Kind::Appended));
+}
+
+void RecordStore::appendPlans(const PlanList &plans)
+{
+    const RecordChange change = appendAll(m_plans, m_plansInOrder, m_encodedPlans, plans);
+    m_plansUnsaved = true;
+    emit plansChanged(change);
 }
 
 void RecordStore::replacePlan(int row, const RPlan &plan)
 {
     m_plans[row] = plan;
+    m_encodedPlans.changed(row);
     m_plansUnsaved = true;
-    emit plansChanged(placeByName(m_plans, row, RecordChange::Kind::Replaced));
+    emit plansChanged(placeByName(m_plans, m_plansInOrder, m_encodedPlans, row, RecordChange::Kind::Replaced));
 }
 
 void RecordStore::removePlan(int row)
 {
     m_plans.removeAt(row);
+    m_encodedPlans.removed(row);
     m_plansUnsaved = true;
     emit plansChanged({RecordChange::Kind::Removed, row, -1});
 }
@@ -202,10 +274,12 @@ RecordLoadReport RecordStore::report(const QString &path, const QString &message
     return RecordLoadReport{path, warnings, message, error, notCreated};
 }
 
-// A loaded list is what its file holds: nothing of it is unsaved.
+// A loaded list is what its file holds: nothing of it is unsaved, but plans mended as they were read.
 RecordLoadReport RecordStore::nacist_up(RecordLoad<Upominka> load)
 {
     m_tasks = std::move(load.records);
+    m_tasksInOrder = false;
+    m_encodedTasks.forget();
     m_tasksByTime.invalidate();
     m_tasksUnsaved = false;
     emit tasksChanged({RecordChange::Kind::Reloaded, -1, -1});
@@ -215,6 +289,8 @@ RecordLoadReport RecordStore::nacist_up(RecordLoad<Upominka> load)
 RecordLoadReport RecordStore::nacist_vyr(RecordLoad<RVyroci> load)
 {
     m_anniversaries = std::move(load.records);
+    m_anniversariesInOrder = false;
+    m_encodedAnniversaries.forget();
     m_anniversariesUnsaved = false;
     emit anniversariesChanged({RecordChange::Kind::Reloaded, -1, -1});
     return report(m_files.anniversaries, load.message, load.warnings, load.error, load.notCreated);
@@ -223,7 +299,9 @@ RecordLoadReport RecordStore::nacist_vyr(RecordLoad<RVyroci> load)
 RecordLoadReport RecordStore::nacist_plan(RecordLoad<RPlan> load)
 {
     m_plans = std::move(load.records);
-    m_plansUnsaved = false;
+    m_plansInOrder = false;
+    m_encodedPlans.forget();
+    m_plansUnsaved = load.repaired;
     emit plansChanged({RecordChange::Kind::Reloaded, -1, -1});
     return report(m_files.plans, load.message, load.warnings, load.error, load.notCreated);
 }
@@ -243,7 +321,7 @@ RecordSave RecordStore::ulozit_up()
         return {RecordSave::Status::Skipped, m_files.tasks, {}};
     }
     QString error;
-    const bool ok = saveTaskFile(m_files.tasks, m_tasks, &error);
+    const bool ok = saveEncodedRecords(m_files.tasks, m_encodedTasks.of(m_tasks, encodeTask), &error);
     m_tasksUnsaved = !ok;
     return saved(m_files.tasks, ok, error);
 }
@@ -254,7 +332,8 @@ RecordSave RecordStore::ulozit_vyr()
         return {RecordSave::Status::Skipped, m_files.anniversaries, {}};
     }
     QString error;
-    const bool ok = saveAnniversaryFile(m_files.anniversaries, m_anniversaries, &error);
+    const bool ok = saveEncodedRecords(m_files.anniversaries,
+                                       m_encodedAnniversaries.of(m_anniversaries, encodeAnniversary), &error);
     m_anniversariesUnsaved = !ok;
     return saved(m_files.anniversaries, ok, error);
 }
@@ -265,7 +344,7 @@ RecordSave RecordStore::ulozit_plan()
         return {RecordSave::Status::Skipped, m_files.plans, {}};
     }
     QString error;
-    const bool ok = savePlanFile(m_files.plans, m_plans, &error);
+    const bool ok = saveEncodedRecords(m_files.plans, m_encodedPlans.of(m_plans, encodePlan), &error);
     m_plansUnsaved = !ok;
     return saved(m_files.plans, ok, error);
 }

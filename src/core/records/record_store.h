@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/data_files.h"
+#include "core/records/encoded_records.h"
 #include "core/records/record_change.h"
 #include "core/records/record_files.h"
 #include "core/records/records.h"
@@ -73,6 +74,8 @@ public:
 
     void setTasks(TaskList tasks);
     void appendTask(const Upominka &task);
+    // Several at once (an import): the list is put in order once and announced once.
+    void appendTasks(const TaskList &tasks);
     void replaceTask(int row, const Upominka &task);
     void removeTask(int row);
     // Changes one task in place; the lookup by time is kept when its time stays.
@@ -82,11 +85,13 @@ public:
 
     void setAnniversaries(AnniversaryList anniversaries);
     void appendAnniversary(const RVyroci &anniversary);
+    void appendAnniversaries(const AnniversaryList &anniversaries);
     void replaceAnniversary(int row, const RVyroci &anniversary);
     void removeAnniversary(int row);
 
     void setPlans(PlanList plans);
     void appendPlan(const RPlan &plan);
+    void appendPlans(const PlanList &plans);
     void replacePlan(int row, const RPlan &plan);
     void removePlan(int row);
 
@@ -131,7 +136,10 @@ private:
     // The one place where a record list is put in order: the record at `row`, just added or
     // rewritten, moves to its place by name, or the whole list is sorted when it was out of order.
     template<class Record>
-    RecordChange placeByName(QList<Record> &records, int row, RecordChange::Kind kind);
+    RecordChange placeByName(QList<Record> &records, bool &inOrder, EncodedRecords &encoded, int row,
+                             RecordChange::Kind kind);
+    template<class Record>
+    RecordChange appendAll(QList<Record> &records, bool &inOrder, EncodedRecords &encoded, const QList<Record> &added);
     void releaseOrder();
     void taskListEdited();
     RecordLoadReport report(const QString &path, const QString &message, const QStringList &warnings,
@@ -145,6 +153,14 @@ private:
     QStringList m_noteLines;
     QStringList m_noteTitles;
     TaskTimeIndex m_tasksByTime;
+    // Known to be in order by name, so that a record finds its place by halving: false after a
+    // load, a list set at once, a rename in place or a change while the order was held.
+    bool m_tasksInOrder = false;
+    bool m_anniversariesInOrder = false;
+    bool m_plansInOrder = false;
+    EncodedRecords m_encodedTasks;
+    EncodedRecords m_encodedAnniversaries;
+    EncodedRecords m_encodedPlans;
     // Changed in memory and not yet written (or the last write failed).
     bool m_tasksUnsaved = false;
     bool m_anniversariesUnsaved = false;

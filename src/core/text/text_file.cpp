@@ -108,7 +108,11 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         appendWindows1250(bytes, line);
         bytes += "\r\n";
     }
+    return writeFileBytes(path, bytes, error);
+}
 
+bool writeFileBytes(const QString &path, QByteArrayView bytes, QString *error)
+{
     QSaveFile file(path);
     // Unbuffered, so that a full disk shows in write() with its own error text: in Qt 6.4 a failure of
     // the final buffered flush is neither reported with a text nor stops commit() from replacing the file.
@@ -143,14 +147,34 @@ bool createEmptyFile(const QString &path, QString *error)
     return false;
 }
 
-std::optional<QString> keepDamagedCopy(const QString &path, const QDateTime &now, QString *error)
+namespace {
+
+// "<file>.damaged-<yyyyMMdd-HHmmss>", with a number after it when a copy of that second is there.
+QString freeDamagedPath(const QString &path, const QDateTime &now)
 {
     const QString base = path + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
     for (int suffix = 2; QFileInfo::exists(target); ++suffix) {
         target = base + u'-' + QString::number(suffix);
     }
+    return target;
+}
 
+QString keptAsText(const QString &kept)
+{
+    return QStringLiteral("Poškozený soubor byl uschován jako ") + QFileInfo(kept).fileName() + u'.';
+}
+
+QString notKeptText(const QString &error)
+{
+    return QStringLiteral("Poškozený soubor se nepodařilo uschovat: ") + error;
+}
+
+} // namespace
+
+std::optional<QString> keepDamagedCopy(const QString &path, const QDateTime &now, QString *error)
+{
+    const QString target = freeDamagedPath(path, now);
     QFile file(path);
     if (!file.rename(target)) {
         setError(error, fileErrorText(file));
@@ -163,9 +187,19 @@ QString setDamagedFileAside(const QString &path, const QDateTime &now)
 {
     QString error;
     if (const std::optional<QString> kept = keepDamagedCopy(path, now, &error)) {
-        return QStringLiteral("Poškozený soubor byl uschován jako ") + QFileInfo(*kept).fileName() + u'.';
+        return keptAsText(*kept);
     }
-    return QStringLiteral("Poškozený soubor se nepodařilo uschovat: ") + error;
+    return notKeptText(error);
+}
+
+QString keepFoundCopyAside(const QString &path, const QByteArray &found, const QDateTime &now)
+{
+    const QString target = freeDamagedPath(path, now);
+    QString error;
+    if (writeFileBytes(target, found, &error)) {
+        return keptAsText(target);
+    }
+    return notKeptText(error);
 }
 
 } // namespace denovka

@@ -39,6 +39,8 @@ private:
 // Replaces the file atomically with the lines, each ended by CR LF. On failure the
 // old file is untouched and error holds the reason.
 [[nodiscard]] bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+// Replaces the file atomically with the bytes, as writeLines() does with its lines' bytes.
+[[nodiscard]] bool writeFileBytes(const QString &path, QByteArrayView bytes, QString *error = nullptr);
 
 // Creates an empty file where none is; a file already there is left as it is.
 [[nodiscard]] bool createEmptyFile(const QString &path, QString *error = nullptr);
@@ -49,5 +51,8 @@ std::optional<QString> keepDamagedCopy(const QString &path, const QDateTime &now
 // Keeps the damaged file aside and returns the line that tells the user where it went
 // ("Poškozený soubor byl uschován jako …") or why it could not be kept.
 QString setDamagedFileAside(const QString &path, const QDateTime &now);
+// Writes `found`, what a file held when it was read, beside it under the same name as a damaged
+// file kept aside, and returns the same line; the file itself stays where it is, to be repaired.
+QString keepFoundCopyAside(const QString &path, const QByteArray &found, const QDateTime &now);
 
 } // namespace denovka

@@ -99,9 +99,4 @@ std::optional<AnniversaryForm> AnniversaryControls::confirmedForm() const
     return current;
 }
 
-QWidget *AnniversaryControls::firstField() const
-{
-    return m_name;
-}
-
 } // namespace denovka

@@ -46,7 +46,6 @@ public:
 
     QPushButton *okButton() const { return m_ok; }
     QPushButton *closeButton() const { return m_close; }
-    QWidget *firstField() const;
 
     void show(const AnniversaryForm &form);
     void setDay(const QDate &day);

@@ -3,10 +3,11 @@
 #include "core/anniversaries/anniversary_details.h"
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/info_window_form.h"
+#include "gui/widgets/window_access_keys.h"
 
 #include <QAction>
 #include <QCursor>
@@ -23,10 +24,10 @@ constexpr int windowWidth = 320;
 
 } // namespace
 
-Thint_vyr::Thint_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Thint_vyr::Thint_vyr(QWidget *parent, RecordStore &records, WindowHost &host, Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Thint_vyr"));
@@ -51,6 +52,7 @@ void Thint_vyr::buildControls()
     connect(m_form->optionsButton(), &QPushButton::clicked, this, &Thint_vyr::BitBtn2Click);
     connect(m_form->editAction(), &QAction::triggered, this, &Thint_vyr::uprav_vyrClick);
     connect(m_form->deleteAction(), &QAction::triggered, this, &Thint_vyr::smazat_vyrClick);
+    giveAccessKeys(this);
 }
 
 InfoWindowForm &Thint_vyr::form()
@@ -96,7 +98,7 @@ void Thint_vyr::showEvent(QShowEvent *event)
     LazyDialog::showEvent(event);
     if (!event->spontaneous()) {
         colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_calendar));
+                          m_host.otherWindowColours(SettingsLine::colour_calendar));
         form().fit();
     }
 }

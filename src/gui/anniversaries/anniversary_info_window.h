@@ -12,9 +12,9 @@ class QLabel;
 namespace denovka {
 
 class InfoWindowForm;
-class MainWindowCommands;
 class RecordStore;
 struct Services;
+class WindowHost;
 
 // The information window of one anniversary, shown for each anniversary of a calendar day; its
 // options menu edits the anniversary with the edit dialog or deletes it from the main list.
@@ -28,7 +28,7 @@ public:
     // centred on the main window.
     using Editor = std::function<void(qsizetype row, const RVyroci &copy)>;
 
-    Thint_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Thint_vyr(QWidget *parent, RecordStore &records, WindowHost &host, Services &services);
     ~Thint_vyr() override;
 
     // Without an editor the edit item stays disabled.
@@ -52,7 +52,7 @@ private:
     const InfoEntry<RVyroci> *shownEntry() const;
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     Services &m_services;
     Editor m_editor;
     QList<InfoEntry<RVyroci>> m_entries;

@@ -6,8 +6,9 @@
 #include "core/records/record_store.h"
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 #include "gui/anniversaries/new_anniversary_dialog.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
 
 #include <QLabel>
@@ -37,25 +38,28 @@ RecordTabParts anniversaryTabParts()
         {QStringLiteral("vyr_text"), QStringLiteral("vyr_datum"), QStringLiteral("vyr_dopredu"),
          QStringLiteral("vyr_pouziti")},
         QStringLiteral("tecky2"),
-        MainWindowCommands::AnniversaryPage,
-        MainWindowCommands::PlanPage,
+        RecordPages::AnniversaryPage,
+        RecordPages::PlanPage,
     };
 }
 
 } // namespace
 
 AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records,
-                               Services &services, MainWindowCommands &commands)
-    : RecordTab(pages, client, anniversaryTabParts(), {menu.vytvor2, menu.uprav2, menu.vymaz2}, services, commands)
+                               Services &services, CompactControl &compact, WindowHost &host, RecordPages &recordPages,
+                               FileWriters &writers)
+    : RecordTab(pages, client, anniversaryTabParts(), {menu.vytvor2, menu.uprav2, menu.vymaz2}, services, compact, host,
+                recordPages)
     , m_records(records)
     , m_services(services)
-    , m_commands(commands)
+    , m_writers(writers)
 {
     connect(&records, &RecordStore::anniversariesChanged, this, &AnniversaryTab::recordsChanged);
     connect(&records, &RecordStore::plansChanged, this, &AnniversaryTab::linkedRecordsChanged);
 }
 
-void AnniversaryTab::setDialogs(Tnove_vyr *newAnniversary, Tvyr_uprav *editAnniversary)
+void AnniversaryTab::setDialogs(const LazyWindow<Tnove_vyr> &newAnniversary,
+                                const LazyWindow<Tvyr_uprav> &editAnniversary)
 {
     m_newAnniversary = newAnniversary;
     m_editAnniversary = editAnniversary;
@@ -66,14 +70,9 @@ int AnniversaryTab::recordCount() const
     return int(m_records.anniversaries().size());
 }
 
-QStringList AnniversaryTab::recordNames() const
+QString AnniversaryTab::recordName(int row) const
 {
-    QStringList names;
-    names.reserve(m_records.anniversaries().size());
-    for (const RVyroci &anniversary : m_records.anniversaries()) {
-        names.append(anniversary.name);
-    }
-    return names;
+    return m_records.anniversaries().at(row).name;
 }
 
 RecordTab::DetailTexts AnniversaryTab::detailTexts(int row, const QDate &today)
@@ -110,7 +109,7 @@ void AnniversaryTab::removeRecord(int row)
 
 void AnniversaryTab::writeRecords()
 {
-    m_commands.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
+    m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
 }
 
 QDialog *AnniversaryTab::newDialog() const

@@ -2,9 +2,11 @@
 
 #include "core/anniversaries/anniversary_panel.h"
 #include "gui/app/record_tab.h"
+#include "gui/widgets/lazy_window.h"
 
 namespace denovka {
 
+class FileWriters;
 class MainMenu;
 class RecordStore;
 class Tnove_vyr;
@@ -20,9 +22,9 @@ class AnniversaryTab final : public RecordTab
 
 public:
     AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-                   MainWindowCommands &commands);
+                   CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
-    void setDialogs(Tnove_vyr *newAnniversary, Tvyr_uprav *editAnniversary);
+    void setDialogs(const LazyWindow<Tnove_vyr> &newAnniversary, const LazyWindow<Tvyr_uprav> &editAnniversary);
 
     const AnniversaryPanel &countdown() const { return m_countdown; }
     // The countdown made afresh for today, on its first entry.
@@ -30,7 +32,7 @@ public:
 
 private:
     int recordCount() const override;
-    QStringList recordNames() const override;
+    QString recordName(int row) const override;
     DetailTexts detailTexts(int row, const QDate &today) override;
     void makePanel(const QDate &today) override;
     PanelView panelView() const override { return m_countdown.view(); }
@@ -43,9 +45,9 @@ private:
 
     RecordStore &m_records;
     Services &m_services;
-    MainWindowCommands &m_commands;
-    Tnove_vyr *m_newAnniversary = nullptr;
-    Tvyr_uprav *m_editAnniversary = nullptr;
+    FileWriters &m_writers;
+    LazyWindow<Tnove_vyr> m_newAnniversary;
+    LazyWindow<Tvyr_uprav> m_editAnniversary;
     AnniversaryPanel m_countdown;
 };
 

@@ -1,14 +1,16 @@
 #include "gui/anniversaries/edit_anniversary_dialog.h"
 
 #include "core/records/record_store.h"
+#include "gui/app/record_pages.h"
 
 namespace denovka {
 
-Tvyr_uprav::Tvyr_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : RecordDialog(parent, commands,
+Tvyr_uprav::Tvyr_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                       Services &services)
+    : RecordDialog(parent, host, recordPages,
                    {QStringLiteral("Tvyr_uprav"), QStringLiteral("Upravit výročí"), AnniversaryControls::dialogSize,
                     QStringLiteral("daysAheadCaption"), QStringLiteral("RadioGroup1"),
-                    &MainWindowCommands::focusAnniversaryList})
+                    &RecordPages::focusAnniversaryList})
     , m_records(records)
     , m_services(services)
 { }
@@ -32,7 +34,7 @@ void Tvyr_uprav::buildControls()
     AnniversaryForm first;
     first.day = m_services.clock.now().date();
     m_controls->show(first);
-    useForm(m_controls->okButton(), m_controls->closeButton(), m_controls->firstField());
+    useForm(m_controls->okButton(), m_controls->closeButton());
 }
 
 void Tvyr_uprav::setRadek(int row)

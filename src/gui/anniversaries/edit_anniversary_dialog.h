@@ -9,7 +9,9 @@
 
 namespace denovka {
 
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Editing one anniversary of the main list; it writes back to the row it was given.
 class Tvyr_uprav final : public RecordDialog
@@ -18,7 +20,7 @@ class Tvyr_uprav final : public RecordDialog
     Q_DISABLE_COPY_MOVE(Tvyr_uprav)
 
 public:
-    Tvyr_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tvyr_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tvyr_uprav() override;
 
     void setRadek(int row);

@@ -1,14 +1,15 @@
 #include "gui/anniversaries/new_anniversary_dialog.h"
 
 #include "core/records/record_store.h"
+#include "gui/app/record_pages.h"
 
 namespace denovka {
 
-Tnove_vyr::Tnove_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : RecordDialog(parent, commands,
+Tnove_vyr::Tnove_vyr(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                     Services &services)
+    : RecordDialog(parent, host, recordPages,
                    {QStringLiteral("Tnove_vyr"), QStringLiteral("Nové výročí"), AnniversaryControls::dialogSize,
-                    QStringLiteral("dateCaption"), QStringLiteral("RadioGroup1"),
-                    &MainWindowCommands::focusAnniversaryList})
+                    QStringLiteral("dateCaption"), QStringLiteral("RadioGroup1"), &RecordPages::focusAnniversaryList})
     , m_records(records)
     , m_services(services)
 { }
@@ -32,7 +33,7 @@ void Tnove_vyr::buildControls()
     AnniversaryForm first;
     first.day = m_services.clock.now().date();
     m_controls->show(first);
-    useForm(m_controls->okButton(), m_controls->closeButton(), m_controls->firstField());
+    useForm(m_controls->okButton(), m_controls->closeButton());
 }
 
 void Tnove_vyr::prepareShowing()

@@ -8,7 +8,9 @@
 
 namespace denovka {
 
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Creating an anniversary. It is reused: name, text, days ahead and type of use keep their values
 // between uses; the day starts on today at every showing.
@@ -18,7 +20,7 @@ class Tnove_vyr final : public RecordDialog
     Q_DISABLE_COPY_MOVE(Tnove_vyr)
 
 public:
-    Tnove_vyr(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tnove_vyr(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tnove_vyr() override;
 
 private:

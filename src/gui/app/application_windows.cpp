@@ -11,6 +11,7 @@
 #include "gui/help/about_box.h"
 #include "gui/help/help_menu.h"
 #include "gui/help/help_window.h"
+#include "gui/ical/calendar_exchange_menu.h"
 #include "gui/notes/edit_note_dialog.h"
 #include "gui/notes/new_note_dialog.h"
 #include "gui/plans/edit_plan_dialog.h"
@@ -30,57 +31,105 @@
 #include "gui/tasks/task_info_window.h"
 
 #include <QAction>
+#include <QFileInfo>
+
+#include <functional>
+#include <type_traits>
 
 namespace denovka {
 
+namespace {
+
+// A window made by `make` at its first showing.
+template<typename Make>
+auto lazily(Make make)
+{
+    using Window = std::remove_pointer_t<std::invoke_result_t<Make>>;
+    return LazyWindow<Window>(std::function<Window *()>(std::move(make)));
+}
+
+} // namespace
+
+// The factories read the other windows through `this`: each is made when a window that uses it is.
 ApplicationWindows::ApplicationWindows(Services &services, const QString &executablePath)
     : m_mainWindow(std::make_unique<TForm1>(services, executablePath))
 {
     TForm1 *main = m_mainWindow.get();
-    aboutBox = new TAboutBox(main, services.shell);
-    nameSearchWindow = new TForm_jmena(main, main->nameDays(), main->nameDayFileChoice(), main->today(), *main);
-    calendarWindow = new TForm2(main, main->records(), main->settings(), *main,
-                                {main->today(), main->nameDays(), main->nameDayFileChoice()}, services);
-    helpWindow = new Thelp(main, services.shell, *main);
-    new HelpMenu(main, main->menu(), *main, services.shell, *helpWindow, main->dataFiles().dataDirectory);
-    editNoteDialog = new Tpozn_uprav(main, main->records(), *main);
-    autorunDialog = new Tautorun_hod(main, services.autorun, services.prompter, *main, executablePath);
-    new AutorunMenu(main, main->menu(), services.autorun, services.prompter, *main, *autorunDialog);
-    missedAlertWindow = new TForm3(main);
-    alertSoundWindow = new TForm4(main, main->settings(), *main, services);
-    QObject::connect(main->menu().Zmnitzvuk1, &QAction::triggered, alertSoundWindow, &TForm4::Zmnitzvuk1Click);
-    newNoteDialog = new Tnova_pozn(main, main->records(), *main);
-    newTaskDialog = new Tvytvor(main, main->records(), *main, services);
-    editTaskDialog = new Tuprav(main, main->records(), *main, services);
-    anniversaryInfoWindow = new Thint_vyr(main, main->records(), *main, services);
-    taskInfoWindow = new Thint_upom(main, main->records(), *main, services, *editTaskDialog);
-    colourEditor = new TFbarvy(main, main->skins(), main->colours(), services.colourPicker);
-    otherWindowsColoursDialog = new Tcheckboxes(main, main->settings(), *main);
-    QObject::connect(main->menu().Barvyostatnchoken1, &QAction::triggered, otherWindowsColoursDialog,
-                     &Tcheckboxes::Barvyostatnchoken1Click);
-    newAnniversaryDialog = new Tnove_vyr(main, main->records(), *main, services);
-    editAnniversaryDialog = new Tvyr_uprav(main, main->records(), *main, services);
-    scheduleWindow = new Trozvrh(main, main->records(), main->settings(), *main, services);
-    scheduleWindow->setTaskInfoPass(taskInfoWindow);
-    planInfoWindow = new Thint_plan(main, main->records(), *main, services);
-    autoDeleteDialog = new TForm5(main, main->settings());
-    newPlanDialog = new Tnovy_plan(main, main->records(), *main, services);
-    editPlanDialog = new Tplan_uprav(main, main->records(), *main, services);
-    planInfoWindow->setEditDialog(editPlanDialog);
-    skinManager = new TForm6(main,
-                             {main->skins(), main->settings(), main->menu(), main->skinMenu(), main->colours(), *main,
-                              services.prompter, main->dataFiles().userSkins});
-    renameSkinDialog = new TForm7(main, main->skins(), services.prompter);
-    newSkinDialog = new TForm8(main, main->skins(), services.prompter);
-    colourEditor->setNewSkinDialog(newSkinDialog);
-    skinManager->setDialogs({renameSkinDialog, newSkinDialog, colourEditor});
-    QObject::connect(main->menu().Sprvceskin1, &QAction::triggered, skinManager, &TForm6::Sprvceskin1Click);
-    calendarWindow->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, planInfoWindow});
-    anniversaryInfoWindow->setEditor([main, dialog = editAnniversaryDialog](qsizetype row, const RVyroci &copy) {
-        dialog->setRadek(int(row));
-        dialog->fill(copy);
-        main->showCentred(dialog, true);
+    RecordStore &records = main->records();
+    aboutBox = lazily([main, &services] { return new TAboutBox(main, services.shell); });
+    nameSearchWindow = lazily(
+        [main] { return new TForm_jmena(main, main->nameDays(), main->nameDayFileChoice(), main->today(), *main); });
+    calendarWindow = lazily([this, main, &records, &services] {
+        auto *window = new TForm2(main, records, main->settings(), *main, main->writers(),
+                                  {main->today(), main->nameDays(), main->nameDayFileChoice()}, services);
+        window->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, planInfoWindow});
+        return window;
     });
+    new CalendarExchangeMenu(main, main->menu(), records, *main, main->writers(), main->nameDays(), services,
+                             QFileInfo(executablePath).absolutePath());
+    helpWindow = lazily([main, &services] { return new Thelp(main, services.shell, *main); });
+    new HelpMenu(main, main->menu(), *main, services.shell, helpWindow, main->dataFiles().dataDirectory);
+    editNoteDialog = lazily([main, &records] { return new Tpozn_uprav(main, records, *main, main->writers()); });
+    autorunDialog = lazily([main, &services, executablePath] {
+        return new Tautorun_hod(main, services.autorun, services.prompter, *main, executablePath);
+    });
+    new AutorunMenu(main, main->menu(), services.autorun, services.prompter, *main, autorunDialog);
+    missedAlertWindow = lazily([main] { return new TForm3(main); });
+    alertSoundWindow = lazily([main, &services] { return new TForm4(main, main->settings(), *main, services); });
+    QObject::connect(main->menu().Zmnitzvuk1, &QAction::triggered, main,
+                     [this] { alertSoundWindow->Zmnitzvuk1Click(); });
+    newNoteDialog = lazily([main, &records] { return new Tnova_pozn(main, records, *main, main->writers()); });
+    newTaskDialog = lazily(
+        [main, &records, &services] { return new Tvytvor(main, records, *main, *main, main->writers(), services); });
+    editTaskDialog = lazily([main, &records, &services] { return new Tuprav(main, records, *main, *main, services); });
+    anniversaryInfoWindow = lazily([this, main, &records, &services] {
+        auto *window = new Thint_vyr(main, records, *main, services);
+        window->setEditor([main, dialog = editAnniversaryDialog](qsizetype row, const RVyroci &copy) {
+            dialog->setRadek(int(row));
+            dialog->fill(copy);
+            main->showCentred(dialog, true);
+        });
+        return window;
+    });
+    taskInfoWindow = lazily(
+        [this, main, &records, &services] { return new Thint_upom(main, records, *main, services, editTaskDialog); });
+    colourEditor = lazily([this, main, &services] {
+        auto *window = new TFbarvy(main, main->skins(), main->colours(), services.colourPicker);
+        window->setNewSkinDialog(newSkinDialog);
+        return window;
+    });
+    otherWindowsColoursDialog = lazily([main] { return new Tcheckboxes(main, main->settings(), *main); });
+    QObject::connect(main->menu().Barvyostatnchoken1, &QAction::triggered, main,
+                     [this] { otherWindowsColoursDialog->Barvyostatnchoken1Click(); });
+    newAnniversaryDialog =
+        lazily([main, &records, &services] { return new Tnove_vyr(main, records, *main, *main, services); });
+    editAnniversaryDialog =
+        lazily([main, &records, &services] { return new Tvyr_uprav(main, records, *main, *main, services); });
+    scheduleWindow = lazily([this, main, &records, &services] {
+        auto *window = new Trozvrh(main, records, main->settings(), *main, main->writers(), services);
+        window->setTaskInfoPass(taskInfoWindow);
+        return window;
+    });
+    planInfoWindow = lazily([this, main, &records, &services] {
+        auto *window = new Thint_plan(main, records, *main, services);
+        window->setEditDialog(editPlanDialog);
+        return window;
+    });
+    autoDeleteDialog = lazily([main] { return new TForm5(main, main->settings()); });
+    newPlanDialog =
+        lazily([main, &records, &services] { return new Tnovy_plan(main, records, *main, *main, services); });
+    editPlanDialog =
+        lazily([main, &records, &services] { return new Tplan_uprav(main, records, *main, *main, services); });
+    skinManager = lazily([this, main, &services] {
+        auto *window = new TForm6(main,
+                                  {main->skins(), main->settings(), main->menu(), main->skinMenu(), main->colours(),
+                                   *main, services.prompter, main->dataFiles().userSkins});
+        window->setDialogs({renameSkinDialog, newSkinDialog, colourEditor});
+        return window;
+    });
+    renameSkinDialog = lazily([main, &services] { return new TForm7(main, main->skins(), services.prompter); });
+    newSkinDialog = lazily([main, &services] { return new TForm8(main, main->skins(), services.prompter); });
+    QObject::connect(main->menu().Sprvceskin1, &QAction::triggered, main, [this] { skinManager->Sprvceskin1Click(); });
     main->setCompanions({nameSearchWindow, calendarWindow, aboutBox, newTaskDialog, editTaskDialog, missedAlertWindow,
                          autoDeleteDialog, newNoteDialog, editNoteDialog, newAnniversaryDialog, editAnniversaryDialog,
                          newPlanDialog, editPlanDialog, scheduleWindow});
@@ -88,34 +137,52 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
 
 ApplicationWindows::~ApplicationWindows() = default;
 
-QList<QWidget *> ApplicationWindows::inCreationOrder() const
+template<typename Each>
+void ApplicationWindows::forEachSecondary(Each each) const
 {
-    return {m_mainWindow.get(),
-            aboutBox,
-            nameSearchWindow,
-            calendarWindow,
-            helpWindow,
-            editNoteDialog,
-            autorunDialog,
-            missedAlertWindow,
-            alertSoundWindow,
-            newNoteDialog,
-            newTaskDialog,
-            editTaskDialog,
-            anniversaryInfoWindow,
-            taskInfoWindow,
-            colourEditor,
-            otherWindowsColoursDialog,
-            newAnniversaryDialog,
-            editAnniversaryDialog,
-            scheduleWindow,
-            planInfoWindow,
-            autoDeleteDialog,
-            newPlanDialog,
-            editPlanDialog,
-            skinManager,
-            renameSkinDialog,
-            newSkinDialog};
+    each(aboutBox);
+    each(nameSearchWindow);
+    each(calendarWindow);
+    each(helpWindow);
+    each(editNoteDialog);
+    each(autorunDialog);
+    each(missedAlertWindow);
+    each(alertSoundWindow);
+    each(newNoteDialog);
+    each(newTaskDialog);
+    each(editTaskDialog);
+    each(anniversaryInfoWindow);
+    each(taskInfoWindow);
+    each(colourEditor);
+    each(otherWindowsColoursDialog);
+    each(newAnniversaryDialog);
+    each(editAnniversaryDialog);
+    each(scheduleWindow);
+    each(planInfoWindow);
+    each(autoDeleteDialog);
+    each(newPlanDialog);
+    each(editPlanDialog);
+    each(skinManager);
+    each(renameSkinDialog);
+    each(newSkinDialog);
+}
+
+QList<QWidget *> ApplicationWindows::madeSoFar() const
+{
+    QList<QWidget *> made;
+    forEachSecondary([&made](const auto &window) {
+        if (window.made()) {
+            made.append(window.get());
+        }
+    });
+    return made;
+}
+
+QList<QWidget *> ApplicationWindows::allInOrder() const
+{
+    QList<QWidget *> all{m_mainWindow.get()};
+    forEachSecondary([&all](const auto &window) { all.append(window.get()); });
+    return all;
 }
 
 } // namespace denovka

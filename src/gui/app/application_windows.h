@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/app/main_window.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QList>
 
@@ -34,8 +35,9 @@ class TForm6;
 class TForm7;
 class TForm8;
 
-// All windows of the program, created at start in their fixed order and kept until the end.
-// The main window owns the others through Qt's parent tree.
+// All windows of the program. The main window is made at once; every other window is made at its
+// first showing, by the factory set here, and kept until the end: the start and the ticks need none
+// of them. The main window owns the others through Qt's parent tree.
 class ApplicationWindows final
 {
     Q_DISABLE_COPY_MOVE(ApplicationWindows)
@@ -45,35 +47,41 @@ public:
     ~ApplicationWindows();
 
     TForm1 &mainWindow() const { return *m_mainWindow; }
-    QList<QWidget *> inCreationOrder() const;
+    // The secondary windows made so far, in the order of the list below.
+    QList<QWidget *> madeSoFar() const;
+    // The main window and every other, each made now if it was not yet, in the order of the list below.
+    QList<QWidget *> allInOrder() const;
 
-    TAboutBox *aboutBox = nullptr;
-    TForm_jmena *nameSearchWindow = nullptr;
-    TForm2 *calendarWindow = nullptr;
-    Thelp *helpWindow = nullptr;
-    Tpozn_uprav *editNoteDialog = nullptr;
-    Tautorun_hod *autorunDialog = nullptr;
-    TForm3 *missedAlertWindow = nullptr;
-    TForm4 *alertSoundWindow = nullptr;
-    Tnova_pozn *newNoteDialog = nullptr;
-    Tvytvor *newTaskDialog = nullptr;
-    Tuprav *editTaskDialog = nullptr;
-    Thint_vyr *anniversaryInfoWindow = nullptr;
-    Thint_upom *taskInfoWindow = nullptr;
-    TFbarvy *colourEditor = nullptr;
-    Tcheckboxes *otherWindowsColoursDialog = nullptr;
-    Tnove_vyr *newAnniversaryDialog = nullptr;
-    Tvyr_uprav *editAnniversaryDialog = nullptr;
-    Trozvrh *scheduleWindow = nullptr;
-    Thint_plan *planInfoWindow = nullptr;
-    TForm5 *autoDeleteDialog = nullptr;
-    Tnovy_plan *newPlanDialog = nullptr;
-    Tplan_uprav *editPlanDialog = nullptr;
-    TForm6 *skinManager = nullptr;
-    TForm7 *renameSkinDialog = nullptr;
-    TForm8 *newSkinDialog = nullptr;
+    LazyWindow<TAboutBox> aboutBox;
+    LazyWindow<TForm_jmena> nameSearchWindow;
+    LazyWindow<TForm2> calendarWindow;
+    LazyWindow<Thelp> helpWindow;
+    LazyWindow<Tpozn_uprav> editNoteDialog;
+    LazyWindow<Tautorun_hod> autorunDialog;
+    LazyWindow<TForm3> missedAlertWindow;
+    LazyWindow<TForm4> alertSoundWindow;
+    LazyWindow<Tnova_pozn> newNoteDialog;
+    LazyWindow<Tvytvor> newTaskDialog;
+    LazyWindow<Tuprav> editTaskDialog;
+    LazyWindow<Thint_vyr> anniversaryInfoWindow;
+    LazyWindow<Thint_upom> taskInfoWindow;
+    LazyWindow<TFbarvy> colourEditor;
+    LazyWindow<Tcheckboxes> otherWindowsColoursDialog;
+    LazyWindow<Tnove_vyr> newAnniversaryDialog;
+    LazyWindow<Tvyr_uprav> editAnniversaryDialog;
+    LazyWindow<Trozvrh> scheduleWindow;
+    LazyWindow<Thint_plan> planInfoWindow;
+    LazyWindow<TForm5> autoDeleteDialog;
+    LazyWindow<Tnovy_plan> newPlanDialog;
+    LazyWindow<Tplan_uprav> editPlanDialog;
+    LazyWindow<TForm6> skinManager;
+    LazyWindow<TForm7> renameSkinDialog;
+    LazyWindow<TForm8> newSkinDialog;
 
 private:
+    template<typename Each>
+    void forEachSecondary(Each each) const;
+
     std::unique_ptr<TForm1> m_mainWindow;
 };
 

@@ -1,8 +1,9 @@
 #include "gui/app/autorun_dialog.h"
 
 #include "core/app/settings.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
+#include "gui/widgets/window_access_keys.h"
 #include "platform/autorun.h"
 #include "platform/prompter.h"
 
@@ -28,12 +29,12 @@ QLabel *addText(QWidget *dialog, const QString &name, const QString &text, int t
 
 } // namespace
 
-Tautorun_hod::Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter, MainWindowCommands &commands,
+Tautorun_hod::Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter, WindowHost &host,
                            const QString &executable)
     : LazyDialog(parent)
     , m_autorun(autorun)
     , m_prompter(prompter)
-    , m_commands(commands)
+    , m_host(host)
     , m_executable(executable)
 {
     setObjectName(QStringLiteral("Tautorun_hod"));
@@ -62,13 +63,14 @@ void Tautorun_hod::buildControls()
     end->setGeometry(dialogSize.width() / 2 + 6, 128, 84, 28);
     connect(create, &QPushButton::clicked, this, &Tautorun_hod::Button1Click);
     connect(end, &QPushButton::clicked, this, &QDialog::close);
+    giveAccessKeys(this);
 }
 
 void Tautorun_hod::showEvent(QShowEvent *event)
 {
     LazyDialog::showEvent(event);
     colourOtherWindow(labelledWindowParts(this, {m_purpose, m_howTo}),
-                      m_commands.otherWindowColours(SettingsLine::colour_autorun));
+                      m_host.otherWindowColours(SettingsLine::colour_autorun));
 }
 
 void Tautorun_hod::Button1Click()

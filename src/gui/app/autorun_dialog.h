@@ -7,8 +7,8 @@ class QLabel;
 namespace denovka {
 
 class Autorun;
-class MainWindowCommands;
 class Prompter;
+class WindowHost;
 
 // Creates the entry that starts the program with the system, and says how that went.
 class Tautorun_hod final : public LazyDialog
@@ -18,8 +18,7 @@ class Tautorun_hod final : public LazyDialog
 
 public:
     // The entry will start `executable`.
-    Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter, MainWindowCommands &commands,
-                 const QString &executable);
+    Tautorun_hod(QWidget *parent, Autorun &autorun, Prompter &prompter, WindowHost &host, const QString &executable);
 
     // "Vytvořit": writes the entry, reports success or failure and closes.
     void Button1Click();
@@ -32,7 +31,7 @@ protected:
 private:
     Autorun &m_autorun;
     Prompter &m_prompter;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     QString m_executable;
     QLabel *m_purpose = nullptr;
     QLabel *m_howTo = nullptr;

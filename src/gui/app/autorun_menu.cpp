@@ -2,7 +2,7 @@
 
 #include "gui/app/autorun_dialog.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "platform/autorun.h"
 #include "platform/prompter.h"
 
@@ -11,13 +11,13 @@
 
 namespace denovka {
 
-AutorunMenu::AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter,
-                         MainWindowCommands &commands, Tautorun_hod &dialog)
+AutorunMenu::AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter, WindowHost &host,
+                         const LazyWindow<Tautorun_hod> &dialog)
     : QObject(parent)
     , m_menu(menu)
     , m_autorun(autorun)
     , m_prompter(prompter)
-    , m_commands(commands)
+    , m_host(host)
     , m_dialog(dialog)
 {
     connect(m_menu.Autorun1, &QMenu::aboutToShow, this, &AutorunMenu::Autorun1Click);
@@ -34,7 +34,7 @@ void AutorunMenu::Autorun1Click()
 
 void AutorunMenu::Vytvoit1Click()
 {
-    m_commands.showCentred(&m_dialog, true);
+    m_host.showCentred(m_dialog, true);
 }
 
 void AutorunMenu::Smazat1Click()

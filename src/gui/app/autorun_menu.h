@@ -1,14 +1,16 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
+
 #include <QObject>
 
 namespace denovka {
 
 class Autorun;
 class MainMenu;
-class MainWindowCommands;
 class Prompter;
 class Tautorun_hod;
+class WindowHost;
 
 // The "Autorun" submenu of "Funkce": it offers what the entry's state allows, each time it opens,
 // since the entry lives outside the program.
@@ -18,8 +20,8 @@ class AutorunMenu final : public QObject
     Q_DISABLE_COPY_MOVE(AutorunMenu)
 
 public:
-    AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter, MainWindowCommands &commands,
-                Tautorun_hod &dialog);
+    AutorunMenu(QObject *parent, MainMenu &menu, Autorun &autorun, Prompter &prompter, WindowHost &host,
+                const LazyWindow<Tautorun_hod> &dialog);
 
     void Autorun1Click();
     void Vytvoit1Click();
@@ -30,8 +32,8 @@ private:
     MainMenu &m_menu;
     Autorun &m_autorun;
     Prompter &m_prompter;
-    MainWindowCommands &m_commands;
-    Tautorun_hod &m_dialog;
+    WindowHost &m_host;
+    LazyWindow<Tautorun_hod> m_dialog;
 };
 
 } // namespace denovka

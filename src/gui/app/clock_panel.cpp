@@ -2,6 +2,7 @@
 
 #include "gui/app/dial_image.h"
 #include "gui/app/main_window_geometry.h"
+#include "gui/widgets/accessible_clock.h"
 #include "gui/widgets/elliptic_gradient.h"
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/palette_colour.h"
@@ -101,6 +102,11 @@ ClockPanel::ClockPanel(QWidget *client, const SystemFormats &formats)
     m_digitalDate =
         addLabel(m_digitalPanel, QStringLiteral("Label36"), QStringLiteral("22.22.2222"), QRect(0, 112, 0, 30));
     m_digitalDate->setFont(courierFont(25));
+
+    for (GradientPanel *face : {m_analogPanel, m_digitalPanel}) {
+        makeClockAccessible(face, QStringLiteral("Hodiny"),
+                            [this] { return m_shownTime.isValid() ? formatTime(m_shownTime, m_formats) : QString(); });
+    }
 }
 
 void ClockPanel::centreDigitalLabel(QLabel *label)
@@ -115,6 +121,8 @@ void ClockPanel::centreDigitalLabel(QLabel *label)
 
 void ClockPanel::showTime(const QTime &time)
 {
+    m_shownTime = time;
+    announceClockTime(m_analogPanel->isHidden() ? m_digitalPanel : m_analogPanel);
     if (m_analogPanel->isHidden()) {
         m_digitalTime->setText(formatTime(time, m_formats));
         centreDigitalLabel(m_digitalTime);

@@ -83,6 +83,7 @@ private:
     QLabel *m_digitalTime = nullptr;
     QLabel *m_digitalDate = nullptr;
     QColor m_numeralBackground; // as cifernik_barva last set it
+    QTime m_shownTime; // what a screen reader reads as the clock's value
 };
 
 } // namespace denovka

@@ -19,7 +19,7 @@ CompactMode::CompactMode(Parts parts)
     , m_parts(parts)
 { }
 
-void CompactMode::Skrtkolnek1Click()
+void CompactMode::toggle()
 {
     m_compact = !m_compact;
     m_parts.taskTab.setCompact(m_compact);
@@ -35,14 +35,14 @@ void CompactMode::Skrtkolnek1Click()
         QAction *hideDate = m_parts.menu.Skrtpanelsdaten1;
         if (hideDate->isChecked()) {
             hideDate->setChecked(false);
-            Skrtpanelsdaten1Click();
+            toggleDatePanel();
             m_parts.window.setFixedSize(fullClientSize);
         }
     }
     m_parts.datePanel.move(m_parts.datePanel.x(), m_parts.clock.top() + datePanelOffset);
 }
 
-void CompactMode::Skrtpanelsdaten1Click()
+void CompactMode::toggleDatePanel()
 {
     QAction *hideDate = m_parts.menu.Skrtpanelsdaten1;
     DatePanel &panel = m_parts.datePanel;

@@ -33,8 +33,8 @@ public:
     explicit CompactMode(Parts parts);
 
     bool isCompact() const { return m_compact; }
-    void Skrtkolnek1Click();
-    void Skrtpanelsdaten1Click();
+    void toggle();
+    void toggleDatePanel();
 
 private:
     Parts m_parts;

@@ -1,15 +1,17 @@
 #include "gui/app/main_window.h"
 
 #include "core/app/report_texts.h"
-#include "core/calendar/day_texts.h"
 #include "core/records/record_order.h"
 #include "gui/anniversaries/anniversary_tab.h"
 #include "gui/app/compact_mode.h"
 #include "gui/app/date_panel.h"
+#include "gui/app/frame_files.h"
+#include "gui/app/frame_tick.h"
 #include "gui/app/main_menu.h"
 #include "gui/app/main_window_geometry.h"
 #include "gui/app/start_up_pass.h"
 #include "gui/app/tray_icon.h"
+#include "gui/app/window_placement.h"
 #include "gui/app/write_failure_reports.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_day_file_choice.h"
@@ -34,19 +36,10 @@
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
-#include <algorithm>
 #include <future>
 #include <tuple>
 
 namespace denovka {
-
-namespace {
-
-constexpr int firstTickDelayMs = 100;
-// Ticks land this long after the whole second, safely inside it.
-constexpr int tickOffsetMs = 20;
-
-} // namespace
 
 TForm1::TForm1(Services &services, const QString &executablePath)
     : m_services(services)
@@ -58,9 +51,6 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     setWindowTitle(QStringLiteral("Denovka"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    m_timer.setObjectName(QStringLiteral("Timer1"));
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &TForm1::Timer1Timer);
     loadRecordFiles();
     // The date panel has its texts from the first tick on.
     m_nameDayFileChoice->nacist_kalendar();
@@ -84,11 +74,12 @@ void TForm1::loadRecordFiles()
     buildParts();
 
     m_records.setNoSave(true);
-    report(m_records.nacist_up(tasks.get()));
+    bool ends = m_files->report(m_records.nacist_up(tasks.get()));
     auto [plans, anniversaries, notes] = others.get();
-    report(m_records.nacist_plan(std::move(plans)));
-    report(m_records.nacist_vyr(std::move(anniversaries)));
-    report(m_records.nacist_pozn(std::move(notes)));
+    ends = m_files->report(m_records.nacist_plan(std::move(plans))) || ends;
+    ends = m_files->report(m_records.nacist_vyr(std::move(anniversaries))) || ends;
+    ends = m_files->report(m_records.nacist_pozn(std::move(notes))) || ends;
+    m_endRequested = ends;
     m_noteTab->refreshNoteList();
     m_records.setNoSave(false);
 }
@@ -106,31 +97,39 @@ void TForm1::buildParts()
     m_pages->setAccessibleName(QStringLiteral("Záznamy"));
     m_pages->setGeometry(MainWindowGeometry::pageControlRect);
     m_menu = new MainMenu(m_client);
-    m_anniversaryTab = new AnniversaryTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
-    m_taskTab = new TaskTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
-    m_planTab = new PlanTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
-    m_noteTab = new NoteTab(m_pages, m_client, *m_menu, m_records, m_services, *this);
+    m_writeFailures = new WriteFailureReports(this, m_services.prompter);
+    m_files = std::make_unique<FrameFiles>(m_records, m_settings, m_services, *this, *m_writeFailures);
+    m_anniversaryTab =
+        new AnniversaryTab(m_pages, m_client, *m_menu, m_records, m_services, *this, *this, *this, *m_files);
+    m_taskTab = new TaskTab(m_pages, m_client, *m_menu, m_records, m_services, *this, *this, *this, *m_files);
+    m_planTab = new PlanTab(m_pages, m_client, *m_menu, m_records, m_services, *this, *this, *this, *m_files);
+    m_noteTab = new NoteTab(m_pages, m_client, *m_menu, m_records, m_services, *this, *this, *this, *m_files);
     m_datePanel = new DatePanel(m_client);
     // The menu bar is drawn over the panels it meets in compact mode.
     m_menu->bar()->raise();
     m_compact = new CompactMode({*this, *m_menu, *m_clock, *m_datePanel, *m_pages, *m_taskTab});
-    m_writeFailures = new WriteFailureReports(this, m_services.prompter);
-    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *m_taskTab, *m_writeFailures);
+    m_alerts = new TaskAlerts(this, m_records, m_settings, m_services, *this, *this, *this, *m_files, *this, *m_taskTab,
+                              *m_writeFailures);
     m_colours = new MainWindowColours(
         this, m_skins, m_settings,
         {*m_menu, *m_pages, *m_clock, *m_datePanel, *m_anniversaryTab, *m_taskTab, *m_planTab, *m_noteTab});
     m_colours->cifernik_barva();
     m_skinMenu = new SkinMenu(this, *m_menu, m_settings, m_skins, *m_colours);
-    m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *this,
+    m_startUp = new StartUpPass(this, m_records, m_settings, m_services, *m_files, *this,
                                 {*m_menu, *m_alerts, m_skins, *m_skinMenu,
                                  [this](int style) { selectClockStyle(ClockPanel::Style(style)); },
                                  [this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); },
-                                 [this] { m_timer.start(firstTickDelayMs); }});
+                                 [this] { m_tick->start(); }});
+    m_files->attach(*m_alerts, *m_startUp);
     m_tray = new TrayIcon(*this, *m_menu, m_settings, m_services.notifier);
+    m_tick = new FrameTick(this,
+                           {*this, m_services, m_settings, m_today, m_nameDays, *m_clock, *m_datePanel, *m_planTab,
+                            *m_anniversaryTab, *m_colours, *m_tray, *m_alerts, *m_files});
     connect(m_tray, &TrayIcon::restored, this, &TForm1::showCurrentTime);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endOfSession);
     connect(m_datePanel, &DatePanel::clicked, this, &TForm1::Kalend1Click);
-    m_nameDayFileChoice = new NameDayFileChoice(this, m_nameDays, m_today, m_settings, *this, m_services);
+    m_nameDayFileChoice =
+        new NameDayFileChoice(this, m_nameDays, m_today, m_settings, *this, *m_files, *this, m_services);
     connectMenu();
 }
 
@@ -147,7 +146,7 @@ void TForm1::connectMenu()
     connect(m_menu->Oprogramu1, &QAction::triggered, this, &TForm1::Oprogramu1Click);
     connect(m_menu->prodleva, &QAction::triggered, this, &TForm1::prodlevaClick);
     connect(m_menu->rozvrh_show, &QAction::triggered, this, &TForm1::rozvrh_showClick);
-    connect(m_menu->jazyk, &QAction::triggered, m_nameDayFileChoice, &NameDayFileChoice::jazykClick);
+    connect(m_menu->jazyk, &QAction::triggered, m_nameDayFileChoice, &NameDayFileChoice::chooseFile);
 }
 
 void TForm1::setCompanions(const Companions &companions)
@@ -160,102 +159,14 @@ void TForm1::setCompanions(const Companions &companions)
     m_alerts->setMissedAlertWindow(companions.missedAlert);
 }
 
+FileWriters &TForm1::writers() const
+{
+    return *m_files;
+}
+
 QDateTime TForm1::startMoment() const
 {
     return m_startUp->startMoment();
-}
-
-void TForm1::report(const RecordLoadReport &load)
-{
-    for (const QString &warning : load.warnings) {
-        m_services.prompter.warn(warning);
-    }
-    if (!load.error.isEmpty()) {
-        m_services.prompter.inform(unreadableRecordFileText(load));
-    } else if (!load.message.isEmpty()) {
-        m_services.prompter.inform(load.message);
-    }
-    if (load.ends()) {
-        m_endRequested = true;
-    }
-}
-
-void TForm1::report(const RecordSave &save)
-{
-    if (save.status == RecordSave::Status::Saved) {
-        m_writeFailures->succeeded(save.path);
-    } else if (save.failed()) {
-        m_writeFailures->failed(save.path, unwrittenFileText(save.path, save.error));
-    }
-}
-
-void TForm1::report(const SettingsSave &save)
-{
-    const QString &path = m_records.files().settings;
-    if (save.status == SettingsSave::Status::Saved || save.status == SettingsSave::Status::Unchanged) {
-        m_writeFailures->succeeded(path);
-    } else if (save.failed()) {
-        m_writeFailures->failed(path, unwrittenFileText(path, save.error));
-    }
-}
-
-void TForm1::ini_nacti()
-{
-    m_startUp->ini_nacti();
-}
-
-void TForm1::ini_uloz()
-{
-    report(m_settings.ini_uloz());
-}
-
-void TForm1::zapsat_cas()
-{
-    const Moment lastRun = m_alerts->lastRunMoment(m_services.clock.now());
-    const SettingsSave save = m_settings.zapsat_cas(lastRun, m_services.formats);
-    if (save.status == SettingsSave::Status::Saved || save.status == SettingsSave::Status::Unchanged) {
-        m_alerts->lastRunWritten(lastRun);
-    }
-    report(save);
-}
-
-// A writer that has nothing to do under the no-save flag leaves the tabs as they are.
-void TForm1::ulozit_up(TabAfterWrite tab)
-{
-    if (m_records.noSave()) {
-        return;
-    }
-    if (tab == TabAfterWrite::Show) {
-        showTab(TaskPage);
-    }
-    report(m_records.ulozit_up());
-}
-
-void TForm1::ulozit_vyr(TabAfterWrite tab)
-{
-    if (m_records.noSave()) {
-        return;
-    }
-    if (tab == TabAfterWrite::Show) {
-        showTab(AnniversaryPage);
-    }
-    report(m_records.ulozit_vyr());
-}
-
-void TForm1::ulozit_plan(TabAfterWrite tab)
-{
-    if (m_records.noSave()) {
-        return;
-    }
-    if (tab == TabAfterWrite::Show) {
-        showTab(PlanPage);
-    }
-    report(m_records.ulozit_plan());
-}
-
-void TForm1::ulozit_pozn()
-{
-    report(m_records.ulozit_pozn());
 }
 
 void TForm1::focusTaskList()
@@ -314,7 +225,7 @@ void TForm1::showTab(int index)
 
 void TForm1::bringToFront()
 {
-    m_tray->NITrayIcon1Click();
+    m_tray->restoreWindow();
     m_colours->recolourMenuBar();
 }
 
@@ -328,9 +239,16 @@ bool TForm1::isCompact() const
     return m_compact->isCompact();
 }
 
+void TForm1::leaveCompactMode()
+{
+    if (m_compact->isCompact()) {
+        m_compact->toggle();
+    }
+}
+
 void TForm1::Skrtkolnek1Click()
 {
-    m_compact->Skrtkolnek1Click();
+    m_compact->toggle();
 }
 
 void TForm1::showDatePanelText(const QString &text, const QString &hint)
@@ -345,7 +263,7 @@ OtherWindowColours TForm1::otherWindowColours(int switchLine) const
 
 void TForm1::Skrtpanelsdaten1Click()
 {
-    m_compact->Skrtpanelsdaten1Click();
+    m_compact->toggleDatePanel();
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -367,18 +285,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (!m_savedOnClose) {
-        // The window goes: no tab is shown for these writes.
-        ulozit_up(TabAfterWrite::Keep);
-        ulozit_vyr(TabAfterWrite::Keep);
-        ulozit_plan(TabAfterWrite::Keep);
-        ulozit_pozn();
-        m_alerts->writeLedger();
-        zapsat_cas();
-        m_savedOnClose = true;
-        // The event loop may end with the window: what failed at closing is said now.
-        m_writeFailures->showWaiting();
-    }
+    m_files->writeAtClosing();
     event->accept();
 }
 
@@ -393,53 +300,14 @@ void TForm1::changeEvent(QEvent *event)
     }
 }
 
-void TForm1::scheduleNextTick()
-{
-    const QTime now = m_services.clock.now().time();
-    m_timer.start(1000 - now.msec() + tickOffsetMs);
-}
-
 void TForm1::Timer1Timer()
 {
-    scheduleNextTick();
-    const QDateTime now = m_services.clock.now();
-    // Nobody sees the clock of a hidden or minimised window; it shows the time again as it comes back.
-    if (isVisible() && !isMinimized()) {
-        m_clock->showTime(now.time());
-    }
-    if (m_datePanelRefresh) {
-        rebuildDatePanel();
-        // From the first tick on and with each new day, plans run and anniversaries fall due.
-        m_planTab->zkus_plan();
-        m_anniversaryTab->zkus_vyroci();
-    }
-    if (m_firstTick && !m_anniversaryTab->panelCaption().isEmpty() &&
-        m_settings.getpole_lb3(SettingsLine::minimise_after_start) == u"true") {
-        m_tray->minimise();
-    }
-    m_colours->recolourMenuBarOnTick();
-    m_datePanelRefresh = false;
-    m_firstTick = false;
-    // Comparing dates catches a new day even when no tick fell on midnight (sleep, a busy moment).
-    m_today.follow(now.date());
-    if (m_today.takeNewDayMarker()) {
-        m_datePanelRefresh = true;
-    }
-    m_alerts->timer_upozorni();
-    if (now.time().second() >= 59) {
-        zapsat_cas();
-    }
+    m_tick->Timer1Timer();
 }
 
 void TForm1::showCurrentTime()
 {
     m_clock->showTime(m_services.clock.now().time());
-}
-
-void TForm1::rebuildDatePanel()
-{
-    m_datePanel->showTexts(datePanelText(m_today.texts()), QStringLiteral("Aktivní je ") + m_nameDays.getJazyk());
-    m_clock->showDate(m_services.clock.now().date());
 }
 
 void TForm1::selectClockStyle(ClockPanel::Style style)
@@ -467,22 +335,7 @@ void TForm1::Digit_bezClick()
 
 void TForm1::showCentred(QDialog *window, bool modal)
 {
-    window->adjustSize();
-    QPoint at = frameGeometry().center() - window->rect().center();
-    // A main window near a screen edge still gets its dialogs whole on the screen.
-    if (const QScreen *screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = window->frameGeometry().size();
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
-    }
-    window->move(at);
-    if (modal) {
-        window->exec();
-    } else {
-        window->show();
-        window->raise();
-    }
+    showCentredOver(*this, window, modal);
 }
 
 void TForm1::Kalend1Click()
@@ -512,13 +365,13 @@ void TForm1::rozvrh_showClick()
 
 void TForm1::endOfSession()
 {
-    m_tray->Konec2Click();
+    m_tray->endProgram();
 }
 
 void TForm1::answerSecondStart()
 {
     // From the notification area too, where its icon then goes.
-    m_tray->Obnovit1Click();
+    m_tray->bringBack();
     m_services.prompter.ask(Prompt{secondStartText(), secondStartCaption(), QMessageBox::Information, QMessageBox::Ok});
 }
 

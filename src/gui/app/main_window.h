@@ -6,17 +6,25 @@
 #include "core/records/record_store.h"
 #include "core/skins/skin_store.h"
 #include "gui/app/clock_panel.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/program_end.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QMainWindow>
-#include <QTimer>
+
+#include <memory>
 
 namespace denovka {
 
 class AnniversaryTab;
 class CompactMode;
 class DatePanel;
+class FrameFiles;
+class FrameTick;
 class GradientTabWidget;
 class MainMenu;
 class MainWindowColours;
@@ -26,47 +34,47 @@ class PlanTab;
 class SkinMenu;
 class StartUpPass;
 class TAboutBox;
-class TaskAlerts;
-class TaskTab;
-class TrayIcon;
 class TForm2;
-class TForm_jmena;
 class TForm3;
 class TForm5;
+class TForm_jmena;
+class TaskAlerts;
+class TaskTab;
 class Tnova_pozn;
 class Tnove_vyr;
 class Tnovy_plan;
 class Tplan_uprav;
 class Tpozn_uprav;
+class TrayIcon;
 class Trozvrh;
 class Tuprav;
 class Tvyr_uprav;
 class Tvytvor;
 class WriteFailureReports;
 
-// The windows created after the main window that it works with.
+// The windows made after the main window that it works with, each at its first showing.
 struct Companions
 {
-    TForm_jmena *nameSearch = nullptr;
-    TForm2 *calendar = nullptr;
-    TAboutBox *about = nullptr;
-    Tvytvor *newTask = nullptr;
-    Tuprav *editTask = nullptr;
-    TForm3 *missedAlert = nullptr;
-    TForm5 *autoDelete = nullptr;
-    Tnova_pozn *newNote = nullptr;
-    Tpozn_uprav *editNote = nullptr;
-    Tnove_vyr *newAnniversary = nullptr;
-    Tvyr_uprav *editAnniversary = nullptr;
-    Tnovy_plan *newPlan = nullptr;
-    Tplan_uprav *editPlan = nullptr;
-    Trozvrh *schedule = nullptr;
+    LazyWindow<TForm_jmena> nameSearch;
+    LazyWindow<TForm2> calendar;
+    LazyWindow<TAboutBox> about;
+    LazyWindow<Tvytvor> newTask;
+    LazyWindow<Tuprav> editTask;
+    LazyWindow<TForm3> missedAlert;
+    LazyWindow<TForm5> autoDelete;
+    LazyWindow<Tnova_pozn> newNote;
+    LazyWindow<Tpozn_uprav> editNote;
+    LazyWindow<Tnove_vyr> newAnniversary;
+    LazyWindow<Tvyr_uprav> editAnniversary;
+    LazyWindow<Tnovy_plan> newPlan;
+    LazyWindow<Tplan_uprav> editPlan;
+    LazyWindow<Trozvrh> schedule;
 };
 
 // The main window: a frame of the clock, the date panel, the menu and the four tabs, holding the
 // record and settings stores, the name days and today for the whole run and deciding the order of
 // things: the start-up pass at the first showing, the work of each tick, the writes of closing.
-class TForm1 final : public QMainWindow, public MainWindowCommands
+class TForm1 final : public QMainWindow, public WindowHost, public RecordPages, public CompactControl, public ProgramEnd
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
@@ -92,6 +100,7 @@ public:
     NameDayCalendar &nameDays() { return m_nameDays; }
     Today &today() { return m_today; }
     NameDayFileChoice &nameDayFileChoice() const { return *m_nameDayFileChoice; }
+    FileWriters &writers() const;
 
     QDateTime startMoment() const;
     // A damaged or unreadable record file was found: the program ends once the event loop
@@ -103,22 +112,15 @@ public:
     // The desktop session ends (a log-out, a closing signal): the program ends as by "Konec".
     void endOfSession();
 
-    // MainWindowCommands
+    // The roles the parts and the windows around it take.
     void showTab(int index) override;
     void showCentred(QDialog *window, bool modal) override;
     void bringToFront() override;
     void notifyAlert(const QString &name, const QString &text) override;
     bool isCompact() const override;
-    void Skrtkolnek1Click() override;
+    void leaveCompactMode() override;
     void showDatePanelText(const QString &text, const QString &hint) override;
     OtherWindowColours otherWindowColours(int switchLine) const override;
-    void ulozit_up(TabAfterWrite tab) override;
-    void ulozit_vyr(TabAfterWrite tab) override;
-    void ulozit_plan(TabAfterWrite tab) override;
-    void ulozit_pozn() override;
-    void ini_nacti() override;
-    void ini_uloz() override;
-    void zapsat_cas() override;
     void focusTaskList() override;
     void refreshRecordPanels() override;
     void focusAnniversaryList() override;
@@ -131,6 +133,7 @@ public:
     bool showAtStart();
 
     // Commands of the main menu.
+    void Skrtkolnek1Click();
     void Skrtpanelsdaten1Click();
     void Kalend1Click();
     void Kestnjmna1Click();
@@ -155,11 +158,6 @@ private:
     void loadRecordFiles();
     void buildParts();
     void connectMenu();
-    void report(const RecordLoadReport &load);
-    void report(const RecordSave &save);
-    void report(const SettingsSave &save);
-    void scheduleNextTick();
-    void rebuildDatePanel();
     void selectClockStyle(ClockPanel::Style style);
     void showCurrentTime();
 
@@ -186,15 +184,13 @@ private:
     SkinMenu *m_skinMenu = nullptr;
     StartUpPass *m_startUp = nullptr;
     WriteFailureReports *m_writeFailures = nullptr;
+    std::unique_ptr<FrameFiles> m_files;
     TrayIcon *m_tray = nullptr;
     NameDayFileChoice *m_nameDayFileChoice = nullptr;
+    FrameTick *m_tick = nullptr;
 
-    QTimer m_timer;
     bool m_firstShow = true;
-    bool m_firstTick = true;
-    bool m_datePanelRefresh = true;
     bool m_endRequested = false;
-    bool m_savedOnClose = false;
 };
 
 } // namespace denovka

@@ -1,17 +1,18 @@
 #include "gui/app/record_dialog.h"
 
 #include "core/app/settings.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
 namespace denovka {
 
-RecordDialog::RecordDialog(QWidget *parent, MainWindowCommands &commands, const RecordDialogParts &parts)
+RecordDialog::RecordDialog(QWidget *parent, WindowHost &host, RecordPages &recordPages, const RecordDialogParts &parts)
     : LazyDialog(parent)
-    , m_commands(commands)
+    , m_host(host)
+    , m_recordPages(recordPages)
     , m_parts(parts)
 {
     setObjectName(parts.object);
@@ -19,9 +20,8 @@ RecordDialog::RecordDialog(QWidget *parent, MainWindowCommands &commands, const 
     setFixedSize(parts.size);
 }
 
-void RecordDialog::useForm(QPushButton *ok, QPushButton *close, QWidget *firstField)
+void RecordDialog::useForm(QPushButton *ok, QPushButton *close)
 {
-    m_firstField = firstField;
     connect(ok, &QPushButton::clicked, this, &RecordDialog::confirm);
     connect(close, &QPushButton::clicked, this, &RecordDialog::reject);
 }
@@ -32,18 +32,12 @@ void RecordDialog::showEvent(QShowEvent *event)
     if (event->spontaneous()) {
         return;
     }
-    QList<QWidget *> groups;
-    if (auto *group = findChild<QWidget *>(m_parts.colouredGroup); group && !m_parts.colouredGroup.isEmpty()) {
-        groups.append(group);
-    }
-    colourOtherWindow(labelledWindowParts(this, {findChild<QWidget *>(m_parts.colouredLead)}, groups),
-                      m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+    // By name, so that a renamed caption or group is warned of rather than left uncoloured.
+    const OtherWindowParts parts = m_parts.colouredGroup.isEmpty()
+        ? labelledWindowParts(this, {m_parts.colouredLead})
+        : labelledWindowParts(this, {m_parts.colouredLead}, {m_parts.colouredGroup});
+    colourOtherWindow(parts, m_host.otherWindowColours(SettingsLine::colour_dialogs));
     prepareShowing();
-    // A reused dialog would keep the focus where the last use left it: typing would go elsewhere.
-    m_firstField->setFocus(Qt::OtherFocusReason);
-    if (auto *line = qobject_cast<QLineEdit *>(m_firstField)) {
-        line->selectAll();
-    }
 }
 
 void RecordDialog::confirm()
@@ -52,7 +46,7 @@ void RecordDialog::confirm()
         return;
     }
     accept();
-    (m_commands.*m_parts.focusList)();
+    (m_recordPages.*m_parts.focusList)();
 }
 
 } // namespace denovka

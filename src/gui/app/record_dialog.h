@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
 #include "gui/widgets/lazy_dialog.h"
 
 #include <QSize>
@@ -9,6 +9,8 @@
 class QPushButton;
 
 namespace denovka {
+
+class WindowHost;
 
 // What one New or Edit dialog of a record kind names and colours, and which list it hands the
 // focus to after storing.
@@ -19,24 +21,24 @@ struct RecordDialogParts
     QSize size;
     QString colouredLead; // the caption whose colour the dialog's texts follow
     QString colouredGroup; // a group filled with the dialog's colours; empty for none
-    void (MainWindowCommands::*focusList)() = nullptr;
+    void (RecordPages::*focusList)() = nullptr;
 };
 
 // The flow every record dialog follows: the form is built at the first showing; each showing takes
-// the dialogs' colours and starts with the focus in the first field; OK checks the form, writes it
-// to the store, closes the dialog and focuses the tab's list; Zavřít closes with nothing stored.
-// A kind of record adds only its form and what it stores.
+// the dialogs' colours and, as every lazy dialog, starts with the focus in the first field; OK checks the form, writes
+// it to the store, closes the dialog and focuses the tab's list; Zavřít closes with nothing stored. A kind of record
+// adds only its form and what it stores.
 class RecordDialog : public LazyDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RecordDialog)
 
 protected:
-    RecordDialog(QWidget *parent, MainWindowCommands &commands, const RecordDialogParts &parts);
+    RecordDialog(QWidget *parent, WindowHost &host, RecordPages &recordPages, const RecordDialogParts &parts);
     ~RecordDialog() override = default;
 
-    // For buildControls: the form's buttons and the field each showing starts in.
-    void useForm(QPushButton *ok, QPushButton *close, QWidget *firstField);
+    // For buildControls: the form's buttons.
+    void useForm(QPushButton *ok, QPushButton *close);
     // What a showing resets before the user sees it, e.g. a day back on today.
     virtual void prepareShowing() { }
     // The form checked and written to the store; false when the user is to go on editing.
@@ -44,13 +46,12 @@ protected:
 
     void showEvent(QShowEvent *event) override;
 
-    MainWindowCommands &m_commands;
-
 private:
     void confirm();
 
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
     RecordDialogParts m_parts;
-    QWidget *m_firstField = nullptr;
 };
 
 } // namespace denovka

@@ -1,7 +1,9 @@
 #include "gui/app/record_tab.h"
 
-#include "gui/app/main_window_commands.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/widgets/detail_label.h"
 #include "gui/widgets/gradient_group_box.h"
 #include "gui/widgets/record_list.h"
@@ -20,10 +22,12 @@ constexpr int valueGap = 6;
 } // namespace
 
 RecordTab::RecordTab(QTabWidget *pages, QWidget *client, const RecordTabParts &parts, RecordTabActions actions,
-                     Services &services, MainWindowCommands &commands)
+                     Services &services, CompactControl &compact, WindowHost &host, RecordPages &recordPages)
     : QObject(client)
     , m_services(services)
-    , m_commands(commands)
+    , m_compactControl(compact)
+    , m_host(host)
+    , m_recordPages(recordPages)
     , m_actions(actions)
     , m_ownPage(parts.ownPage)
     , m_linkedPage(parts.linkedPage)
@@ -31,6 +35,7 @@ RecordTab::RecordTab(QTabWidget *pages, QWidget *client, const RecordTabParts &p
     m_tab = addRecordTabPage(pages, client, parts.page);
     m_list = m_tab.list;
     m_panel = m_tab.panel;
+    m_list->setSource({[this] { return recordCount(); }, [this](int row) { return recordName(row); }});
     addRecordContextMenu(m_list, parts.contextMenu, actions.create, actions.edit, actions.remove);
     buildDetails(m_tab.details, parts);
     m_panelLines = new MessagePanel(m_panel, parts.panel);
@@ -70,13 +75,13 @@ bool RecordTab::holdsRow(int row) const
 
 void RecordTab::refreshList()
 {
-    m_list->setNames(recordNames());
+    m_list->showAll();
     showSelected();
 }
 
 void RecordTab::focusList()
 {
-    m_commands.showTab(m_ownPage);
+    m_recordPages.showTab(m_ownPage);
     m_list->setFocus();
     m_list->clearSelection();
     showSelected();
@@ -91,9 +96,10 @@ void RecordTab::refreshPanel()
 
 void RecordTab::recordsChanged(const RecordChange &change)
 {
-    // Fields changed in place leave the names, and the row the user chose, as they are.
+    // Fields changed in place leave the row the user chose as it is.
+    m_list->showChange(change);
     if (change.kind != RecordChange::Kind::Edited) {
-        refreshList();
+        showSelected();
     }
     linkedRecordsChanged();
 }
@@ -119,7 +125,7 @@ void RecordTab::showNext()
 
 void RecordTab::followLink()
 {
-    m_commands.showTab(m_linkedPage);
+    m_recordPages.showTab(m_linkedPage);
     refreshPanel();
 }
 
@@ -172,11 +178,9 @@ void RecordTab::leaveList()
 
 void RecordTab::createRecord()
 {
-    m_commands.showTab(m_ownPage);
-    m_commands.showCentred(newDialog(), true);
-    if (m_commands.isCompact()) {
-        m_commands.Skrtkolnek1Click();
-    }
+    m_recordPages.showTab(m_ownPage);
+    m_host.showCentred(newDialog(), true);
+    m_compactControl.leaveCompactMode();
     afterEditing();
 }
 
@@ -185,7 +189,7 @@ void RecordTab::afterEditing()
     // Written, and both panels made afresh, whether the dialog stored anything or the question was
     // answered No.
     writeRecords();
-    m_commands.refreshRecordPanels();
+    m_recordPages.refreshRecordPanels();
 }
 
 void RecordTab::editRecord()
@@ -193,7 +197,7 @@ void RecordTab::editRecord()
     if (!holdsRow(m_selected)) {
         return;
     }
-    m_commands.showCentred(editDialog(m_selected), true);
+    m_host.showCentred(editDialog(m_selected), true);
     afterEditing();
 }
 
@@ -209,7 +213,7 @@ void RecordTab::deleteRecord()
         removeRecord(row);
         writeRecords();
     }
-    m_commands.refreshRecordPanels();
+    m_recordPages.refreshRecordPanels();
 }
 
 void RecordTab::setColours(const RecordTabColours &colours)

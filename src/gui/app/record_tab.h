@@ -17,9 +17,11 @@ class QTabWidget;
 
 namespace denovka {
 
-class MainWindowCommands;
+class CompactControl;
 class RecordList;
+class RecordPages;
 struct Services;
+class WindowHost;
 
 // What makes one record tab differ from another in its widgets.
 struct RecordTabParts
@@ -32,7 +34,7 @@ struct RecordTabParts
     QStringList captionObjects;
     QStringList valueObjects;
     QString textCutObject; // the "..." after a text cut short
-    int ownPage = 0; // MainWindowCommands::Page of this tab and of the tab its panel links to
+    int ownPage = 0; // RecordPages::Page of this tab and of the tab its panel links to
     int linkedPage = 0;
 };
 
@@ -79,7 +81,7 @@ public:
 
 protected:
     RecordTab(QTabWidget *pages, QWidget *client, const RecordTabParts &parts, RecordTabActions actions,
-              Services &services, MainWindowCommands &commands);
+              Services &services, CompactControl &compact, WindowHost &host, RecordPages &recordPages);
     ~RecordTab() override = default;
 
     // For the subclass to connect: its own list changed, or the list the panel also looks at.
@@ -93,7 +95,7 @@ protected:
     };
 
     virtual int recordCount() const = 0;
-    virtual QStringList recordNames() const = 0;
+    virtual QString recordName(int row) const = 0;
     // The kind may change a caption to go with its value.
     virtual DetailTexts detailTexts(int row, const QDate &today) = 0;
     virtual void makePanel(const QDate &today) = 0;
@@ -116,7 +118,9 @@ private:
     bool holdsRow(int row) const;
 
     Services &m_services;
-    MainWindowCommands &m_commands;
+    CompactControl &m_compactControl;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
     RecordTabActions m_actions;
     int m_ownPage;
     int m_linkedPage;

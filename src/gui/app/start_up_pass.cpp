@@ -5,8 +5,9 @@
 #include "core/skins/skin_store.h"
 #include "core/tasks/old_records.h"
 #include "core/text/text_file.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/program_end.h"
 #include "gui/app/services.h"
 #include "gui/skins/skin_menu.h"
 #include "gui/tasks/task_alerts.h"
@@ -17,12 +18,13 @@
 namespace denovka {
 
 StartUpPass::StartUpPass(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-                         MainWindowCommands &commands, Parts parts)
+                         FileWriters &writers, ProgramEnd &programEnd, Parts parts)
     : QObject(parent)
     , m_records(records)
     , m_settings(settings)
     , m_services(services)
-    , m_commands(commands)
+    , m_writers(writers)
+    , m_programEnd(programEnd)
     , m_parts(std::move(parts))
 { }
 
@@ -52,20 +54,40 @@ void StartUpPass::ini_nacti()
     }
 }
 
+void StartUpPass::writeBackRepairedPlans()
+{
+    // Plans mended as their file was read go back to it once, so that their warnings show at one
+    // start only; what was found is kept aside first, and nothing is written while saving is off.
+    if (!m_records.plansUnsaved() || m_records.noSave()) {
+        return;
+    }
+    const QString &path = m_records.files().plans;
+    QString note = setDamagedFileAside(path, m_startMoment);
+    // A file that could not be kept aside is not replaced.
+    if (!QFileInfo::exists(path)) {
+        const RecordSave save = m_records.ulozit_plan();
+        if (save.failed()) {
+            note += QStringLiteral("\nSoubor %1 nelze uložit: %2").arg(QFileInfo(path).fileName(), save.error);
+        }
+    }
+    m_services.prompter.inform(note);
+}
+
 void StartUpPass::run()
 {
     m_startMoment = m_services.clock.now();
     // A program that is ending reads no more files; a settings file found damaged while the
     // windows were created is not read again either: the program writes nothing but the notes.
-    if (m_commands.ending()) {
+    if (m_programEnd.ending()) {
         return;
     }
     loadUserSkins();
     ini_nacti();
     // The program ends without showing anything it could not record.
-    if (m_settingsDamaged || m_commands.ending()) {
+    if (m_settingsDamaged || m_programEnd.ending()) {
         return;
     }
+    writeBackRepairedPlans();
     // Defaults in place of a file that could not be read need no check, and give no last-run moment.
     if (!m_settings.unusable()) {
         applySettingsCheck();
@@ -81,9 +103,9 @@ void StartUpPass::run()
     // A list that the pass left as it was loaded is not written again: at start that is most of the
     // start-up time with thousands of tasks.
     if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
-        m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+        m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
     }
-    m_commands.zapsat_cas();
+    m_writers.zapsat_cas();
     if (m_closeAtEnd) {
         m_parts.closeWindow();
     }
@@ -110,6 +132,10 @@ void StartUpPass::applySettingsCheck()
     SettingsCheck check = checkSettings(m_settings.lines(), context);
     if (check.fatal()) {
         check.messages[check.closingMessage] += u'\n' + m_settings.setAsideAsFound(m_services.clock.now());
+    } else if (!check.messages.isEmpty()) {
+        // The repaired lines reach the file with the next recording of the last-run moment; what
+        // was found is kept beside it first, and the last message says where.
+        check.messages.last() += u'\n' + m_settings.keepCopyAsFound(m_services.clock.now());
     }
     for (const QString &message : check.messages) {
         m_services.prompter.inform(message);
@@ -140,7 +166,7 @@ void StartUpPass::po_vytvor_smaz_stare()
     for (const OldRecord &record : old) {
         if (record.kind == OldRecordKind::Task && deleteConfirmed(record)) {
             m_records.removeTask(record.row);
-            m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+            m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
         }
     }
     // A list from which nothing went is not written again.
@@ -158,9 +184,9 @@ void StartUpPass::po_vytvor_smaz_stare()
             deleted = true;
         }
         if (deleted && kind == OldRecordKind::Anniversary) {
-            m_commands.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
+            m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
         } else if (deleted) {
-            m_commands.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
+            m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
         }
     }
 }

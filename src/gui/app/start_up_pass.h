@@ -12,14 +12,15 @@ class QWidget;
 
 namespace denovka {
 
+class FileWriters;
 class MainMenu;
-class MainWindowCommands;
+class ProgramEnd;
 class RecordStore;
+struct Services;
 class SettingsStore;
 class SkinMenu;
 class SkinStore;
 class TaskAlerts;
-struct Services;
 
 // The main window's first showing: the user skins loaded, the settings read and checked and
 // applied with the chosen skin, old records deleted, missed alerts reported, the timer started and
@@ -44,7 +45,7 @@ public:
     };
 
     StartUpPass(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-                MainWindowCommands &commands, Parts parts);
+                FileWriters &writers, ProgramEnd &programEnd, Parts parts);
 
     // Reads the settings file and reports what went wrong with it.
     void ini_nacti();
@@ -58,12 +59,14 @@ public:
 
 private:
     void loadUserSkins();
+    void writeBackRepairedPlans();
     void applySettingsCheck();
 
     RecordStore &m_records;
     SettingsStore &m_settings;
     Services &m_services;
-    MainWindowCommands &m_commands;
+    FileWriters &m_writers;
+    ProgramEnd &m_programEnd;
     Parts m_parts;
     QDateTime m_startMoment;
     bool m_settingsDamaged = false;

@@ -43,8 +43,8 @@ TrayIcon::TrayIcon(QWidget &mainWindow, MainMenu &menu, SettingsStore &settings,
     m_popup->addSeparator();
     QAction *end = m_popup->addAction(QStringLiteral("Konec"));
     end->setObjectName(QStringLiteral("Konec2"));
-    connect(restore, &QAction::triggered, this, &TrayIcon::Obnovit1Click);
-    connect(end, &QAction::triggered, this, &TrayIcon::Konec2Click);
+    connect(restore, &QAction::triggered, this, &TrayIcon::bringBack);
+    connect(end, &QAction::triggered, this, &TrayIcon::endProgram);
     connect(m_menu.traybar, &QAction::triggered, this, &TrayIcon::traybarClick);
     connect(m_menu.minimalizovat, &QAction::triggered, this, &TrayIcon::minimalizovatClick);
     mainWindow.installEventFilter(this);
@@ -94,18 +94,13 @@ void TrayIcon::dorestore()
     emit restored();
 }
 
-void TrayIcon::NITrayIcon1Click()
+void TrayIcon::restoreWindow()
 {
     bringBack();
     emit restored();
 }
 
-void TrayIcon::Obnovit1Click()
-{
-    bringBack();
-}
-
-void TrayIcon::Konec2Click()
+void TrayIcon::endProgram()
 {
     m_window.close();
     // Closing a hidden window does not end Qt's event loop by itself.
@@ -146,7 +141,7 @@ void TrayIcon::showIcon()
         m_icon->setContextMenu(m_popup);
         connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason == QSystemTrayIcon::Trigger) {
-                NITrayIcon1Click();
+                restoreWindow();
             }
         });
     }

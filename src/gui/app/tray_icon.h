@@ -33,10 +33,13 @@ public:
     void appminimize();
     // The window came back or became active.
     void dorestore();
-    // A left click on the icon, and the alerts: the window back in front, the icon gone.
-    void NITrayIcon1Click();
-    void Obnovit1Click();
-    void Konec2Click();
+    // A left click on the icon, and the alerts: the window back in front, the icon gone, the
+    // menu bar coloured again.
+    void restoreWindow();
+    // The window back in front and the icon gone, as the icon's "Obnovit" and a second start do.
+    void bringBack();
+    // The program ends as by "Konec", also from the notification area.
+    void endProgram();
     // The switches have just toggled their check; the settings line follows it in memory.
     void traybarClick();
     void minimalizovatClick();
@@ -59,7 +62,6 @@ private:
     bool minimisesIntoTray() const;
     void showIcon();
     void hideIcon();
-    void bringBack();
     // The notification area went away (a panel restarted) while the window was in it.
     void checkTrayStillThere();
 

@@ -8,8 +8,9 @@
 #include "core/calendar/today.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/calendar/calendar_colour_menu.h"
 #include "gui/calendar/calendar_grid.h"
 #include "gui/calendar/name_day_file_choice.h"
@@ -17,6 +18,7 @@
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
 #include "gui/widgets/flat_menu_bar.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QComboBox>
@@ -45,16 +47,18 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands, Days days,
-               Services &services)
+TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, WindowHost &host, FileWriters &writers,
+               Days days, Services &services)
     : LazyDialog(parent)
     , m_records(records)
     , m_settings(settings)
-    , m_commands(commands)
+    , m_host(host)
+    , m_writers(writers)
     , m_today(days.today)
     , m_nameDays(days.nameDays)
     , m_fileChoice(days.fileChoice)
     , m_services(services)
+    , m_marks(services.formats)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Denovka: Kalendář"));
@@ -62,13 +66,18 @@ TForm2::TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, M
     setFixedSize(clientSize);
     m_reactToChange = true;
     // A shown month follows every change of the records; a hidden one is marked at its showing.
-    for (auto changed : {&RecordStore::tasksChanged, &RecordStore::anniversariesChanged, &RecordStore::plansChanged}) {
-        connect(&records, changed, this, [this] {
-            if (isVisible()) {
-                refreshMarks();
-            }
-        });
-    }
+    connect(&records, &RecordStore::tasksChanged, this, [this] {
+        m_marks.forgetTasks();
+        refreshShownMarks();
+    });
+    connect(&records, &RecordStore::anniversariesChanged, this, [this] {
+        m_marks.forgetAnniversaries();
+        refreshShownMarks();
+    });
+    connect(&records, &RecordStore::plansChanged, this, [this] {
+        m_marks.forgetPlans();
+        refreshShownMarks();
+    });
     connect(&m_today, &Today::taken, this, &TForm2::todayTaken);
 }
 
@@ -142,6 +151,7 @@ void TForm2::buildControls()
     connect(m_year, &YearChooser::left, this, &TForm2::SpinEdit2Exit);
     connect(m_grid, &TCalendarByBrenk_update::OnChange, this, &TForm2::Calendar1Change);
     Calendar1Change();
+    giveAccessKeys(this);
 }
 
 void TForm2::centre(QLabel *label) const
@@ -264,7 +274,7 @@ void TForm2::Label5Click()
 
 void TForm2::Label7Click()
 {
-    m_fileChoice.jazykClick();
+    m_fileChoice.chooseFile();
     Calendar1Change();
 }
 
@@ -315,16 +325,17 @@ void TForm2::showEvent(QShowEvent *event)
         return;
     }
     m_colourMenu->applySettings();
-    const OtherWindowColours colours = m_commands.otherWindowColours(SettingsLine::colour_calendar);
+    const OtherWindowColours colours = m_host.otherWindowColours(SettingsLine::colour_calendar);
     colourOtherWindow(labelledWindowParts(this, {m_heading}, {m_todayFrame, m_calendarFrame}), colours);
     m_colourMenu->bar()->setColours(colours.menuBar);
-    if (m_infoWindows.anniversaries) {
+    // A window not made yet has no mark to clear.
+    if (m_infoWindows.anniversaries.made()) {
         m_infoWindows.anniversaries->clearOptionsMark();
     }
-    if (m_infoWindows.tasks) {
+    if (m_infoWindows.tasks.made()) {
         m_infoWindows.tasks->clearOptionsMark();
     }
-    if (m_infoWindows.plans) {
+    if (m_infoWindows.plans.made()) {
         m_infoWindows.plans->clearOptionsMark();
     }
     // The opening runs once per showing, from the window's own loop: an info window closing
@@ -359,23 +370,29 @@ void TForm2::refreshMarks()
     nacti_plan();
 }
 
+void TForm2::refreshShownMarks()
+{
+    if (isVisible()) {
+        refreshMarks();
+    }
+}
+
 void TForm2::nacti_vyroci()
 {
-    m_anniversaryDays = denovka::nacti_vyroci(m_records.anniversaries(), m_grid->Year(), m_grid->Month(),
-                                              m_services.formats, m_today.date());
+    m_anniversaryDays =
+        m_marks.anniversaryMarks(m_records.anniversaries(), m_grid->Year(), m_grid->Month(), m_today.date());
     m_grid->SetDayMarksOne(m_anniversaryDays);
 }
 
 void TForm2::nacti_upominky()
 {
-    m_taskDays =
-        denovka::nacti_upominky(m_records.tasks(), m_grid->Year(), m_grid->Month(), m_services.formats, m_today.date());
+    m_taskDays = m_marks.taskMarks(m_records.tasks(), m_grid->Year(), m_grid->Month(), m_today.date());
     m_grid->SetDayMarksTwo(m_taskDays);
 }
 
 void TForm2::nacti_plan()
 {
-    m_planWeeks = denovka::nacti_plan(m_records.plans(), m_grid->layout(), m_services.formats, m_today.date());
+    m_planWeeks = m_marks.planMarks(m_records.plans(), m_grid->layout(), m_today.date());
     m_grid->SetWeekMarks(m_planWeeks);
 }
 
@@ -383,7 +400,7 @@ void TForm2::nacti_plan()
 // follow what is left; the grid itself stays as it is, so no selection changes under the user.
 void TForm2::hint_vyroci()
 {
-    if (!m_infoWindows.anniversaries) {
+    if (!m_infoWindows.anniversaries.available()) {
         return;
     }
     const QDate day = m_grid->ShownDate();
@@ -393,12 +410,12 @@ void TForm2::hint_vyroci()
                               anniversaryPassHeading(day, m_services.formats), anniversaryPassCaption)) {
         return;
     }
-    m_commands.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
+    m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
 }
 
 void TForm2::hint_upominky()
 {
-    if (!m_infoWindows.tasks) {
+    if (!m_infoWindows.tasks.available()) {
         return;
     }
     const QDate day = m_grid->ShownDate();
@@ -407,12 +424,12 @@ void TForm2::hint_upominky()
                                taskPassCaption)) {
         return;
     }
-    m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+    m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
 }
 
 void TForm2::hint_planovac()
 {
-    if (!m_infoWindows.plans) {
+    if (!m_infoWindows.plans.available()) {
         return;
     }
     const int number = m_grid->SelCellText().toInt();
@@ -425,7 +442,7 @@ void TForm2::hint_planovac()
                             planPassCaption)) {
         return;
     }
-    m_commands.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
+    m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
 }
 
 } // namespace denovka

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/calendar/calendar_marks.h"
 #include "core/calendar/month_layout.h"
 #include "core/records/records.h"
 #include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <functional>
 
@@ -15,15 +17,16 @@ namespace denovka {
 
 class CalendarColourMenu;
 class ClickLabel;
-class MainWindowCommands;
+class FileWriters;
 class NameDayCalendar;
 class NameDayFileChoice;
 class RecordStore;
+struct Services;
 class SettingsStore;
 class TCalendarByBrenk_update;
 class Today;
+class WindowHost;
 class YearChooser;
-struct Services;
 
 // The month calendar: days of anniversaries and tasks and weeks of plans marked in the grid, a
 // selected day or week explained through the info windows, the colours of the grid; today's line on
@@ -38,9 +41,9 @@ public:
     // The info windows the passes show, each through the info window contract.
     struct InfoWindows
     {
-        InfoWindowPass<RVyroci> *anniversaries = nullptr;
-        InfoWindowPass<Upominka> *tasks = nullptr;
-        InfoWindowPass<RPlan> *plans = nullptr;
+        LazyWindow<InfoWindowPass<RVyroci>> anniversaries;
+        LazyWindow<InfoWindowPass<Upominka>> tasks;
+        LazyWindow<InfoWindowPass<RPlan>> plans;
     };
 
     // Today's texts and the name days are the frame's, read here.
@@ -51,8 +54,8 @@ public:
         NameDayFileChoice &fileChoice;
     };
 
-    TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, MainWindowCommands &commands, Days days,
-           Services &services);
+    TForm2(QWidget *parent, RecordStore &records, SettingsStore &settings, WindowHost &host, FileWriters &writers,
+           Days days, Services &services);
     ~TForm2() override;
 
     // A pass whose window is missing shows nothing.
@@ -98,10 +101,13 @@ private:
     void refuseYear();
     void refreshMarks();
     void centre(QLabel *label) const;
+    // The marks made anew when the month is on screen; a hidden one is marked at its showing.
+    void refreshShownMarks();
 
     RecordStore &m_records;
     SettingsStore &m_settings;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    FileWriters &m_writers;
     Today &m_today;
     NameDayCalendar &m_nameDays;
     NameDayFileChoice &m_fileChoice;
@@ -116,6 +122,8 @@ private:
     // How many changes have been reacted to: returning to today reacts at least once.
     int m_reactions = 0;
     bool m_refusingYear = false;
+    // The records' days, kept from one month to the next.
+    CalendarMarks m_marks;
     DayMarks m_anniversaryDays{};
     DayMarks m_taskDays{};
     WeekMarks m_planWeeks{};

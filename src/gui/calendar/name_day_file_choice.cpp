@@ -4,8 +4,10 @@
 #include "core/app/settings_store.h"
 #include "core/calendar/name_day_calendar.h"
 #include "core/calendar/today.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/program_end.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 
 #include <QFileInfo>
 
@@ -19,27 +21,29 @@ const QString pickerFilter = QStringLiteral("Soubory s jazykem kalendáře (*.zy
 } // namespace
 
 NameDayFileChoice::NameDayFileChoice(QObject *parent, NameDayCalendar &nameDays, Today &today, SettingsStore &settings,
-                                     MainWindowCommands &commands, Services &services)
+                                     WindowHost &host, FileWriters &writers, ProgramEnd &programEnd, Services &services)
     : QObject(parent)
     , m_nameDays(nameDays)
     , m_today(today)
     , m_settings(settings)
-    , m_commands(commands)
+    , m_host(host)
+    , m_writers(writers)
+    , m_programEnd(programEnd)
     , m_services(services)
 { }
 
 void NameDayFileChoice::nacist_kalendar()
 {
     // A program that is about to end reads nothing more, asks for nothing and writes no settings.
-    if (m_commands.ending()) {
+    if (m_programEnd.ending()) {
         return;
     }
     if (m_settings.getpole_lb3(SettingsLine::name_day_file).isEmpty()) {
-        m_commands.ini_nacti();
+        m_writers.ini_nacti();
     }
     const QString dataDirectory = m_settings.files().dataDirectory;
     // The settings read just now may be damaged, which ends the program too.
-    if (m_commands.ending()) {
+    if (m_programEnd.ending()) {
         return;
     }
     if (!QFileInfo(m_settings.getpole_lb3(SettingsLine::name_day_file)).isFile()) {
@@ -50,7 +54,7 @@ void NameDayFileChoice::nacist_kalendar()
         if (!chosen.isEmpty()) {
             m_settings.setPole_lb3(SettingsLine::name_day_file, chosen);
         }
-        m_commands.ini_uloz();
+        m_writers.ini_uloz();
     }
 
     const QString path = m_settings.getpole_lb3(SettingsLine::name_day_file);
@@ -60,7 +64,7 @@ void NameDayFileChoice::nacist_kalendar()
     }
 }
 
-void NameDayFileChoice::jazykClick()
+void NameDayFileChoice::chooseFile()
 {
     const QString chosen =
         m_services.filePicker.openFile(pickerCaption, m_settings.files().dataDirectory, pickerFilter);
@@ -69,7 +73,7 @@ void NameDayFileChoice::jazykClick()
     }
     m_settings.setPole_lb3(SettingsLine::name_day_file, chosen);
     nacist_kalendar();
-    m_commands.showDatePanelText(QStringLiteral("\nNačítání kalendáře, prosím čekejte."), QString());
+    m_host.showDatePanelText(QStringLiteral("\nNačítání kalendáře, prosím čekejte."), QString());
     m_today.Nyni(m_services.clock.now().date());
 }
 

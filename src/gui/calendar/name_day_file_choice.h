@@ -4,11 +4,13 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class FileWriters;
 class NameDayCalendar;
+class ProgramEnd;
+struct Services;
 class SettingsStore;
 class Today;
-struct Services;
+class WindowHost;
 
 // Which name-day file the run uses: the one the settings name, read at start, or another the user
 // picks from the menu, the name search window or the calendar.
@@ -19,18 +21,20 @@ class NameDayFileChoice final : public QObject
 
 public:
     NameDayFileChoice(QObject *parent, NameDayCalendar &nameDays, Today &today, SettingsStore &settings,
-                      MainWindowCommands &commands, Services &services);
+                      WindowHost &host, FileWriters &writers, ProgramEnd &programEnd, Services &services);
 
     // Reads the file named in the settings, asking for one where it is missing.
     void nacist_kalendar();
     // Lets the user pick another file; today's texts follow it.
-    void jazykClick();
+    void chooseFile();
 
 private:
     NameDayCalendar &m_nameDays;
     Today &m_today;
     SettingsStore &m_settings;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    FileWriters &m_writers;
+    ProgramEnd &m_programEnd;
     Services &m_services;
 };
 

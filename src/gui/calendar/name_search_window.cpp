@@ -3,10 +3,11 @@
 #include "core/app/settings.h"
 #include "core/calendar/name_day_calendar.h"
 #include "core/calendar/today.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "gui/calendar/name_day_file_choice.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/click_label.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QButtonGroup>
@@ -36,12 +37,12 @@ const QRect listRect(53, 252, 200, 181);
 } // namespace
 
 TForm_jmena::TForm_jmena(QWidget *parent, NameDayCalendar &nameDays, NameDayFileChoice &fileChoice, const Today &today,
-                         MainWindowCommands &commands)
+                         WindowHost &host)
     : LazyDialog(parent)
     , m_nameDays(nameDays)
     , m_fileChoice(fileChoice)
     , m_today(today)
-    , m_commands(commands)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("TForm_jmena"));
     setWindowTitle(QStringLiteral("Denovka: Jména"));
@@ -116,6 +117,7 @@ void TForm_jmena::buildControls()
     fillNameList();
     showLanguage();
     layoutResult();
+    giveAccessKeys(this);
 }
 
 void TForm_jmena::showLoaded()
@@ -190,7 +192,7 @@ void TForm_jmena::ListView1Click()
 
 void TForm_jmena::Label4Click()
 {
-    m_fileChoice.jazykClick();
+    m_fileChoice.chooseFile();
 }
 
 void TForm_jmena::showEvent(QShowEvent *event)
@@ -198,7 +200,7 @@ void TForm_jmena::showEvent(QShowEvent *event)
     LazyDialog::showEvent(event);
     if (!event->spontaneous()) {
         colourOtherWindow(labelledWindowParts(this, {m_resultLabel}, {m_modeGroup}),
-                          m_commands.otherWindowColours(SettingsLine::colour_names));
+                          m_host.otherWindowColours(SettingsLine::colour_names));
     }
 }
 

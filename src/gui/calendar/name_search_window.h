@@ -12,10 +12,10 @@ class QTreeWidget;
 namespace denovka {
 
 class ClickLabel;
-class MainWindowCommands;
 class NameDayCalendar;
 class NameDayFileChoice;
 class Today;
+class WindowHost;
 
 // Search of name days by name or by day in the frame's name days, showing the last search made
 // anywhere, the calendar's included. Its controls are made when it is first shown.
@@ -26,7 +26,7 @@ class TForm_jmena final : public LazyDialog
 
 public:
     TForm_jmena(QWidget *parent, NameDayCalendar &nameDays, NameDayFileChoice &fileChoice, const Today &today,
-                MainWindowCommands &commands);
+                WindowHost &host);
 
     void Button1Click(); // "Zobraz"
     void ListView1Click();
@@ -46,7 +46,7 @@ private:
     NameDayCalendar &m_nameDays;
     NameDayFileChoice &m_fileChoice;
     const Today &m_today;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
 
     QLabel *m_language = nullptr;
     ClickLabel *m_change = nullptr;

@@ -3,6 +3,7 @@
 #include "gui/help/email_menu.h"
 #include "gui/help/link_widgets.h"
 #include "gui/help/program_addresses.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/shell.h"
 
@@ -100,6 +101,7 @@ void TAboutBox::buildControls()
     dialogLayout->setContentsMargins(8, 8, 8, 8);
     dialogLayout->addWidget(panel, 1);
     dialogLayout->addWidget(ok, 0, Qt::AlignHCenter);
+    giveAccessKeys(this);
 }
 
 void TAboutBox::Edit1Click()

@@ -1,7 +1,7 @@
 #include "gui/help/help_menu.h"
 
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "gui/help/help_window.h"
 #include "gui/help/program_addresses.h"
 #include "platform/shell.h"
@@ -10,10 +10,10 @@
 
 namespace denovka {
 
-HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, MainWindowCommands &commands, Shell &shell, Thelp &help,
+HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, WindowHost &host, Shell &shell, const LazyWindow<Thelp> &help,
                    const QString &programDirectory)
     : QObject(parent)
-    , m_commands(commands)
+    , m_host(host)
     , m_shell(shell)
     , m_help(help)
     , m_programDirectory(programDirectory)
@@ -25,7 +25,7 @@ HelpMenu::HelpMenu(QObject *parent, MainMenu &menu, MainWindowCommands &commands
 
 void HelpMenu::kolnek2Click()
 {
-    m_commands.showCentred(&m_help, true);
+    m_host.showCentred(m_help, true);
 }
 
 // The FAQ ships with the program under its own name, whatever the executable is called.

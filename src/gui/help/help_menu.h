@@ -1,13 +1,15 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
+
 #include <QObject>
 
 namespace denovka {
 
 class MainMenu;
-class MainWindowCommands;
 class Shell;
 class Thelp;
+class WindowHost;
 
 // The items of the main menu "Nápověda" that lead to the help: the help window, the FAQ beside the
 // executable and the program's web page.
@@ -18,7 +20,7 @@ class HelpMenu final : public QObject
 
 public:
     // `programDirectory` is the executable's directory, ending in '/'.
-    HelpMenu(QObject *parent, MainMenu &menu, MainWindowCommands &commands, Shell &shell, Thelp &help,
+    HelpMenu(QObject *parent, MainMenu &menu, WindowHost &host, Shell &shell, const LazyWindow<Thelp> &help,
              const QString &programDirectory);
 
     void kolnek2Click();
@@ -26,9 +28,9 @@ public:
     void Domovskstrnka1Click();
 
 private:
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     Shell &m_shell;
-    Thelp &m_help;
+    LazyWindow<Thelp> m_help;
     QString m_programDirectory;
 };
 

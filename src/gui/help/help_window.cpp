@@ -1,7 +1,7 @@
 #include "gui/help/help_window.h"
 
 #include "core/app/settings.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "gui/help/email_menu.h"
 #include "gui/help/help_pages.h"
 #include "gui/help/link_widgets.h"
@@ -9,6 +9,7 @@
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/gradient_tab_widget.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/shell.h"
 
@@ -27,10 +28,10 @@ constexpr int tutorialLabelNumber = 36;
 
 } // namespace
 
-Thelp::Thelp(QWidget *parent, Shell &shell, MainWindowCommands &commands)
+Thelp::Thelp(QWidget *parent, Shell &shell, WindowHost &host)
     : LazyDialog(parent)
     , m_shell(shell)
-    , m_commands(commands)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("Thelp"));
     setWindowTitle(QStringLiteral("Nápověda programu Denovka"));
@@ -82,6 +83,7 @@ void Thelp::buildControls()
     buttons->addWidget(close);
     layout->addLayout(buttons);
     m_pages->setCurrentIndex(0);
+    giveAccessKeys(this);
 }
 
 QWidget *Thelp::buildPage(const HelpPage &page)
@@ -136,7 +138,7 @@ void Thelp::showEvent(QShowEvent *event)
 // The window is coloured afresh at each showing; this is the one place where its colours are chosen.
 void Thelp::FormShow()
 {
-    applyColours(m_commands.otherWindowColours(SettingsLine::colour_help));
+    applyColours(m_host.otherWindowColours(SettingsLine::colour_help));
 }
 
 // The window is its own background; every page takes the first page's colours.

@@ -13,11 +13,11 @@ namespace denovka {
 class EmailMenu;
 class GradientPanel;
 class GradientTabWidget;
-class LinkLabel;
-class MainWindowCommands;
-class Shell;
 struct HelpPage;
+class LinkLabel;
 struct OtherWindowColours;
+class Shell;
+class WindowHost;
 
 // The built-in help on ten tabs, one for each function of the program, with the author's e-mail
 // address and a programming tutorial as links. It changes no data.
@@ -29,7 +29,7 @@ class Thelp final : public LazyDialog
 public:
     static constexpr QSize clientSize{720, 520};
 
-    Thelp(QWidget *parent, Shell &shell, MainWindowCommands &commands);
+    Thelp(QWidget *parent, Shell &shell, WindowHost &host);
 
     void edit1Click(); // the e-mail address
     void copyToClipbrdClick();
@@ -48,7 +48,7 @@ private:
     void applyColours(const OtherWindowColours &colours);
 
     Shell &m_shell;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     GradientTabWidget *m_pages = nullptr;
     QList<GradientPanel *> m_sheets;
     QList<QLabel *> m_labels; // every label but the two links, the lead label first

@@ -4,7 +4,8 @@
 #include "core/notes/note_blocks.h"
 #include "core/notes/note_order.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
@@ -12,10 +13,11 @@
 
 namespace denovka {
 
-Tpozn_uprav::Tpozn_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands)
+Tpozn_uprav::Tpozn_uprav(QWidget *parent, RecordStore &records, WindowHost &host, FileWriters &writers)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_writers(writers)
 {
     setObjectName(QStringLiteral("Tpozn_uprav"));
     setWindowTitle(QStringLiteral("Upravit poznámku"));
@@ -65,7 +67,7 @@ void Tpozn_uprav::Button1Click()
         setrid_pozn(lines);
         QStringList titles = noteTitles(lines);
         m_records.setNotes(std::move(lines), std::move(titles));
-        m_commands.ulozit_pozn();
+        m_writers.ulozit_pozn();
     }
     accept();
 }
@@ -80,7 +82,7 @@ void Tpozn_uprav::showEvent(QShowEvent *event)
     LazyDialog::showEvent(event);
     if (!event->spontaneous()) {
         colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label4")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+                          m_host.otherWindowColours(SettingsLine::colour_dialogs));
     }
 }
 

@@ -7,8 +7,9 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class FileWriters;
 class RecordStore;
+class WindowHost;
 
 // Editing the current note; it writes back to the note start it was given.
 class Tpozn_uprav final : public LazyDialog
@@ -17,7 +18,7 @@ class Tpozn_uprav final : public LazyDialog
     Q_DISABLE_COPY_MOVE(Tpozn_uprav)
 
 public:
-    Tpozn_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands);
+    Tpozn_uprav(QWidget *parent, RecordStore &records, WindowHost &host, FileWriters &writers);
     ~Tpozn_uprav() override;
 
     void setRadek(qsizetype noteStart);
@@ -35,7 +36,8 @@ private:
     void Button2Click(); // Zavřít
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    FileWriters &m_writers;
     std::unique_ptr<NoteForm> m_form;
     qsizetype m_noteStart = -1;
 };

@@ -4,7 +4,8 @@
 #include "core/notes/note_blocks.h"
 #include "core/notes/note_order.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 
 #include <QPushButton>
@@ -12,10 +13,11 @@
 
 namespace denovka {
 
-Tnova_pozn::Tnova_pozn(QWidget *parent, RecordStore &records, MainWindowCommands &commands)
+Tnova_pozn::Tnova_pozn(QWidget *parent, RecordStore &records, WindowHost &host, FileWriters &writers)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
+    , m_writers(writers)
 {
     setObjectName(QStringLiteral("Tnova_pozn"));
     setWindowTitle(QStringLiteral("Nová poznámka"));
@@ -49,7 +51,7 @@ void Tnova_pozn::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label4"), QStringLiteral("Label5")}),
-                          m_commands.otherWindowColours(SettingsLine::colour_dialogs));
+                          m_host.otherWindowColours(SettingsLine::colour_dialogs));
         form().clearText();
     }
 }
@@ -61,7 +63,7 @@ void Tnova_pozn::Button1Click()
     setrid_pozn(lines);
     QStringList titles = noteTitles(lines);
     m_records.setNotes(std::move(lines), std::move(titles));
-    m_commands.ulozit_pozn();
+    m_writers.ulozit_pozn();
     accept();
 }
 

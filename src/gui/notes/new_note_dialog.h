@@ -7,8 +7,9 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class FileWriters;
 class RecordStore;
+class WindowHost;
 
 // Creating a note. The title keeps the last text typed between uses; the text starts empty each time.
 class Tnova_pozn final : public LazyDialog
@@ -17,7 +18,7 @@ class Tnova_pozn final : public LazyDialog
     Q_DISABLE_COPY_MOVE(Tnova_pozn)
 
 public:
-    Tnova_pozn(QWidget *parent, RecordStore &records, MainWindowCommands &commands);
+    Tnova_pozn(QWidget *parent, RecordStore &records, WindowHost &host, FileWriters &writers);
     ~Tnova_pozn() override;
 
 protected:
@@ -31,7 +32,8 @@ private:
     void Button2Click(); // Zavřít
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    FileWriters &m_writers;
     std::unique_ptr<NoteForm> m_form;
 };
 

@@ -3,9 +3,12 @@
 #include "core/notes/note_blocks.h"
 #include "core/notes/note_lines.h"
 #include "core/records/record_store.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/notes/edit_note_dialog.h"
 #include "gui/notes/new_note_dialog.h"
 #include "gui/widgets/gradient_group_box.h"
@@ -45,12 +48,15 @@ bool movesWithinWindow(const QEvent *event)
 } // namespace
 
 NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-                 MainWindowCommands &commands)
+                 CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers)
     : QObject(client)
     , m_menu(menu)
     , m_records(records)
     , m_services(services)
-    , m_commands(commands)
+    , m_compactControl(compact)
+    , m_host(host)
+    , m_recordPages(recordPages)
+    , m_writers(writers)
 {
     const RecordTabPage tab =
         addRecordTabPage(pages, client,
@@ -83,6 +89,8 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
                             {"pop_maz_po", "Smazat aktuální poznámku"}}}},
                          menu.Novpoznmka1, menu.uprav4, menu.vymaz4);
 
+    m_list->setSource({[&records] { return int(records.noteTitles().size()); },
+                       [&records](int row) { return records.noteTitles().at(row); }});
     connect(m_list, &RecordList::currentRecordChanged, this, &NoteTab::lvpoznClick);
     m_list->installEventFilter(this);
     m_noteBox->installEventFilter(this);
@@ -91,7 +99,7 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     connect(menu.vymaz4, &QAction::triggered, this, &NoteTab::vymaz4Click);
 }
 
-void NoteTab::setDialogs(Tnova_pozn *newNote, Tpozn_uprav *editNote)
+void NoteTab::setDialogs(const LazyWindow<Tnova_pozn> &newNote, const LazyWindow<Tpozn_uprav> &editNote)
 {
     m_newNote = newNote;
     m_editNote = editNote;
@@ -104,7 +112,7 @@ QColor NoteTab::captionColour() const
 
 void NoteTab::refreshNoteList()
 {
-    m_list->setNames(m_records.noteTitles());
+    m_list->showAll();
     lvpoznClick();
 }
 
@@ -137,21 +145,19 @@ void NoteTab::lvpoznClick()
 
 void NoteTab::focusNoteList()
 {
-    m_commands.showTab(MainWindowCommands::NotePage);
+    m_recordPages.showTab(RecordPages::NotePage);
     refreshNoteList();
     m_list->setFocus();
 }
 
 void NoteTab::Novpoznmka1Click()
 {
-    m_commands.showTab(MainWindowCommands::NotePage);
-    m_commands.showCentred(m_newNote, true);
+    m_recordPages.showTab(RecordPages::NotePage);
+    m_host.showCentred(m_newNote, true);
     if (m_newNote->result() == QDialog::Accepted) {
         focusNoteList();
     }
-    if (m_commands.isCompact()) {
-        m_commands.Skrtkolnek1Click();
-    }
+    m_compactControl.leaveCompactMode();
 }
 
 void NoteTab::uprav4Click()
@@ -162,7 +168,7 @@ void NoteTab::uprav4Click()
     }
     m_editNote->setRadek(m_currentStart);
     m_editNote->fill(lines.at(m_currentStart), noteTextLines(lines, m_currentStart));
-    m_commands.showCentred(m_editNote, true);
+    m_host.showCentred(m_editNote, true);
     if (m_editNote->result() == QDialog::Accepted) {
         focusNoteList();
     }
@@ -179,11 +185,11 @@ void NoteTab::vymaz4Click()
             deleteNote(lines, m_currentStart);
             QStringList titles = noteTitles(lines);
             m_records.setNotes(std::move(lines), std::move(titles));
-            m_commands.ulozit_pozn();
+            m_writers.ulozit_pozn();
             refreshNoteList();
         }
     }
-    m_commands.refreshRecordPanels();
+    m_recordPages.refreshRecordPanels();
 }
 
 void NoteTab::leaveNote()

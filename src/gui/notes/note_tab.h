@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
 #include "gui/widgets/record_tab_page.h"
 
 #include <QColor>
@@ -11,13 +12,16 @@ class QTabWidget;
 
 namespace denovka {
 
+class CompactControl;
+class FileWriters;
 class MainMenu;
-class MainWindowCommands;
 class RecordList;
+class RecordPages;
 class RecordStore;
+struct Services;
 class Tnova_pozn;
 class Tpozn_uprav;
-struct Services;
+class WindowHost;
 
 // The tab "Poznámkový blok": the list of note titles `lvpozn`, the title `Label37` and the
 // read-only text `Memo1` of the selected note, and the note commands of the menu.
@@ -28,9 +32,9 @@ class NoteTab final : public QObject
 
 public:
     NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-            MainWindowCommands &commands);
+            CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
-    void setDialogs(Tnova_pozn *newNote, Tpozn_uprav *editNote);
+    void setDialogs(const LazyWindow<Tnova_pozn> &newNote, const LazyWindow<Tpozn_uprav> &editNote);
 
     // The colour of the list caption, which digits without a dial take.
     QColor captionColour() const;
@@ -58,9 +62,12 @@ private:
     MainMenu &m_menu;
     RecordStore &m_records;
     Services &m_services;
-    MainWindowCommands &m_commands;
-    Tnova_pozn *m_newNote = nullptr;
-    Tpozn_uprav *m_editNote = nullptr;
+    CompactControl &m_compactControl;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
+    FileWriters &m_writers;
+    LazyWindow<Tnova_pozn> m_newNote;
+    LazyWindow<Tpozn_uprav> m_editNote;
     qsizetype m_currentStart = -1;
 
     RecordTabPage m_tab;

@@ -1,13 +1,15 @@
 #include "gui/plans/edit_plan_dialog.h"
 
 #include "core/records/record_store.h"
+#include "gui/app/record_pages.h"
 
 namespace denovka {
 
-Tplan_uprav::Tplan_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : RecordDialog(parent, commands,
+Tplan_uprav::Tplan_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                         Services &services)
+    : RecordDialog(parent, host, recordPages,
                    {QStringLiteral("Tplan_uprav"), QStringLiteral("Upravit plán"), PlanControls::dialogSize,
-                    QStringLiteral("lastDayCaption"), QString(), &MainWindowCommands::focusPlanList})
+                    QStringLiteral("lastDayCaption"), QString(), &RecordPages::focusPlanList})
     , m_records(records)
     , m_services(services)
 { }
@@ -29,7 +31,7 @@ void Tplan_uprav::buildControls()
                                                 });
     const QDate today = m_services.clock.now().date();
     m_controls->show(PlanForm{QString(), QString(), today, today});
-    useForm(m_controls->okButton(), m_controls->closeButton(), m_controls->firstField());
+    useForm(m_controls->okButton(), m_controls->closeButton());
 }
 
 void Tplan_uprav::setRadek(int row)

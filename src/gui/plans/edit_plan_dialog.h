@@ -9,7 +9,9 @@
 
 namespace denovka {
 
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Editing one plan of the main list; it writes back to the row it was given.
 class Tplan_uprav final : public RecordDialog
@@ -18,7 +20,7 @@ class Tplan_uprav final : public RecordDialog
     Q_DISABLE_COPY_MOVE(Tplan_uprav)
 
 public:
-    Tplan_uprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tplan_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tplan_uprav() override;
 
     void setRadek(int row);

@@ -1,13 +1,15 @@
 #include "gui/plans/new_plan_dialog.h"
 
 #include "core/records/record_store.h"
+#include "gui/app/record_pages.h"
 
 namespace denovka {
 
-Tnovy_plan::Tnovy_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : RecordDialog(parent, commands,
+Tnovy_plan::Tnovy_plan(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                       Services &services)
+    : RecordDialog(parent, host, recordPages,
                    {QStringLiteral("Tnovy_plan"), QStringLiteral("Nový plán"), PlanControls::dialogSize,
-                    QStringLiteral("firstDayCaption"), QString(), &MainWindowCommands::focusPlanList})
+                    QStringLiteral("firstDayCaption"), QString(), &RecordPages::focusPlanList})
     , m_records(records)
     , m_services(services)
 { }
@@ -32,7 +34,7 @@ void Tnovy_plan::buildControls()
     first.firstDay = today;
     first.lastDay = today;
     m_controls->show(first);
-    useForm(m_controls->okButton(), m_controls->closeButton(), m_controls->firstField());
+    useForm(m_controls->okButton(), m_controls->closeButton());
 }
 
 void Tnovy_plan::prepareShowing()

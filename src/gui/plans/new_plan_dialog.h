@@ -8,7 +8,9 @@
 
 namespace denovka {
 
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Creating a plan. It is reused: name and text keep their values between uses; both days start on
 // today at every showing.
@@ -18,7 +20,7 @@ class Tnovy_plan final : public RecordDialog
     Q_DISABLE_COPY_MOVE(Tnovy_plan)
 
 public:
-    Tnovy_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tnovy_plan(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tnovy_plan() override;
 
 private:

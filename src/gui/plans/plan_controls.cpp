@@ -81,9 +81,4 @@ std::optional<PlanForm> PlanControls::confirmedForm() const
     return current;
 }
 
-QWidget *PlanControls::firstField() const
-{
-    return m_name;
-}
-
 } // namespace denovka

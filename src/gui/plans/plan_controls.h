@@ -43,7 +43,6 @@ public:
 
     QPushButton *okButton() const { return m_ok; }
     QPushButton *closeButton() const { return m_close; }
-    QWidget *firstField() const;
 
     void show(const PlanForm &form);
     void setDays(const QDate &firstDay, const QDate &lastDay);

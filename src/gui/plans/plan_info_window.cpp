@@ -3,10 +3,11 @@
 #include "core/app/settings.h"
 #include "core/plans/plan_details.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "gui/plans/edit_plan_dialog.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/detail_label.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QCursor>
@@ -43,10 +44,10 @@ QPushButton *addButton(QWidget *parent, const char *name, const QString &caption
 
 } // namespace
 
-Thint_plan::Thint_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
+Thint_plan::Thint_plan(QWidget *parent, RecordStore &records, WindowHost &host, Services &services)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
     , m_services(services)
 {
     setObjectName(QStringLiteral("Thint_plan"));
@@ -54,7 +55,7 @@ Thint_plan::Thint_plan(QWidget *parent, RecordStore &records, MainWindowCommands
     setFixedSize(windowSize);
 }
 
-void Thint_plan::setEditDialog(Tplan_uprav *editPlan)
+void Thint_plan::setEditDialog(const LazyWindow<Tplan_uprav> &editPlan)
 {
     m_editPlan = editPlan;
 }
@@ -71,6 +72,7 @@ void Thint_plan::buildControls()
         m_captions.append(addDetailLabel(this, QString(), captions[i], QPoint(captionLeft, 40 + 22 * i), true));
         m_values.append(addDetailLabel(this, values[i], QString(), QPoint(captionLeft, 40 + 22 * i)));
     }
+    m_nameCut = addDetailLabel(this, QStringLiteral("tecky1b"), QStringLiteral("..."), QPoint(markLeft, 40));
     m_textCut = addDetailLabel(this, QStringLiteral("tecky1c"), QStringLiteral("..."), QPoint(markLeft, 62));
 
     QPushButton *ok = addButton(this, "BitBtn1", QStringLiteral("OK"), 60);
@@ -87,6 +89,7 @@ void Thint_plan::buildControls()
     connect(options, &QPushButton::clicked, this, &Thint_plan::BitBtn2Click);
     connect(edit, &QAction::triggered, this, &Thint_plan::uprav_planClick);
     connect(remove, &QAction::triggered, this, &Thint_plan::smazat_planClick);
+    giveAccessKeys(this);
 }
 
 void Thint_plan::clearCopies()
@@ -149,7 +152,7 @@ void Thint_plan::showEvent(QShowEvent *event)
 void Thint_plan::FormShow()
 {
     colourOtherWindow(labelledWindowParts(this, {QStringLiteral("Label1")}),
-                      m_commands.otherWindowColours(SettingsLine::colour_calendar));
+                      m_host.otherWindowColours(SettingsLine::colour_calendar));
     m_heading->adjustSize();
     m_heading->move((width() - m_heading->width()) / 2, m_heading->y());
     for (int i = 0; i < m_values.size(); ++i) {
@@ -158,6 +161,7 @@ void Thint_plan::FormShow()
         value->adjustSize();
         value->move(caption->x() + caption->sizeHint().width() + valueGap, caption->y());
     }
+    cutAtMark(m_values[0], m_nameCut, {m_values[0], m_nameCut, m_captions[0]});
     cutAtMark(m_values[1], m_textCut, {m_values[1], m_textCut, m_captions[1]});
 }
 
@@ -186,10 +190,10 @@ void Thint_plan::BitBtn2Click()
 void Thint_plan::uprav_planClick()
 {
     // A row that no longer holds its plan is never overwritten with another's.
-    if (const PlanCopy *copy = listedCopy(); copy && m_editPlan) {
+    if (const PlanCopy *copy = listedCopy(); copy && m_editPlan.available()) {
         m_editPlan->setRadek(copy->row);
         m_editPlan->fill(copy->plan);
-        m_commands.showCentred(m_editPlan, true);
+        m_host.showCentred(m_editPlan, true);
     }
     accept();
 }

@@ -4,6 +4,7 @@
 #include "gui/app/services.h"
 #include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QList>
 
@@ -12,9 +13,9 @@ class QMenu;
 
 namespace denovka {
 
-class MainWindowCommands;
 class RecordStore;
 class Tplan_uprav;
+class WindowHost;
 
 // A plan as the calendar hands it to the info window: its fields and its row in the plan list.
 struct PlanCopy
@@ -36,9 +37,9 @@ class Thint_plan final : public LazyDialog, public InfoWindowPass<RPlan>
     Q_DISABLE_COPY_MOVE(Thint_plan)
 
 public:
-    Thint_plan(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Thint_plan(QWidget *parent, RecordStore &records, WindowHost &host, Services &services);
 
-    void setEditDialog(Tplan_uprav *editPlan);
+    void setEditDialog(const LazyWindow<Tplan_uprav> &editPlan);
 
     // The hidden list `ListView1` of the copies to present.
     void clearCopies();
@@ -74,9 +75,9 @@ private:
     const PlanCopy *listedCopy() const;
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     Services &m_services;
-    Tplan_uprav *m_editPlan = nullptr;
+    LazyWindow<Tplan_uprav> m_editPlan;
     QList<PlanCopy> m_copies;
     qsizetype m_shownPosition = -1;
     bool m_optionsUsed = false;
@@ -84,6 +85,7 @@ private:
     QLabel *m_heading = nullptr;
     QList<QLabel *> m_captions; // "Název plánu:", "Text plánu:", "Počátek plánu:", "Konec plánu:"
     QList<QLabel *> m_values; // name, text, first day, last day
+    QLabel *m_nameCut = nullptr;
     QLabel *m_textCut = nullptr;
     QMenu *m_options = nullptr;
 };

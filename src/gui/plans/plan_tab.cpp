@@ -4,8 +4,9 @@
 #include "core/plans/plan_details.h"
 #include "core/plans/progress_texts.h"
 #include "core/records/record_store.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
 #include "gui/plans/edit_plan_dialog.h"
 #include "gui/plans/new_plan_dialog.h"
@@ -33,25 +34,26 @@ RecordTabParts planTabParts()
         {},
         {QStringLiteral("plan_text"), QStringLiteral("plan_prvni"), QStringLiteral("plan_posledni")},
         QStringLiteral("tecky3"),
-        MainWindowCommands::PlanPage,
-        MainWindowCommands::AnniversaryPage,
+        RecordPages::PlanPage,
+        RecordPages::AnniversaryPage,
     };
 }
 
 } // namespace
 
 PlanTab::PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-                 MainWindowCommands &commands)
-    : RecordTab(pages, client, planTabParts(), {menu.Novpln1, menu.upravit3, menu.vymazat3}, services, commands)
+                 CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers)
+    : RecordTab(pages, client, planTabParts(), {menu.Novpln1, menu.upravit3, menu.vymazat3}, services, compact, host,
+                recordPages)
     , m_records(records)
     , m_services(services)
-    , m_commands(commands)
+    , m_writers(writers)
 {
     connect(&records, &RecordStore::plansChanged, this, &PlanTab::recordsChanged);
     connect(&records, &RecordStore::anniversariesChanged, this, &PlanTab::linkedRecordsChanged);
 }
 
-void PlanTab::setDialogs(Tnovy_plan *newPlan, Tplan_uprav *editPlan)
+void PlanTab::setDialogs(const LazyWindow<Tnovy_plan> &newPlan, const LazyWindow<Tplan_uprav> &editPlan)
 {
     m_newPlan = newPlan;
     m_editPlan = editPlan;
@@ -62,14 +64,9 @@ int PlanTab::recordCount() const
     return int(m_records.plans().size());
 }
 
-QStringList PlanTab::recordNames() const
+QString PlanTab::recordName(int row) const
 {
-    QStringList names;
-    names.reserve(m_records.plans().size());
-    for (const RPlan &plan : m_records.plans()) {
-        names.append(plan.name);
-    }
-    return names;
+    return m_records.plans().at(row).name;
 }
 
 RecordTab::DetailTexts PlanTab::detailTexts(int row, const QDate &today)
@@ -105,7 +102,7 @@ void PlanTab::removeRecord(int row)
 
 void PlanTab::writeRecords()
 {
-    m_commands.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
+    m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
 }
 
 QDialog *PlanTab::newDialog() const

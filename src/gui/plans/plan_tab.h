@@ -2,9 +2,11 @@
 
 #include "core/plans/plan_panel.h"
 #include "gui/app/record_tab.h"
+#include "gui/widgets/lazy_window.h"
 
 namespace denovka {
 
+class FileWriters;
 class MainMenu;
 class RecordStore;
 class Tnovy_plan;
@@ -20,9 +22,9 @@ class PlanTab final : public RecordTab
 
 public:
     PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-            MainWindowCommands &commands);
+            CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
-    void setDialogs(Tnovy_plan *newPlan, Tplan_uprav *editPlan);
+    void setDialogs(const LazyWindow<Tnovy_plan> &newPlan, const LazyWindow<Tplan_uprav> &editPlan);
 
     const PlanPanel &progress() const { return m_progress; }
     // The progress panel made afresh for today, on its first plan.
@@ -30,7 +32,7 @@ public:
 
 private:
     int recordCount() const override;
-    QStringList recordNames() const override;
+    QString recordName(int row) const override;
     DetailTexts detailTexts(int row, const QDate &today) override;
     void makePanel(const QDate &today) override;
     PanelView panelView() const override { return m_progress.view(); }
@@ -43,9 +45,9 @@ private:
 
     RecordStore &m_records;
     Services &m_services;
-    MainWindowCommands &m_commands;
-    Tnovy_plan *m_newPlan = nullptr;
-    Tplan_uprav *m_editPlan = nullptr;
+    FileWriters &m_writers;
+    LazyWindow<Tnovy_plan> m_newPlan;
+    LazyWindow<Tplan_uprav> m_editPlan;
     PlanPanel m_progress;
 };
 

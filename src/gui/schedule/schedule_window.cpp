@@ -4,12 +4,14 @@
 #include "core/app/settings_store.h"
 #include "core/records/record_store.h"
 #include "core/schedule/task_schedule.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/schedule/schedule_grid_view.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/tasks/task_info_pass.h"
 #include "gui/widgets/gradient_panel.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QDateEdit>
@@ -65,12 +67,13 @@ QPushButton *addButton(QWidget *parent, const QString &text, const QString &name
 
 } // namespace
 
-Trozvrh::Trozvrh(QWidget *parent, RecordStore &records, const SettingsStore &settings, MainWindowCommands &commands,
-                 Services &services)
+Trozvrh::Trozvrh(QWidget *parent, RecordStore &records, const SettingsStore &settings, WindowHost &host,
+                 FileWriters &writers, Services &services)
     : LazyDialog(parent)
     , m_records(records)
     , m_settings(settings)
-    , m_commands(commands)
+    , m_host(host)
+    , m_writers(writers)
     , m_services(services)
     , m_startDay(services.clock.now().date())
 {
@@ -130,6 +133,7 @@ void Trozvrh::buildControls()
                              QRect(QPoint(width() - margin - cancelSize.width(), cancelTop), cancelSize));
     cancel->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    giveAccessKeys(this);
 }
 
 void Trozvrh::showEvent(QShowEvent *event)
@@ -150,7 +154,7 @@ void Trozvrh::FormShow()
     parts.containers = {m_dayGroup};
     // The frame behind the day group is its Shape1.
     parts.containerShapes = {m_dayFrame};
-    colourOtherWindow(parts, m_commands.otherWindowColours(SettingsLine::colour_schedule));
+    colourOtherWindow(parts, m_host.otherWindowColours(SettingsLine::colour_schedule));
     vypis_data();
 }
 
@@ -194,7 +198,7 @@ void Trozvrh::DateTimePicker1Change(const QDate &date)
 void Trozvrh::Stringgrid1SelectCell(int column, int row)
 {
     ensureControls();
-    if (!m_taskInfo || !m_grid->hasSchedule()) {
+    if (!m_taskInfo.available() || !m_grid->hasSchedule()) {
         return;
     }
     // Taken before the first showing: what the info window changes must not change the pass.
@@ -215,7 +219,7 @@ void Trozvrh::Stringgrid1SelectCell(int column, int row)
         }
     }
     if (optionsUsed) {
-        m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+        m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QColor>
 #include <QDate>
@@ -11,13 +12,14 @@ class QLabel;
 
 namespace denovka {
 
+class FileWriters;
 class GradientPanel;
-class MainWindowCommands;
 class RecordStore;
 class ScheduleGridView;
+struct Services;
 class SettingsStore;
 class TaskInfoPass;
-struct Services;
+class WindowHost;
 
 // "Rozvrh úkolníčku": the tasks of four days from a start day, counted by time slot. A click on a
 // cell shows its tasks one by one in the task info window; the start day moves by a day or to a
@@ -29,11 +31,11 @@ class Trozvrh final : public LazyDialog
 
 public:
     // The start day is today, as the window is created at start.
-    Trozvrh(QWidget *parent, RecordStore &records, const SettingsStore &settings, MainWindowCommands &commands,
-            Services &services);
+    Trozvrh(QWidget *parent, RecordStore &records, const SettingsStore &settings, WindowHost &host,
+            FileWriters &writers, Services &services);
 
     // Where a clicked cell's tasks are shown; none shows nothing.
-    void setTaskInfoPass(TaskInfoPass *pass) { m_taskInfo = pass; }
+    void setTaskInfoPass(const LazyWindow<TaskInfoPass> &pass) { m_taskInfo = pass; }
 
     QDate startDay() const { return m_startDay; }
 
@@ -57,9 +59,10 @@ private:
 
     RecordStore &m_records;
     const SettingsStore &m_settings;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
+    FileWriters &m_writers;
     Services &m_services;
-    TaskInfoPass *m_taskInfo = nullptr;
+    LazyWindow<TaskInfoPass> m_taskInfo;
     QDate m_startDay;
 
     GradientPanel *m_background = nullptr;

@@ -6,6 +6,7 @@
 #include "gui/skins/new_skin_dialog.h"
 #include "gui/widgets/colour_conversion.h"
 #include "gui/widgets/colour_swatch.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/colour_picker.h"
 
@@ -100,6 +101,7 @@ void TFbarvy::buildControls()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     showSwatches();
     showLinks();
+    giveAccessKeys(this);
 }
 
 void TFbarvy::setSwatches(const ColourScheme &colours)
@@ -213,7 +215,7 @@ void TFbarvy::BitBtn1Click()
 {
     if (editsExistingSkin()) {
         m_skins.userSkins().setColours(m_editedSkin, m_swatches);
-    } else if (m_newSkin) {
+    } else if (m_newSkin.available()) {
         pridej_skin(m_newSkin->skinName());
     }
     accept();
@@ -221,7 +223,7 @@ void TFbarvy::BitBtn1Click()
 
 void TFbarvy::BitBtn7Click()
 {
-    if (m_newSkin) {
+    if (m_newSkin.available()) {
         m_newSkin->prepareForCopyOf(m_skins.userSkins().name(m_editedSkin));
         m_newSkin->move(geometry().center() - m_newSkin->rect().center());
         if (m_newSkin->exec() == QDialog::Accepted) {

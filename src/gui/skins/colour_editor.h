@@ -2,6 +2,7 @@
 
 #include "core/skins/colour_editor_rules.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <array>
 
@@ -29,7 +30,7 @@ class TFbarvy final : public LazyDialog
 public:
     TFbarvy(QWidget *parent, SkinStore &skins, MainWindowColours &colours, ColourPicker &picker);
 
-    void setNewSkinDialog(TForm8 *dialog) { m_newSkin = dialog; }
+    void setNewSkinDialog(const LazyWindow<TForm8> &dialog) { m_newSkin = dialog; }
 
     // What the skin manager fills in before it shows the editor.
     void setSwatches(const ColourScheme &colours);
@@ -63,7 +64,7 @@ private:
     SkinStore &m_skins;
     MainWindowColours &m_colours;
     ColourPicker &m_picker;
-    TForm8 *m_newSkin = nullptr;
+    LazyWindow<TForm8> m_newSkin;
     ColourScheme m_swatches;
     EditorLinks m_links;
     int m_editedSkin = -1;

@@ -6,6 +6,7 @@
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/palette_colour.h"
 
+#include <QAbstractSpinBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -91,6 +92,15 @@ QList<QWidget *> namedChildren(QWidget *window, std::initializer_list<QString> n
     return children;
 }
 
+// A spin box draws its arrows in the text colour it takes from its container, which a dark skin
+// makes light on the light buttons: its arrows keep the buttons' own text colour in every skin.
+void keepSpinBoxArrowsReadable(QWidget *window)
+{
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+        setRoleColour(box, QPalette::WindowText, box->palette().color(QPalette::ButtonText));
+    }
+}
+
 } // namespace
 
 OtherWindowColours OtherWindowColours::of(const MainWindowLook &look, bool following)
@@ -161,6 +171,7 @@ void colourOtherWindow(const OtherWindowParts &parts, const OtherWindowColours &
     for (QWidget *label : parts.labels) {
         setTextColour(label, colours.text);
     }
+    keepSpinBoxArrowsReadable(parts.window);
 }
 
 } // namespace denovka

@@ -1,7 +1,8 @@
 #include "gui/skins/other_windows_colours_dialog.h"
 
 #include "core/app/settings_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
+#include "gui/widgets/window_access_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,10 +33,10 @@ constexpr std::array<Switch, Tcheckboxes::switchCount> switches{{
 
 } // namespace
 
-Tcheckboxes::Tcheckboxes(QWidget *parent, SettingsStore &settings, MainWindowCommands &commands)
+Tcheckboxes::Tcheckboxes(QWidget *parent, SettingsStore &settings, WindowHost &host)
     : LazyDialog(parent)
     , m_settings(settings)
-    , m_commands(commands)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("Tcheckboxes"));
     setWindowTitle(QStringLiteral("Užití barev hlavního okna"));
@@ -70,13 +71,14 @@ void Tcheckboxes::buildControls()
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    giveAccessKeys(this);
 }
 
 void Tcheckboxes::Barvyostatnchoken1Click()
 {
     // Centred by its size, which its controls give it.
     ensureControls();
-    m_commands.showCentred(this, true);
+    m_host.showCentred(this, true);
 }
 
 void Tcheckboxes::showEvent(QShowEvent *event)

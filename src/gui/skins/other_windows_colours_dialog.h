@@ -8,8 +8,8 @@ class QCheckBox;
 
 namespace denovka {
 
-class MainWindowCommands;
 class SettingsStore;
+class WindowHost;
 
 // "Užití barev hlavního okna": which groups of other windows take the main window's colours,
 // settings lines 7 to 13, each "true" or "false".
@@ -21,7 +21,7 @@ class Tcheckboxes final : public LazyDialog
 public:
     static constexpr int switchCount = 7;
 
-    Tcheckboxes(QWidget *parent, SettingsStore &settings, MainWindowCommands &commands);
+    Tcheckboxes(QWidget *parent, SettingsStore &settings, WindowHost &host);
 
     // "Barvy ostatních oken...": the dialog, modal and centred on the main window.
     void Barvyostatnchoken1Click();
@@ -35,7 +35,7 @@ private:
     void FormShow();
 
     SettingsStore &m_settings;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     std::array<QCheckBox *, switchCount> m_boxes{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/skins/skin_manager_rules.h"
 #include "core/skins/skin_store.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows1250_input.h"
 #include "platform/prompter.h"
 
@@ -41,6 +42,7 @@ void TForm7::buildControls()
     cancel->setGeometry(157, 66, 75, 25);
     connect(ok, &QPushButton::clicked, this, &TForm7::BitBtn1Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    giveAccessKeys(this);
 }
 
 void TForm7::prepare(int skin)

@@ -3,12 +3,13 @@
 #include "core/app/settings_store.h"
 #include "core/skins/skin_store.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/colour_editor.h"
 #include "gui/skins/main_window_colours.h"
 #include "gui/skins/new_skin_dialog.h"
 #include "gui/skins/rename_skin_dialog.h"
 #include "gui/skins/skin_menu.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 #include "platform/prompter.h"
 
@@ -151,6 +152,7 @@ void TForm6::buildControls()
             enableSkinButtons(false);
         }
     });
+    giveAccessKeys(this);
 }
 
 void TForm6::Sprvceskin1Click()
@@ -168,7 +170,7 @@ void TForm6::Sprvceskin1Click()
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    m_parts.commands.showCentred(this, false);
+    m_parts.host.showCentred(this, false);
     if (isVisible()) {
         loop.exec(QEventLoop::DialogExec);
     }
@@ -327,7 +329,7 @@ void TForm6::BitBtn7Click()
     }
     templates.append(skins.names());
     m_dialogs.newSkin->prepareForNewSkin(templates, grassTemplate);
-    m_parts.commands.showCentred(m_dialogs.newSkin, true);
+    m_parts.host.showCentred(m_dialogs.newSkin, true);
     if (m_dialogs.newSkin->result() != QDialog::Accepted) {
         return;
     }
@@ -355,7 +357,7 @@ void TForm6::BitBtn4Click()
         return;
     }
     m_dialogs.rename->prepare(index);
-    m_parts.commands.showCentred(m_dialogs.rename, true);
+    m_parts.host.showCentred(m_dialogs.rename, true);
     if (m_dialogs.rename->result() == QDialog::Accepted) {
         const QString name = m_dialogs.rename->newName();
         for (int slot = 0; slot < userSlotCount; ++slot) {

@@ -3,6 +3,7 @@
 #include "core/skins/built_in_skins.h"
 #include "core/skins/skin_manager_rules.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QString>
 
@@ -17,7 +18,6 @@ namespace denovka {
 
 class MainMenu;
 class MainWindowColours;
-class MainWindowCommands;
 class Prompter;
 class SettingsStore;
 class SkinMenu;
@@ -25,6 +25,7 @@ class SkinStore;
 class TFbarvy;
 class TForm7;
 class TForm8;
+class WindowHost;
 
 // "Správce uživatelských skinů": the user skins created, edited, renamed, deleted and previewed,
 // and put into the five slots of the "Skiny" menu. Changes to the skins act on the run's list at
@@ -43,15 +44,15 @@ public:
         MainMenu &menu;
         SkinMenu &skinMenu;
         MainWindowColours &colours;
-        MainWindowCommands &commands;
+        WindowHost &host;
         Prompter &prompter;
         QString skinsFile;
     };
     struct Dialogs
     {
-        TForm7 *rename = nullptr;
-        TForm8 *newSkin = nullptr;
-        TFbarvy *editor = nullptr;
+        LazyWindow<TForm7> rename;
+        LazyWindow<TForm8> newSkin;
+        LazyWindow<TFbarvy> editor;
     };
 
     TForm6(QWidget *parent, Parts parts);

@@ -3,11 +3,12 @@
 #include "core/app/settings.h"
 #include "core/app/settings_store.h"
 #include "core/tasks/stored_sound.h"
-#include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/track_bar.h"
+#include "gui/widgets/window_access_keys.h"
 
 #include <QFileInfo>
 #include <QHideEvent>
@@ -46,10 +47,10 @@ QString fileName(const QString &path)
 
 } // namespace
 
-TForm4::TForm4(QWidget *parent, SettingsStore &settings, MainWindowCommands &commands, Services &services)
+TForm4::TForm4(QWidget *parent, SettingsStore &settings, WindowHost &host, Services &services)
     : LazyDialog(parent)
     , m_settings(settings)
-    , m_commands(commands)
+    , m_host(host)
     , m_services(services)
     , m_timer(new QTimer(this))
 {
@@ -87,6 +88,7 @@ void TForm4::buildControls()
     buildPlayerButtons();
     buildDialogButtons();
     showClosed();
+    giveAccessKeys(this);
 }
 
 void TForm4::buildPlayerButtons()
@@ -147,7 +149,7 @@ void TForm4::buildDialogButtons()
 
 void TForm4::Zmnitzvuk1Click()
 {
-    m_commands.showCentred(this, true);
+    m_host.showCentred(this, true);
 }
 
 void TForm4::showEvent(QShowEvent *event)
@@ -161,7 +163,7 @@ void TForm4::showEvent(QShowEvent *event)
     parts.panel = m_panel;
     parts.leadLabels = {m_status};
     parts.containers = {m_trackBar};
-    colourOtherWindow(parts, m_commands.otherWindowColours(SettingsLine::colour_sound));
+    colourOtherWindow(parts, m_host.otherWindowColours(SettingsLine::colour_sound));
     // An alert sound still playing gives way to the sounds tried here.
     MediaPlayer &player = m_services.mediaPlayer;
     if (player.isPlaying() || player.isPaused()) {

@@ -9,10 +9,10 @@ class QToolButton;
 namespace denovka {
 
 class GradientPanel;
-class MainWindowCommands;
+struct Services;
 class SettingsStore;
 class TrackBar;
-struct Services;
+class WindowHost;
 
 // "Změna melodie při upozornění na úkol": a sound file is chosen and listened to in the player
 // that the alerts share, and OK stores it beside the executable as the alert sound; Reset brings
@@ -23,7 +23,7 @@ class TForm4 final : public LazyDialog
     Q_DISABLE_COPY_MOVE(TForm4)
 
 public:
-    TForm4(QWidget *parent, SettingsStore &settings, MainWindowCommands &commands, Services &services);
+    TForm4(QWidget *parent, SettingsStore &settings, WindowHost &host, Services &services);
     ~TForm4() override;
 
     // "Změnit zvuk...": the window, modal, centred on the main window.
@@ -60,7 +60,7 @@ private:
     void setSlider(qint64 length, qint64 position);
 
     SettingsStore &m_settings;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     Services &m_services;
     // Settings line 3 as it was when the window was shown.
     QString m_currentExtension;

@@ -3,11 +3,14 @@
 #include "core/app/settings.h"
 #include "core/app/settings_store.h"
 #include "core/text/integer_text.h"
+#include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 
 namespace denovka {
@@ -52,6 +55,7 @@ TForm5::TForm5(QWidget *parent, SettingsStore &settings)
     cancel->setGeometry(172, 132, 80, 26);
     connect(ok, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    giveAccessKeys(this);
 }
 
 void TForm5::showEvent(QShowEvent *event)
@@ -59,6 +63,9 @@ void TForm5::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     m_days->setValue(readInteger(m_settings.getpole_lb3(SettingsLine::delete_days), 0, maximumDeleteDays).value_or(1));
     m_ask->setChecked(m_settings.getpole_lb3(SettingsLine::delete_ask) == u"true");
+    if (!event->spontaneous()) {
+        focusFirstField(this);
+    }
 }
 
 void TForm5::BitBtn1Click()

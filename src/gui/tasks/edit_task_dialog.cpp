@@ -1,6 +1,7 @@
 #include "gui/tasks/edit_task_dialog.h"
 
 #include "core/records/record_store.h"
+#include "gui/app/record_pages.h"
 
 namespace denovka {
 
@@ -26,10 +27,10 @@ TaskFormTexts editTaskTexts()
 
 } // namespace
 
-Tuprav::Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : RecordDialog(parent, commands,
+Tuprav::Tuprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services)
+    : RecordDialog(parent, host, recordPages,
                    {QStringLiteral("Tuprav"), QStringLiteral("Úkolníček: Upravit záznam"), TaskForm::dialogSize,
-                    QStringLiteral("dayCaption"), QStringLiteral("RadioGroup1"), &MainWindowCommands::focusTaskList})
+                    QStringLiteral("dayCaption"), QStringLiteral("RadioGroup1"), &RecordPages::focusTaskList})
     , m_records(records)
     , m_services(services)
     , m_createdOn(services.clock.now().date())
@@ -41,7 +42,7 @@ void Tuprav::buildControls()
 {
     m_form = std::make_unique<TaskForm>(*this, m_services, editTaskTexts());
     m_form->setDate(m_createdOn);
-    useForm(m_form->okButton(), m_form->closeButton(), m_form->firstField());
+    useForm(m_form->okButton(), m_form->closeButton());
 }
 
 void Tuprav::setRadek(int row)

@@ -11,7 +11,9 @@
 
 namespace denovka {
 
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Editing one task of the main list; it writes back to the row it was given.
 class Tuprav final : public RecordDialog
@@ -20,7 +22,7 @@ class Tuprav final : public RecordDialog
     Q_DISABLE_COPY_MOVE(Tuprav)
 
 public:
-    Tuprav(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tuprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tuprav() override;
 
     void setRadek(int row);

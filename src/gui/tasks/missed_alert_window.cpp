@@ -1,5 +1,6 @@
 #include "gui/tasks/missed_alert_window.h"
 
+#include "gui/widgets/window_access_keys.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QGroupBox>
@@ -87,6 +88,7 @@ TForm3::TForm3(QWidget *parent)
     ok->resize(80, 28);
     ok->move((width() - ok->width()) / 2, 164);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    giveAccessKeys(this);
 }
 
 void TForm3::zobraz_zpet_upoz(const MissedAlertNotice &notice)

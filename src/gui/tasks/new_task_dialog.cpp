@@ -1,6 +1,8 @@
 #include "gui/tasks/new_task_dialog.h"
 
 #include "core/records/record_store.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/record_pages.h"
 
 namespace denovka {
 
@@ -26,11 +28,13 @@ TaskFormTexts newTaskTexts()
 
 } // namespace
 
-Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services)
-    : RecordDialog(parent, commands,
+Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
+                 FileWriters &writers, Services &services)
+    : RecordDialog(parent, host, recordPages,
                    {QStringLiteral("Tvytvor"), QStringLiteral("Úkolníček: Nový záznam"), TaskForm::dialogSize,
-                    QStringLiteral("dateCaption"), QStringLiteral("RadioGroup1"), &MainWindowCommands::focusTaskList})
+                    QStringLiteral("dateCaption"), QStringLiteral("RadioGroup1"), &RecordPages::focusTaskList})
     , m_records(records)
+    , m_writers(writers)
     , m_services(services)
 { }
 
@@ -41,7 +45,7 @@ void Tvytvor::buildControls()
     m_form = std::make_unique<TaskForm>(*this, m_services, newTaskTexts());
     m_form->setName(QStringLiteral("Upomínka"));
     m_form->setText(QStringLiteral("Text"));
-    useForm(m_form->okButton(), m_form->closeButton(), m_form->firstField());
+    useForm(m_form->okButton(), m_form->closeButton());
 }
 
 void Tvytvor::prepareShowing()
@@ -58,7 +62,7 @@ bool Tvytvor::store()
         return false;
     }
     m_records.appendTask(*task);
-    m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+    m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
     return true;
 }
 

@@ -8,7 +8,10 @@
 
 namespace denovka {
 
+class FileWriters;
+class RecordPages;
 class RecordStore;
+class WindowHost;
 
 // Creating a task. It is reused: name, text, type and lists keep their values between uses.
 class Tvytvor final : public RecordDialog
@@ -17,7 +20,8 @@ class Tvytvor final : public RecordDialog
     Q_DISABLE_COPY_MOVE(Tvytvor)
 
 public:
-    Tvytvor(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services);
+    Tvytvor(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, FileWriters &writers,
+            Services &services);
     ~Tvytvor() override;
 
 private:
@@ -26,6 +30,7 @@ private:
     bool store() override;
 
     RecordStore &m_records;
+    FileWriters &m_writers;
     Services &m_services;
     std::unique_ptr<TaskForm> m_form;
 };

@@ -3,8 +3,12 @@
 #include "core/app/settings_store.h"
 #include "core/records/record_files.h"
 #include "core/records/record_store.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/file_writers.h"
+#include "gui/app/program_end.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/app/write_failure_reports.h"
 #include "gui/tasks/missed_alert_window.h"
 #include "gui/tasks/task_tab.h"
@@ -16,12 +20,17 @@
 namespace denovka {
 
 TaskAlerts::TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-                       MainWindowCommands &commands, TaskTab &taskTab, WriteFailureReports &writeFailures)
+                       CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers,
+                       ProgramEnd &programEnd, TaskTab &taskTab, WriteFailureReports &writeFailures)
     : QObject(parent)
     , m_records(records)
     , m_settings(settings)
     , m_services(services)
-    , m_commands(commands)
+    , m_compactControl(compact)
+    , m_host(host)
+    , m_recordPages(recordPages)
+    , m_writers(writers)
+    , m_programEnd(programEnd)
     , m_taskTab(taskTab)
     , m_writeFailures(writeFailures)
 {
@@ -34,16 +43,24 @@ TaskAlerts::TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &set
     });
 }
 
-void TaskAlerts::setMissedAlertWindow(TForm3 *window)
+void TaskAlerts::setMissedAlertWindow(const LazyWindow<TForm3> &window)
 {
     m_missedAlertWindow = window;
-    // Modal to the user, but shown from the event loop and not run in a loop of its own, so that
-    // the ticks go on announcing while a notice waits for its OK.
-    window->setWindowModality(Qt::ApplicationModal);
-    connect(window, &QDialog::finished, this, [this] {
-        m_noticeOpen = false;
-        scheduleNextNotice();
-    });
+}
+
+TForm3 *TaskAlerts::noticeWindow()
+{
+    TForm3 *window = m_missedAlertWindow.get();
+    if (!std::exchange(m_noticeWindowReady, true)) {
+        // Modal to the user, but shown from the event loop and not run in a loop of its own, so
+        // that the ticks go on announcing while a notice waits for its OK.
+        window->setWindowModality(Qt::ApplicationModal);
+        connect(window, &QDialog::finished, this, [this] {
+            m_noticeOpen = false;
+            scheduleNextNotice();
+        });
+    }
+    return window;
 }
 
 bool TaskAlerts::startUp(const std::optional<Moment> &lastRun, const QDateTime &startMoment)
@@ -97,7 +114,7 @@ void TaskAlerts::timer_upozorni()
     // later reading as the last run, and the one-off tasks before it as done.
     const bool clockWentBack = scannedBefore && Moment(now) < *scannedBefore;
     if (!tick.seconds.isEmpty() || clockWentBack) {
-        m_commands.zapsat_cas();
+        m_writers.zapsat_cas();
     }
     queueNotices(tick.missed);
 }
@@ -134,16 +151,16 @@ void TaskAlerts::writeChangedFiles()
     // mark, a failed earlier write. Each change is written when made, so an alert of a repeating
     // task normally leaves the files as they are rather than writing the same bytes again.
     if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
-        m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+        m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
     }
     if (m_records.anniversariesUnsaved()) {
-        m_commands.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
+        m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
     }
     if (m_records.plansUnsaved()) {
-        m_commands.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
+        m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
     }
     if (m_records.notesUnsaved()) {
-        m_commands.ulozit_pozn();
+        m_writers.ulozit_pozn();
     }
 }
 
@@ -151,19 +168,19 @@ void TaskAlerts::bringUp()
 {
     // Once for all the alerts of a tick: they are one moment on screen, and every raise is a round
     // of requests to the display, which thousands of alerts in one second would wait for.
-    m_commands.bringToFront();
+    m_host.bringToFront();
     // A notice waiting for its OK stays in sight above the window that came up.
     if (m_noticeOpen) {
-        m_missedAlertWindow->raise();
+        noticeWindow()->raise();
     }
-    m_commands.showTab(MainWindowCommands::TaskPage);
+    m_recordPages.showTab(RecordPages::TaskPage);
 }
 
 void TaskAlerts::upozorneni(const Occurrence &occurrence)
 {
     const TaskIdentity &task = occurrence.task;
     m_taskTab.showAlert(Upominka{task.name, task.text, task.when, task.time, {}});
-    m_commands.notifyAlert(task.name, task.text);
+    m_host.notifyAlert(task.name, task.text);
 
     const QString sound = m_settings.getpole_lb3(SettingsLine::alert_sound);
     MediaPlayer &player = m_services.mediaPlayer;
@@ -174,9 +191,7 @@ void TaskAlerts::upozorneni(const Occurrence &occurrence)
         player.play();
     }
     // Also when a sound still playing left only the beep: the lists come back with every alert.
-    if (m_commands.isCompact()) {
-        m_commands.Skrtkolnek1Click();
-    }
+    m_compactControl.leaveCompactMode();
 }
 
 void TaskAlerts::queueNotices(const QList<MissedOccurrence> &notices)
@@ -187,7 +202,7 @@ void TaskAlerts::queueNotices(const QList<MissedOccurrence> &notices)
 
 void TaskAlerts::scheduleNextNotice()
 {
-    if (m_noticeOpen || m_noticeScheduled || m_notices.isEmpty() || m_ending || !m_missedAlertWindow) {
+    if (m_noticeOpen || m_noticeScheduled || m_notices.isEmpty() || m_ending || !m_missedAlertWindow.available()) {
         return;
     }
     m_noticeScheduled = true;
@@ -204,14 +219,15 @@ void TaskAlerts::showNextNotice()
         if (row < 0) {
             continue;
         }
-        m_missedAlertWindow->zobraz_zpet_upoz(next.notice);
+        TForm3 *window = noticeWindow();
+        window->zobraz_zpet_upoz(next.notice);
         m_noticeOpen = true;
-        m_missedAlertWindow->show();
-        m_missedAlertWindow->raise();
-        m_missedAlertWindow->activateWindow();
+        window->show();
+        window->raise();
+        window->activateWindow();
         if (next.occurrence.marksDone) {
             m_records.markTasksDone({row});
-            m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+            m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
         }
     }
     writeLedger();
@@ -225,7 +241,7 @@ void TaskAlerts::endForDamagedTask()
     m_services.prompter.inform(setDamagedRecordFileAside(m_records.files().tasks, m_services.clock.now()));
     m_records.setTasks({});
     m_taskTab.refreshTaskList();
-    m_commands.endWithoutSaving();
+    m_programEnd.endWithoutSaving();
 }
 
 } // namespace denovka

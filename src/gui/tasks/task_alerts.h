@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tasks/alert_engine.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <QDateTime>
 #include <QList>
@@ -10,13 +11,17 @@
 
 namespace denovka {
 
-class MainWindowCommands;
+class CompactControl;
+class FileWriters;
+class ProgramEnd;
+class RecordPages;
 class RecordStore;
-class SettingsStore;
-class TaskTab;
-class TForm3;
-class WriteFailureReports;
 struct Services;
+class SettingsStore;
+class TForm3;
+class TaskTab;
+class WindowHost;
+class WriteFailureReports;
 
 // The alert engine in the main window: each tick announces every occurrence the clock passed,
 // once, and the occurrences missed over a gap (or while the program was closed) are reported in
@@ -28,9 +33,10 @@ class TaskAlerts final : public QObject
 
 public:
     TaskAlerts(QObject *parent, RecordStore &records, SettingsStore &settings, Services &services,
-               MainWindowCommands &commands, TaskTab &taskTab, WriteFailureReports &writeFailures);
+               CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers,
+               ProgramEnd &programEnd, TaskTab &taskTab, WriteFailureReports &writeFailures);
 
-    void setMissedAlertWindow(TForm3 *window);
+    void setMissedAlertWindow(const LazyWindow<TForm3> &window);
 
     // The start-up check between the last-run moment (nothing on a first start) and the start
     // moment, after the notices the ledger file kept waiting: the tasks due before it are marked,
@@ -55,16 +61,23 @@ private:
     void writeChangedFiles();
     void queueNotices(const QList<MissedOccurrence> &notices);
     void scheduleNextNotice();
+    // The notice window, readied for its notices when it is made.
+    TForm3 *noticeWindow();
     void showNextNotice();
     void endForDamagedTask();
 
     RecordStore &m_records;
     SettingsStore &m_settings;
     Services &m_services;
-    MainWindowCommands &m_commands;
+    CompactControl &m_compactControl;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
+    FileWriters &m_writers;
+    ProgramEnd &m_programEnd;
     TaskTab &m_taskTab;
     WriteFailureReports &m_writeFailures;
-    TForm3 *m_missedAlertWindow = nullptr;
+    LazyWindow<TForm3> m_missedAlertWindow;
+    bool m_noticeWindowReady = false;
     AlertEngine m_engine;
     QList<MissedOccurrence> m_notices; // in the order they are shown
     bool m_noticeOpen = false;

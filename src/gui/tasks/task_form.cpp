@@ -217,9 +217,4 @@ std::optional<Upominka> TaskForm::confirmedTask() const
     };
 }
 
-QWidget *TaskForm::firstField() const
-{
-    return m_name;
-}
-
 } // namespace denovka

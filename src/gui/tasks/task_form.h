@@ -54,7 +54,6 @@ public:
 
     QPushButton *okButton() const { return m_ok; }
     QPushButton *closeButton() const { return m_close; }
-    QWidget *firstField() const;
 
     void setName(const QString &name);
     void setText(const QString &text);

@@ -3,11 +3,12 @@
 #include "core/app/settings.h"
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
-#include "gui/app/main_window_commands.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/skins/other_window_colours.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/widgets/info_window_form.h"
+#include "gui/widgets/window_access_keys.h"
 
 #include <QAction>
 #include <QCursor>
@@ -24,11 +25,11 @@ constexpr int windowWidth = 340;
 
 } // namespace
 
-Thint_upom::Thint_upom(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services,
-                       Tuprav &editTask)
+Thint_upom::Thint_upom(QWidget *parent, RecordStore &records, WindowHost &host, Services &services,
+                       const LazyWindow<Tuprav> &editTask)
     : LazyDialog(parent)
     , m_records(records)
-    , m_commands(commands)
+    , m_host(host)
     , m_services(services)
     , m_editTask(editTask)
 {
@@ -46,6 +47,7 @@ void Thint_upom::buildControls()
         InfoWindowForm::Item{"Smazatupomnku1", QStringLiteral("Smazat upomínku")});
     m_form->heading()->setText(QStringLiteral("Upomínce ze dne "));
     m_name = m_form->addRow("Label2", QStringLiteral("Název upomínky:"), "Label3");
+    m_form->cutLastRow("tecky1b");
     m_text = m_form->addRow("Label4", QStringLiteral("Text upomínky:"), "Label5");
     m_form->cutLastRow("tecky1c");
     m_date = m_form->addRow("Label6", QStringLiteral("Datum upomínky:"), "Label7");
@@ -55,6 +57,7 @@ void Thint_upom::buildControls()
     connect(m_form->optionsButton(), &QPushButton::clicked, this, &Thint_upom::BitBtn2Click);
     connect(m_form->editAction(), &QAction::triggered, this, &Thint_upom::Upravitupomnku1Click);
     connect(m_form->deleteAction(), &QAction::triggered, this, &Thint_upom::Smazatupomnku1Click);
+    giveAccessKeys(this);
 }
 
 InfoWindowForm &Thint_upom::form()
@@ -109,7 +112,7 @@ void Thint_upom::showEvent(QShowEvent *event)
 void Thint_upom::FormShow()
 {
     colourOtherWindow(labelledWindowParts(this, {form().heading()}),
-                      m_commands.otherWindowColours(SettingsLine::colour_calendar));
+                      m_host.otherWindowColours(SettingsLine::colour_calendar));
     // A one-off date stands upright; a repeat code, known or not, leans and reads as its phrase.
     const bool isDate = oneOffDate(m_date->text(), m_services.formats, m_services.clock.now().date()).has_value();
     QFont dateFont = m_date->font();
@@ -133,9 +136,9 @@ void Thint_upom::Upravitupomnku1Click()
     if (!entry) {
         return;
     }
-    m_editTask.setRadek(int(entry->row));
-    m_editTask.fill(entry->record);
-    m_commands.showCentred(&m_editTask, true);
+    m_editTask->setRadek(int(entry->row));
+    m_editTask->fill(entry->record);
+    m_host.showCentred(m_editTask, true);
     accept();
 }
 

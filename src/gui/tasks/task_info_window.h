@@ -4,6 +4,7 @@
 #include "gui/tasks/task_info_pass.h"
 #include "gui/widgets/info_window_pass.h"
 #include "gui/widgets/lazy_dialog.h"
+#include "gui/widgets/lazy_window.h"
 
 #include <memory>
 
@@ -12,10 +13,10 @@ class QLabel;
 namespace denovka {
 
 class InfoWindowForm;
-class MainWindowCommands;
 class RecordStore;
-class Tuprav;
 struct Services;
+class Tuprav;
+class WindowHost;
 
 // The information window of one task, shown for each task of a calendar day or of a schedule
 // cell; its options menu edits the task with the edit dialog or deletes it from the main list.
@@ -25,8 +26,8 @@ class Thint_upom final : public LazyDialog, public InfoWindowPass<Upominka>, pub
     Q_DISABLE_COPY_MOVE(Thint_upom)
 
 public:
-    Thint_upom(QWidget *parent, RecordStore &records, MainWindowCommands &commands, Services &services,
-               Tuprav &editTask);
+    Thint_upom(QWidget *parent, RecordStore &records, WindowHost &host, Services &services,
+               const LazyWindow<Tuprav> &editTask);
     ~Thint_upom() override;
 
     void clearOptionsMark() override { m_optionsMark = false; }
@@ -50,9 +51,9 @@ private:
     const InfoEntry<Upominka> *shownEntry() const;
 
     RecordStore &m_records;
-    MainWindowCommands &m_commands;
+    WindowHost &m_host;
     Services &m_services;
-    Tuprav &m_editTask;
+    LazyWindow<Tuprav> m_editTask;
     QList<InfoEntry<Upominka>> m_entries;
     qsizetype m_shown = -1;
     bool m_optionsMark = false;

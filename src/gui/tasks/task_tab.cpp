@@ -2,9 +2,12 @@
 
 #include "core/records/record_store.h"
 #include "core/tasks/repeat_code.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
 #include "gui/app/services.h"
+#include "gui/app/window_host.h"
 #include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/new_task_dialog.h"
 #include "gui/widgets/detail_label.h"
@@ -27,12 +30,15 @@ const QString idleAlertCaption = QStringLiteral("Žádná poznámka není aktuá
 } // namespace
 
 TaskTab::TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-                 MainWindowCommands &commands)
+                 CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers)
     : QObject(client)
     , m_menu(menu)
     , m_records(records)
     , m_services(services)
-    , m_commands(commands)
+    , m_compactControl(compact)
+    , m_host(host)
+    , m_recordPages(recordPages)
+    , m_writers(writers)
 {
     const RecordTabPage tab = addRecordTabPage(
         pages, client,
@@ -51,10 +57,13 @@ TaskTab::TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     buildDetails(tab.details);
     buildAlertPanel(tab.panel);
 
-    // Tasks marked done in place keep their names, and the row the user chose.
+    m_list->setSource({[&records] { return int(records.tasks().size()); },
+                       [&records](int row) { return records.tasks().at(row).name; }});
+    // Tasks marked done in place keep the row the user chose.
     connect(&records, &RecordStore::tasksChanged, this, [this](const RecordChange &change) {
+        m_list->showChange(change);
         if (change.kind != RecordChange::Kind::Edited) {
-            refreshTaskList();
+            lvZaznamyClick();
         }
     });
     connect(m_list, &RecordList::currentRecordChanged, this, &TaskTab::lvZaznamyClick);
@@ -98,7 +107,7 @@ void TaskTab::buildAlertPanel(QLabel *panel)
     connect(m_alertOk, &QPushButton::clicked, this, &TaskTab::BitBtn1Click);
 }
 
-void TaskTab::setDialogs(Tvytvor *newTask, Tuprav *editTask)
+void TaskTab::setDialogs(const LazyWindow<Tvytvor> &newTask, const LazyWindow<Tuprav> &editTask)
 {
     m_newTask = newTask;
     m_editTask = editTask;
@@ -111,13 +120,7 @@ void TaskTab::windowShown()
 
 void TaskTab::refreshTaskList()
 {
-    const TaskList &tasks = m_records.tasks();
-    QStringList names;
-    names.reserve(tasks.size());
-    for (const Upominka &task : tasks) {
-        names.append(task.name);
-    }
-    m_list->setNames(names);
+    m_list->showAll();
     lvZaznamyClick();
 }
 
@@ -158,14 +161,14 @@ void TaskTab::lvZaznamyClick()
         value->move(caption->x() + caption->sizeHint().width() + valueGap, caption->y());
         value->show();
     }
-    m_menu.upravit1->setEnabled(!m_commands.isCompact());
-    m_menu.vymazat1->setEnabled(!m_commands.isCompact());
+    m_menu.upravit1->setEnabled(!m_compactControl.isCompact());
+    m_menu.vymazat1->setEnabled(!m_compactControl.isCompact());
     cutAtMark(m_taskValues[0], m_taskCut, {m_taskCaptions[0], m_taskValues[0], m_taskCut});
 }
 
 void TaskTab::focusTaskList()
 {
-    m_commands.showTab(MainWindowCommands::TaskPage);
+    m_recordPages.showTab(RecordPages::TaskPage);
     m_list->setFocus();
     m_list->clearSelection();
     lvZaznamyClick();
@@ -181,11 +184,9 @@ void TaskTab::setCompact(bool compact)
 
 void TaskTab::Novzznam1Click()
 {
-    m_commands.showCentred(m_newTask, true);
-    m_commands.showTab(MainWindowCommands::TaskPage);
-    if (m_commands.isCompact()) {
-        m_commands.Skrtkolnek1Click();
-    }
+    m_host.showCentred(m_newTask, true);
+    m_recordPages.showTab(RecordPages::TaskPage);
+    m_compactControl.leaveCompactMode();
 }
 
 void TaskTab::upravit1Click()
@@ -195,9 +196,9 @@ void TaskTab::upravit1Click()
     }
     m_editTask->setRadek(m_currentTask);
     m_editTask->fill(m_records.tasks().at(m_currentTask));
-    m_commands.showCentred(m_editTask, true);
+    m_host.showCentred(m_editTask, true);
     // Written whether the dialog stored anything or not.
-    m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+    m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
 }
 
 void TaskTab::vymazat1Click()
@@ -213,7 +214,7 @@ void TaskTab::vymazat1Click()
     }
     m_records.removeTask(m_currentTask);
     m_currentTask = -1;
-    m_commands.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+    m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
 }
 
 void TaskTab::showAlert(const Upominka &task)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/widgets/lazy_window.h"
 #include "gui/widgets/record_tab_page.h"
 
 #include <QList>
@@ -11,14 +12,17 @@ class QTabWidget;
 
 namespace denovka {
 
+class CompactControl;
+class FileWriters;
 class MainMenu;
-class MainWindowCommands;
 class RecordList;
+class RecordPages;
 class RecordStore;
+struct Services;
 class Tuprav;
 class Tvytvor;
-struct Services;
 struct Upominka;
+class WindowHost;
 
 // The tab "Úkolníček": the task list `lvZaznamy`, the details of the selected task, the alert
 // panel `Panel2` with its OK button, and the task commands of the menu.
@@ -29,9 +33,9 @@ class TaskTab final : public QObject
 
 public:
     TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
-            MainWindowCommands &commands);
+            CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers);
 
-    void setDialogs(Tvytvor *newTask, Tuprav *editTask);
+    void setDialogs(const LazyWindow<Tvytvor> &newTask, const LazyWindow<Tuprav> &editTask);
 
     // The list shows the store's tasks again, nothing selected.
     void refreshTaskList();
@@ -61,9 +65,12 @@ private:
     MainMenu &m_menu;
     RecordStore &m_records;
     Services &m_services;
-    MainWindowCommands &m_commands;
-    Tvytvor *m_newTask = nullptr;
-    Tuprav *m_editTask = nullptr;
+    CompactControl &m_compactControl;
+    WindowHost &m_host;
+    RecordPages &m_recordPages;
+    FileWriters &m_writers;
+    LazyWindow<Tvytvor> m_newTask;
+    LazyWindow<Tuprav> m_editTask;
     int m_currentTask = -1;
 
     RecordTabPage m_tab;

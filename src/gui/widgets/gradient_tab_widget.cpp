@@ -31,13 +31,25 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        const TabColours &colours = m_owner.tabColours();
-        if (!colours.active.isValid()) {
+        if (m_owner.tabColours().active.isValid()) {
+            paintTabs();
+        } else {
             QTabBar::paintEvent(event);
-            return;
         }
+        // Left and Right switch the tabs while the bar has the focus: the frame shows that they will.
+        if (hasFocus() && currentIndex() >= 0) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(tabRect(currentIndex()).adjusted(3, 3, -4, -3));
+        }
+    }
+
+private:
+    void paintTabs()
+    {
         QPainter painter(this);
-        painter.fillRect(rect(), colours.active);
+        painter.fillRect(rect(), m_owner.tabColours().active);
         for (int i = 0; i < count(); ++i) {
             if (i != currentIndex()) {
                 paintTab(painter, i, false);
@@ -48,7 +60,6 @@ protected:
         }
     }
 
-private:
     void paintTab(QPainter &painter, int index, bool active) const
     {
         const TabColours &colours = m_owner.tabColours();

@@ -68,9 +68,10 @@ QLabel *InfoWindowForm::addLine(const char *name)
 
 void InfoWindowForm::cutLastRow(const char *markName)
 {
-    m_cutRow = m_rows.constLast();
-    m_mark = addDetailLabel(&m_window, QString::fromLatin1(markName), QStringLiteral("..."),
-                            QPoint(m_width - margin - markWidth, m_cutRow.caption->y()));
+    const Row &row = m_rows.constLast();
+    m_cutRows.append({row,
+                      addDetailLabel(&m_window, QString::fromLatin1(markName), QStringLiteral("..."),
+                                     QPoint(m_width - margin - markWidth, row.caption->y()))});
 }
 
 void InfoWindowForm::addButtons()
@@ -97,8 +98,8 @@ void InfoWindowForm::fit()
         row.value->adjustSize();
         row.value->move(row.caption->x() + row.caption->sizeHint().width() + valueGap, row.caption->y());
     }
-    if (m_mark) {
-        cutAtMark(m_cutRow.value, m_mark, {m_cutRow.caption, m_cutRow.value, m_mark});
+    for (const CutRow &cut : std::as_const(m_cutRows)) {
+        cutAtMark(cut.row.value, cut.mark, {cut.row.caption, cut.row.value, cut.mark});
     }
 }
 

@@ -33,7 +33,7 @@ public:
     QLabel *addRow(const char *captionName, const QString &caption, const char *valueName);
     // A line of its own at the next row.
     QLabel *addLine(const char *name);
-    // The value of the last row added is cut at a "..." mark at the window's right edge.
+    // The value of the last row added is cut at a "..." mark of its own at the window's right edge.
     void cutLastRow(const char *markName);
     // The buttons follow the rows; call once, after the last row.
     void addButtons();
@@ -45,8 +45,8 @@ public:
     QAction *deleteAction() const { return m_delete; }
 
     // What each showing does once the values are set: the heading centred, each value 6 pixels
-    // right of its caption, the cut text fitted to its mark, its full text as the hint of the
-    // caption, the text and the mark when cut.
+    // right of its caption, each cut value fitted to its mark, its full text as the hint of the
+    // caption, the value and the mark when cut.
     void fit();
 
 private:
@@ -61,8 +61,13 @@ private:
     int m_nextTop;
     QLabel *m_heading = nullptr;
     QList<Row> m_rows;
-    Row m_cutRow;
-    QLabel *m_mark = nullptr;
+    struct CutRow
+    {
+        Row row;
+        QLabel *mark = nullptr;
+    };
+
+    QList<CutRow> m_cutRows;
     QPushButton *m_ok = nullptr;
     QPushButton *m_options = nullptr;
     QMenu *m_menu = nullptr;

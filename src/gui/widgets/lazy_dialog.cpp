@@ -6,6 +6,9 @@ void LazyDialog::setVisible(bool visible)
 {
     if (visible) {
         ensureControls();
+        if (!isVisible()) {
+            focusFirstField(this);
+        }
     }
     QDialog::setVisible(visible);
 }
@@ -15,6 +18,17 @@ void LazyDialog::ensureControls()
     if (!m_built) {
         m_built = true;
         buildControls();
+    }
+}
+
+void focusFirstField(QWidget *window)
+{
+    for (QWidget *next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain()) {
+        if (next->window() == window && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+            next->isVisibleTo(window) && !next->focusProxy()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
 }
 

@@ -5,7 +5,8 @@
 namespace denovka {
 
 // A dialog whose controls are made when it is first shown or filled, not with the window: most
-// runs never open most dialogs, and all of them are created at start.
+// runs never open most dialogs, and all of them are created at start. Each showing starts with the
+// focus in its first field.
 class LazyDialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ protected:
 private:
     bool m_built = false;
 };
+
+// Gives the focus to the window's first field in the Tab order, so that a window opened again starts
+// there and not where the focus was last left.
+void focusFirstField(QWidget *window);
 
 // A window of fixed size with a title and a close box only, no minimising or maximising.
 constexpr Qt::WindowFlags fixedDialogFlags =

@@ -1,14 +1,28 @@
 #pragma once
 
+#include "core/records/record_change.h"
+
 #include <QListView>
 
+#include <functional>
+
 class QEvent;
-class QStringListModel;
 
 namespace denovka {
 
-// A list of record names, one selectable at a time. The names live in one list model the view
-// reads from, so ten thousand records cost one list of shared texts rather than an item each.
+class RecordNameModel;
+
+// Where a list's names come from: the number of records and the name of one, read only for the
+// rows the view shows.
+struct RecordNameSource
+{
+    std::function<int()> count;
+    std::function<QString(int)> name;
+};
+
+// A list of record names, one selectable at a time. The names are read from the records themselves
+// through a model, so ten thousand records cost nothing until their rows are shown, and a change of
+// one record touches one row.
 class RecordList final : public QListView
 {
     Q_OBJECT
@@ -17,8 +31,14 @@ class RecordList final : public QListView
 public:
     explicit RecordList(QWidget *parent = nullptr);
 
-    // Replaces every name and leaves nothing selected, without a currentRecordChanged().
-    void setNames(const QStringList &names);
+    // The records the list shows from now on; none of them until showAll() or showChange().
+    void setSource(RecordNameSource source);
+    // Shows every record again and leaves nothing selected, without a currentRecordChanged().
+    void showAll();
+    // Shows what one change of the records did, row by row where it names one. Rows added, removed
+    // or moved leave nothing selected, without a currentRecordChanged(), as showAll() does; fields
+    // edited in place keep the selection.
+    void showChange(const RecordChange &change);
     int count() const;
     QString name(int row) const;
     // The selected row, or -1.
@@ -35,7 +55,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    QStringListModel *m_names;
+    RecordNameModel *m_names;
 };
 
 } // namespace denovka

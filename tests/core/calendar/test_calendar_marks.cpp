@@ -72,6 +72,7 @@ private slots:
     void planWeeks_data();
     void planWeeks();
     void dayInBothSets();
+    void keptDaysMarkAsReadingAnew();
     void anniversariesOfDay();
     void tasksOfDay();
     void plansOfWeek();
@@ -235,6 +236,37 @@ void TestCalendarMarks::planWeeks()
             QCOMPARE(shown, isMarked(marks, week->number) ? 1 : 0);
         }
     }
+}
+
+// The window keeps the records' days from month to month: every month is marked as reading the
+// records anew marks it, also after a list was changed and forgotten, or today moved to a new year.
+void TestCalendarMarks::keptDaysMarkAsReadingAnew()
+{
+    const SystemFormats formats = SystemFormats::czech();
+    AnniversaryList anniversaries{anniversary(u"24.12"_s, u"0"_s), anniversary(u"3.1.2010"_s, u"1"_s),
+                                  anniversary(u"5.7"_s, u"1"_s)};
+    TaskList tasks{task(u"24.12.2009"_s), task(u"3.7"_s), task(u"vzdy"_s), task(u"25"_s)};
+    PlanList plans{plan(u"28.12.2009"_s, u"4.1.2010"_s), plan(u"1.7"_s, u"2.7"_s)};
+    CalendarMarks kept(formats);
+    const auto sameAsAnew = [&](const QDate &day) {
+        for (const QDate &month : {QDate(2009, 7, 1), QDate(2009, 12, 1), QDate(2010, 1, 1), QDate(2010, 7, 1)}) {
+            const MonthLayout layout(month.year(), month.month(), 1);
+            QCOMPARE(kept.anniversaryMarks(anniversaries, month.year(), month.month(), day),
+                     nacti_vyroci(anniversaries, month.year(), month.month(), formats, day));
+            QCOMPARE(kept.taskMarks(tasks, month.year(), month.month(), day),
+                     nacti_upominky(tasks, month.year(), month.month(), formats, day));
+            QCOMPARE(kept.planMarks(plans, layout, day), nacti_plan(plans, layout, formats, day));
+        }
+    };
+    sameAsAnew(today);
+    anniversaries[0].date = u"6.7"_s;
+    tasks[0].when = u"1.1.2010"_s;
+    plans[1].last_day = u"20.7"_s;
+    kept.forgetAnniversaries();
+    kept.forgetTasks();
+    kept.forgetPlans();
+    sameAsAnew(today);
+    sameAsAnew(QDate(2010, 1, 2));
 }
 
 // The grid draws a day of both sets in the task colour; the window shows the anniversaries first.

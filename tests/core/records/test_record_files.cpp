@@ -340,16 +340,17 @@ void TestRecordFiles::planWithLastDayBeforeFirstIsRepaired()
     QCOMPARE(load.error, QString());
     QCOMPARE(load.warnings,
              QStringList(u"V plánu Chata jsou špatně nastavena data (první datum je pozdější než první). První datum "
-                         u"bude uvedeno i jako poslední.\nPoškozený soubor byl uschován jako "_s +
-                         QFileInfo(path).fileName() + keptSuffix + u'.'));
+                         u"bude uvedeno i jako poslední."_s));
     QCOMPARE(fieldsOf(load.records),
              QStringList({u"Chata"_s, u"výlet"_s, u"20.7.2026"_s, u"20.7.2026"_s, u"Hory"_s, QString(), u"1.8.2026"_s,
                           u"9.8.2026"_s}));
-    // Written back at once, what was found kept beside it: the next start finds nothing to repair.
-    QCOMPARE(readBytes(path + keptSuffix), bytes);
-    QCOMPARE(readBytes(path),
-             QByteArray("Chata\r\nv\xFDlet\r\n20.7.2026\r\n20.7.2026\r\nHory\r\n\r\n1.8.2026\r\n9.8.2026\r\n"));
-    QCOMPARE(loadPlanFile(path, SystemFormats::czech(), now).warnings, QStringList());
+    // Reading writes nothing: the program writes the plans back once it knows it may.
+    QVERIFY(load.repaired);
+    QCOMPARE(readBytes(path), bytes);
+    QVERIFY(!QFileInfo::exists(path + keptSuffix));
+    QString error;
+    QVERIFY(savePlanFile(path, load.records, &error));
+    QVERIFY(!loadPlanFile(path, SystemFormats::czech(), now).repaired);
 }
 
 void TestRecordFiles::notesKeepLinesAndTitlesInFileOrder()

@@ -43,6 +43,7 @@ private slots:
     void everyListAnnouncesItsOwnChanges();
     void heldOrderIsSortedOnceWhenTheLastHoldEnds();
     void changesAreUnsavedUntilWritten();
+    void writesAfterEditsHoldEveryRecordAsWritten();
     void noSaveFlagStopsTheWriters();
     void unreadableFileKeepsEveryWriterOff();
     void settingsAreWrittenOnlyWhenTheyChange();
@@ -127,6 +128,19 @@ void TestRecordStore::eachChangeIsAnnouncedOnceInOrder_data()
     QTest::newRow("append an equal name behind")
         << QStringList{"Adam", "Eva"} << u"append Adam"_s << QStringList{"Adam", "Adam", "Eva"} << int(Change::Appended)
         << 1 << 1;
+    // Among equal names a record stays behind those that stood before it and in front of the others.
+    QTest::newRow("append behind a run of equal names")
+        << QStringList{"Adam", "Eva", "Eva", "Zora"} << u"append Eva"_s
+        << QStringList{"Adam", "Eva", "Eva", "Eva", "Zora"} << int(Change::Appended) << 3 << 3;
+    QTest::newRow("replace within a run of equal names")
+        << QStringList{"Eva", "Eva", "Eva"} << u"replace 1 Eva"_s << QStringList{"Eva", "Eva", "Eva"}
+        << int(Change::Replaced) << 1 << 1;
+    QTest::newRow("replace moving into a run of equal names")
+        << QStringList{"Adam", "Eva", "Eva", "Zora"} << u"replace 3 Eva"_s << QStringList{"Adam", "Eva", "Eva", "Eva"}
+        << int(Change::Replaced) << 3 << 3;
+    QTest::newRow("replace moving in front of a run of equal names")
+        << QStringList{"Adam", "Bára", "Eva", "Eva"} << u"replace 0 Eva"_s << QStringList{"Bára", "Eva", "Eva", "Eva"}
+        << int(Change::Replaced) << 0 << 1;
     QTest::newRow("replace in place") << abc << u"replace 1 Dan"_s << QStringList{"Adam", "Dan", "Eva"}
                                       << int(Change::Replaced) << 1 << 1;
     QTest::newRow("replace moving down") << abc << u"replace 0 Zora"_s << QStringList{"Cyril", "Eva", "Zora"}
@@ -144,6 +158,10 @@ void TestRecordStore::eachChangeIsAnnouncedOnceInOrder_data()
     // Loading keeps the file's order.
     QTest::newRow("load") << abc << u"load"_s << QStringList{"Eva", "Adam"} << int(Change::Reloaded) << -1 << -1;
     QTest::newRow("set") << abc << u"set"_s << QStringList{"Eva", "Adam"} << int(Change::Reloaded) << -1 << -1;
+    // Several at once (an import): put in order once, announced once.
+    QTest::newRow("append several") << abc << u"append-all Zora Bohdan"_s
+                                    << QStringList{"Adam", "Bohdan", "Cyril", "Eva", "Zora"} << int(Change::Reloaded)
+                                    << -1 << -1;
 }
 
 void TestRecordStore::eachChangeIsAnnouncedOnceInOrder()
@@ -176,6 +194,12 @@ void TestRecordStore::eachChangeIsAnnouncedOnceInOrder()
     const QStringList words = change.split(u' ');
     if (words[0] == u"append") {
         store.appendAnniversary(anniversaryNamed(words[1]));
+    } else if (words[0] == u"append-all") {
+        AnniversaryList added;
+        for (const QString &name : words.mid(1)) {
+            added.append(anniversaryNamed(name));
+        }
+        store.appendAnniversaries(added);
     } else if (words[0] == u"replace") {
         store.replaceAnniversary(words[1].toInt(), anniversaryNamed(words[2]));
     } else if (words[0] == u"remove") {
@@ -307,6 +331,44 @@ void TestRecordStore::changesAreUnsavedUntilWritten()
     QCOMPARE(failed.path, m_files.tasks);
     QVERIFY(!failed.error.isEmpty());
     QVERIFY(store.tasksUnsaved());
+}
+
+// Records keep their encoded bytes between writes: whatever was changed, moved or removed since,
+// the file holds what writing the whole list anew writes.
+void TestRecordStore::writesAfterEditsHoldEveryRecordAsWritten()
+{
+    RecordStore store(m_files, nameCollator(SystemFormats::czech()));
+    store.setNoSave(false);
+    store.setTasks({Upominka{u"Chleba"_s, u"koupit\r\nrohlíky"_s, u"vzdy"_s, u"8:00:00"_s, u"0"_s},
+                    Upominka{u"Adam"_s, u"žluťoučký"_s, u"24.12.2026"_s, u"9:00:00"_s, u"0"_s}});
+    const QString whole = m_dir->filePath(u"whole"_s);
+    const auto writtenAsWhole = [&] {
+        QVERIFY(!store.ulozit_up().failed());
+        QVERIFY(saveTaskFile(whole, store.tasks(), nullptr));
+        QCOMPARE(readBytes(m_files.tasks), readBytes(whole));
+    };
+    writtenAsWhole();
+    store.appendTask(dailyTask(u"Bára"_s, u"7:00:00"_s));
+    writtenAsWhole();
+    store.replaceTask(0, Upominka{u"Zora"_s, u"přesunuta"_s, u"vzdy"_s, u"6:00:00"_s, u"0"_s});
+    store.changeTask(1, [](Upominka &task) { task.time = u"10:00:00"_s; });
+    store.markTasksDone({0});
+    writtenAsWhole();
+    // Renamed in place the list is out of order; the next addition sorts it whole.
+    store.changeTask(0, [](Upominka &task) { task.name = u"Ýgor"_s; });
+    store.appendTask(dailyTask(u"Cyril"_s, u"7:30:00"_s));
+    writtenAsWhole();
+    store.removeTask(1);
+    {
+        const RecordStore::OrderHold hold(store);
+        store.appendTask(dailyTask(u"Alois"_s, u"5:00:00"_s));
+    }
+    writtenAsWhole();
+    QStringList names;
+    for (const Upominka &task : store.tasks()) {
+        names.append(task.name);
+    }
+    QCOMPARE(names, (QStringList{"Alois", "Cyril", "Ýgor", "Zora"}));
 }
 
 void TestRecordStore::noSaveFlagStopsTheWriters()

@@ -1,5 +1,6 @@
 #include "core/app/settings.h"
 #include "gui/widgets/record_list.h"
+#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
 #include "support/program_with_records.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace denovka;
+using test::cutFault;
 using test::ModalAnswerer;
 using test::ProgramWithRecords;
 using test::readBytes;
@@ -148,7 +150,8 @@ void TestAnniversaryTab::shortTextAfterALongOneHidesTheMark()
     auto *text = program.widget<QLabel>("vyr_text");
     auto *mark = program.widget<QLabel>("tecky2");
     QVERIFY(program.visible("tecky2"));
-    QCOMPARE(text->x() + text->width(), mark->x());
+    const QString fault = cutFault(text, mark, longText);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(text->toolTip(), longText);
     QCOMPARE(mark->toolTip(), longText);
 

@@ -1,5 +1,6 @@
 #include "core/app/settings.h"
 #include "gui/widgets/record_list.h"
+#include "support/cut_labels.h"
 #include "support/modal_answerer.h"
 #include "support/program_with_records.h"
 
@@ -8,6 +9,7 @@
 #include <QToolButton>
 
 using namespace denovka;
+using test::cutFault;
 using test::ProgramWithRecords;
 using test::StoredRecords;
 
@@ -249,7 +251,8 @@ void TestCountdownPanels::shortTextAfterALongOneHidesTheMark()
     auto *text = program.widget<QLabel>("Label30");
     auto *mark = program.widget<QLabel>("tecky2a");
     QVERIFY(program.visible("tecky2a"));
-    QCOMPARE(text->x() + text->width(), mark->x());
+    const QString fault = cutFault(text, mark, "Text záznamu: " + longText);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(text->toolTip(), "Text záznamu: " + longText);
     QCOMPARE(mark->toolTip(), "Text záznamu: " + longText);
 
@@ -329,7 +332,8 @@ void TestCountdownPanels::textOfATabBehindIsCutWhenItShows()
     auto *text = program.widget<QLabel>("Label41");
     auto *mark = program.widget<QLabel>("tecky3a");
     QVERIFY(program.visible("tecky3a"));
-    QCOMPARE(text->x() + text->width(), mark->x());
+    const QString fault = cutFault(text, mark, "Text záznamu: " + longText);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(mark->toolTip(), "Text záznamu: " + longText);
 }
 

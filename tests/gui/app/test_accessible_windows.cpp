@@ -118,9 +118,14 @@ class TestAccessibleWindows : public QObject
 private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
+    void eachShowingStartsInTheFirstField_data();
+    void eachShowingStartsInTheFirstField();
 };
 
-void TestAccessibleWindows::everyControlIsNamed_data()
+namespace {
+
+// The secondary windows, which are shown again and again.
+void addSecondaryWindows()
 {
     QTest::addColumn<WindowOf>("windowOf");
     QTest::newRow("missed alert") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.missedAlertWindow; });
@@ -143,6 +148,13 @@ void TestAccessibleWindows::everyControlIsNamed_data()
     QTest::newRow("edit plan") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.editPlanDialog; });
     QTest::newRow("new note") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.newNoteDialog; });
     QTest::newRow("edit note") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.editNoteDialog; });
+}
+
+} // namespace
+
+void TestAccessibleWindows::everyControlIsNamed_data()
+{
+    addSecondaryWindows();
     QTest::newRow("main window") << WindowOf([](ApplicationWindows &w) -> QWidget * { return &w.mainWindow(); });
 }
 
@@ -158,6 +170,33 @@ void TestAccessibleWindows::everyControlIsNamed()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QStringList faults = faultsOf(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+void TestAccessibleWindows::eachShowingStartsInTheFirstField_data()
+{
+    // The main window is never closed and opened again.
+    addSecondaryWindows();
+}
+
+void TestAccessibleWindows::eachShowingStartsInTheFirstField()
+{
+    QFETCH(WindowOf, windowOf);
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    windows.mainWindow().show();
+    QWidget *window = windowOf(windows);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *first = window->focusWidget();
+    QVERIFY(first);
+    // Shift+Tab from the first field goes round to the last.
+    QTest::keyClick(first, Qt::Key_Backtab);
+    QWidget *left = window->focusWidget();
+    window->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->focusWidget(), first);
+    QVERIFY(left == first || window->focusWidget() != left);
 }
 
 QTEST_MAIN(TestAccessibleWindows)

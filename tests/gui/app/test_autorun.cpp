@@ -82,7 +82,7 @@ void TestAutorun::dialogShowsItsTexts()
         }
         for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
             if (button->isDefault()) {
-                defaultButton = button->text();
+                defaultButton = test::caption(button);
             }
         }
         const QPoint offset = dialog->frameGeometry().center() - program.window().frameGeometry().center();
@@ -186,7 +186,7 @@ void TestAutorun::enterAnswersNo()
     // The question as the user meets it, in a real message box.
     MessageBoxPrompter prompter;
     AutorunMenu menu(nullptr, program.window().menu(), program.env.autorun, prompter, program.window(),
-                     *program.windows->autorunDialog);
+                     program.windows->autorunDialog);
     QString pressed;
     ModalAnswerer answer([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);

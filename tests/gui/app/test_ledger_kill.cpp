@@ -39,6 +39,7 @@ class TestLedgerKill : public QObject
 
 private slots:
     void waitingNoticeSurvivesLongGaps();
+    void announcedWhileANoticeWaitsIsNotReportedAgain_data();
     void announcedWhileANoticeWaitsIsNotReportedAgain();
     void killAfterEachAnsweredNotice_data();
     void killAfterEachAnsweredNotice();
@@ -131,22 +132,45 @@ void TestLedgerKill::waitingNoticeSurvivesLongGaps()
     QVERIFY(restartAndReport(env, QDateTime(third, QTime(10, 7, 0))).isEmpty());
 }
 
+void TestLedgerKill::announcedWhileANoticeWaitsIsNotReportedAgain_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QTime>("lastRun");
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QTime>("gapEnd");
+    QTest::addColumn<QTime>("restart");
+    QTest::addColumn<int>("bAfterGap");
+    // A and C fall in the gap between the start and the first tick after it; B comes after.
+    QTest::newRow("summer day") << QDate(2024, 6, 10) << QTime(9, 59, 58) << QTime(10, 0, 0) << QTime(10, 2, 0)
+                                << QTime(10, 5, 0) << 20;
+    // The spring change: the clock goes from 1:59:59 to 3:00:00, and B is due at 3:00:00.
+    QTest::newRow("spring change") << QDate(2027, 3, 28) << QTime(1, 57, 58) << QTime(1, 58, 0) << QTime(3, 0, 0)
+                                   << QTime(3, 5, 0) << 0;
+}
+
 void TestLedgerKill::announcedWhileANoticeWaitsIsNotReportedAgain()
 {
-    // C's notice opens at 10:02 and A's waits; B falls due at 10:02:20 and is announced.
+    QFETCH(QDate, day);
+    QFETCH(QTime, lastRun);
+    QFETCH(QTime, start);
+    QFETCH(QTime, gapEnd);
+    QFETCH(QTime, restart);
+    QFETCH(int, bAfterGap);
+    // C's notice opens at the gap's end and A's waits; B falls due then or a little later and is announced.
     test::TestEnvironment env;
-    const QDate day(2024, 6, 10);
-    env.settingsFile(QDateTime(day, QTime(9, 59, 58))).write(env.dataFile(".ini"));
+    env.settingsFile(QDateTime(day, lastRun)).write(env.dataFile(".ini"));
+    const QString date = QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(day.year());
+    const QString timeOf = QStringLiteral("H:mm:ss");
     QString error;
     QVERIFY2(saveTaskFile(env.dataFile(".zyu"),
-                          {{"A", "", "vzdy", "10:00:20", check},
-                           {"B", "", "vzdy", "10:02:20", check},
-                           {"C", "", "10.6.2024", "10:00:30", check}},
+                          {{"A", "", "vzdy", start.addSecs(20).toString(timeOf), check},
+                           {"B", "", "vzdy", gapEnd.addSecs(bAfterGap).toString(timeOf), check},
+                           {"C", "", date, start.addSecs(30).toString(timeOf), check}},
                           &error),
              qPrintable(error));
-    QStringList script{QStringLiteral("script"), reading(day, QTime(10, 0, 0))};
+    QStringList script{QStringLiteral("script"), reading(day, start)};
     for (int second = 0; second <= 25; ++second) {
-        script.append(reading(day, QTime(10, 2, second)));
+        script.append(reading(day, gapEnd.addSecs(second)));
     }
     BeforeKill seen;
     runAndKill(env, script, seen);
@@ -155,7 +179,7 @@ void TestLedgerKill::announcedWhileANoticeWaitsIsNotReportedAgain()
     }
     QCOMPARE(seen.shown, QStringList{"C"});
     QCOMPARE(seen.heard, QStringList{"B"});
-    QCOMPARE(restartAndReport(env, QDateTime(day, QTime(10, 5, 0))), QStringList{"A"});
+    QCOMPARE(restartAndReport(env, QDateTime(day, restart)), QStringList{"A"});
     QCOMPARE(flags(env), QStringLiteral("001"));
 }
 

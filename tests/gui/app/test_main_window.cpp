@@ -1,3 +1,7 @@
+#include "core/calendar/day_texts.h"
+#include "core/calendar/name_day_file.h"
+#include "core/calendar/name_day_search.h"
+#include "core/skins/built_in_skins.h"
 #include "core/text/access_keys.h"
 #include "core/text/windows1250.h"
 #include "gui/app/application_windows.h"
@@ -7,6 +11,7 @@
 #include "support/modal_answerer.h"
 #include "support/test_environment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
@@ -14,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -63,9 +69,13 @@ private slots:
     void settingsRepairsReachTheMenuAndClock_data();
     void settingsRepairsReachTheMenuAndClock();
     void clockStylesShowTheirPanels();
+    void tabBarShowsItsFocus();
+    void clockReadsAsTheTimeItShows_data();
+    void clockReadsAsTheTimeItShows();
     void datePanelShowsTodayAndTomorrow();
     void datePanelTextFitsItsLabel_data();
     void datePanelTextFitsItsLabel();
+    void datePanelFitsTheLongestDaysOfTheCzechFile();
     void datePanelFollowsTheDayWithoutAMidnightTick();
     void secondFiftyNineRecordsTheLastRunMoment();
     void clickingTheDatePanelOpensTheCalendar();
@@ -89,9 +99,10 @@ void TestMainWindow::layoutAndMenuTree()
     QCOMPARE(titles,
              QStringList({"&Funkce", "&Úkolníček", "&Výročí", "&Plánovač", "P&oznámkovač", "&Skiny", "&Nápověda"}));
     QCOMPARE(menuCaptions(window.findChild<QMenu *>("Funkce1")),
-             QStringList({"Kalendář...", "Rozvrh úkolníčku...", "Křestní jména...", "-", "Skrýt úkolníček / výročí",
-                          "Skrýt panel s datem", "-", "Autorun", "Jazyk kalendáře...", "Automatické mazání...",
-                          "Minimalizace do lišty", "Po spuštění minimalizovat", "-", "Konec"}));
+             QStringList({"Kalendář...", "Rozvrh úkolníčku...", "Křestní jména...", "Exportovat do iCalendar...",
+                          "Importovat z iCalendar...", "-", "Skrýt úkolníček / výročí", "Skrýt panel s datem", "-",
+                          "Autorun", "Jazyk kalendáře...", "Automatické mazání...", "Minimalizace do lišty",
+                          "Po spuštění minimalizovat", "-", "Konec"}));
     QCOMPARE(menuCaptions(window.findChild<QMenu *>("Autorun1")), QStringList({"Vytvořit", "Smazat"}));
     QCOMPARE(menuCaptions(window.findChild<QMenu *>("kolnek1")),
              QStringList({"Nový úkol...", "Upravit aktuální úkol...", "Vymazat aktuální", "-", "Změnit zvuk..."}));
@@ -160,7 +171,6 @@ void TestMainWindow::compactModeSizesAndTaskCommands()
     window.records().appendTask(Upominka{"A", "", "vzdy", "8:00:00", "0"});
     window.show();
     auto *tasks = window.findChild<RecordList *>("lvZaznamy");
-    tasks->setNames({QStringLiteral("A")});
     tasks->selectRow(0);
     action(window, "upravit1")->setEnabled(true);
     action(window, "vymazat1")->setEnabled(true);
@@ -278,11 +288,23 @@ void TestMainWindow::settingsRepairsReachTheMenuAndClock()
     env.settingsFile(QDateTime(QDate(2026, 12, 21), QTime(23, 59, 59)))
         .set(line - 1, value)
         .write(env.dataFile(".ini"));
+    const QByteArray found = readBytes(env.dataFile(".ini"));
 
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
     window.show();
-    QCOMPARE(env.prompter.texts(), message.isEmpty() ? QStringList() : QStringList{"Soubor denovka.ini" + message});
+    // What the check repairs reaches the file at the start's end, what was found kept beside it.
+    const QString kept = env.dataFile(".ini.damaged-20261222-100000");
+    QCOMPARE(env.prompter.texts(),
+             message.isEmpty()
+                 ? QStringList()
+                 : QStringList{"Soubor denovka.ini" + message +
+                               "\nPoškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."});
+    QCOMPARE(QFileInfo::exists(kept), !message.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(readBytes(kept), found);
+        QVERIFY(readBytes(env.dataFile(".ini")) != found);
+    }
     QCOMPARE(action(window, "traybar")->isChecked(), tray);
     QCOMPARE(action(window, "minimalizovat")->isChecked(), minimise);
     QVERIFY(action(window, style.toLatin1().constData())->isChecked());
@@ -320,6 +342,59 @@ void TestMainWindow::clockStylesShowTheirPanels()
     QVERIFY(window.findChild<QWidget *>("Panel4")->isVisible());
     QVERIFY(!window.findChild<QWidget *>("AdvPanel1")->isVisible());
     QCOMPARE(window.settings().getpole_lb3(SettingsLine::clock_style), QString("0"));
+}
+
+void TestMainWindow::tabBarShowsItsFocus()
+{
+    test::TestEnvironment env;
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *pages = window.findChild<QTabWidget *>();
+    QTabBar *bar = pages->tabBar();
+    QCOMPARE(pages->currentIndex(), int(TForm1::AnniversaryPage));
+    window.findChild<QWidget *>("lvVyroci")->setFocus();
+    QVERIFY(!bar->hasFocus());
+    const QImage unfocused = bar->grab().toImage();
+    bar->setFocus(Qt::TabFocusReason);
+    QVERIFY(bar->hasFocus());
+    const QImage focused = bar->grab().toImage();
+    QVERIFY(focused != unfocused);
+    // Only the current tab is framed: the others look as they did.
+    const QRect other = bar->tabRect(bar->currentIndex() == 0 ? 1 : 0);
+    QCOMPARE(focused.copy(other), unfocused.copy(other));
+}
+
+void TestMainWindow::clockReadsAsTheTimeItShows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("analog") << "Ana1"
+                            << "Panel4";
+    QTest::newRow("digital") << "Digit_s"
+                             << "AdvPanel1";
+}
+
+void TestMainWindow::clockReadsAsTheTimeItShows()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, face);
+    test::TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 7)));
+    ApplicationWindows windows(env.services, env.executable());
+    TForm1 &window = windows.mainWindow();
+    window.show();
+    action(window, qPrintable(style))->trigger();
+    QAccessibleInterface *clock = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(face));
+    QVERIFY(clock);
+    QCOMPARE(clock->text(QAccessible::Name), QString("Hodiny"));
+    QCOMPARE(clock->text(QAccessible::Value), QString("9:05:07"));
+    env.clock.advanceSeconds(1);
+    window.Timer1Timer();
+    QCOMPARE(clock->text(QAccessible::Value), QString("9:05:08"));
+    QCOMPARE(clock->text(QAccessible::Description), QString("9:05:08"));
 }
 
 void TestMainWindow::datePanelShowsTodayAndTomorrow()
@@ -377,6 +452,59 @@ void TestMainWindow::datePanelTextFitsItsLabel()
     // A cut text shows whole in the hint, before the language.
     QCOMPARE(label->toolTip().startsWith("Dnes je čtvrtek 31.12.2026, svátek má Silvestr, zítra slavíme "), cut);
     QVERIFY(label->toolTip().endsWith("Aktivní je Čeština"));
+}
+
+// The real name-day file: 31.12 and the day of a year with the longest text, Easter holidays
+// included, in every skin; each shows whole or is cut at a word with "..." and shows whole in the hint.
+void TestMainWindow::datePanelFitsTheLongestDaysOfTheCzechFile()
+{
+    const std::optional<NameDayFile> calendar = readNameDayFile(DENOVKA_CZECH_ZYK);
+    QVERIFY(calendar);
+    const SystemFormats formats = SystemFormats::czech();
+    const auto panelText = [&](const QDate &day) {
+        const QDate tomorrow = day.addDays(1);
+        return datePanelText(dayTexts(nameDayFragmentForDay(*calendar, dayKey(day), day.year()),
+                                      nameDayFragmentForDay(*calendar, dayKey(tomorrow), tomorrow.year()), day,
+                                      formats));
+    };
+    QDate longest;
+    qsizetype longestSize = 0;
+    for (QDate day(2027, 1, 1); day.year() == 2027; day = day.addDays(1)) {
+        const qsizetype size = panelText(day).size();
+        if (size > longestSize) {
+            longest = day;
+            longestSize = size;
+        }
+    }
+    for (const QDate &day : {QDate(2026, 12, 31), longest}) {
+        const QString text = panelText(day);
+        for (const BuiltInSkinInfo &skin : builtInSkins()) {
+            test::TestEnvironment env;
+            QFile::remove(env.directory.filePath("czech.zyk"));
+            QVERIFY(QFile::copy(DENOVKA_CZECH_ZYK, env.directory.filePath("czech.zyk")));
+            env.clock.set(QDateTime(day, QTime(10, 0, 0)));
+            ApplicationWindows windows(env.services, env.executable());
+            TForm1 &window = windows.mainWindow();
+            window.show();
+            window.findChild<QAction *>(skin.menuItem.toString())->trigger();
+            window.Timer1Timer();
+
+            const auto *label = window.findChild<QLabel *>("Label13");
+            const QString where = day.toString("d.M.yyyy ") + skin.caption.toString();
+            const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(), label->size()),
+                                                                   Qt::TextWordWrap | Qt::AlignCenter, label->text());
+            QVERIFY2(needed.height() <= label->height(), qPrintable(where));
+            QVERIFY2(label->font().pointSize() >= 7, qPrintable(where));
+            // The last day of the year always shows whole.
+            if (day.month() == 12) {
+                QCOMPARE(label->text(), text);
+            } else if (label->text() != text) {
+                QVERIFY2(label->text().endsWith("..."), qPrintable(where));
+                QVERIFY2(text.startsWith(label->text().chopped(3) + u' '), qPrintable(where));
+                QVERIFY2(label->toolTip().startsWith(text + u'\n'), qPrintable(where));
+            }
+        }
+    }
 }
 
 void TestMainWindow::datePanelFollowsTheDayWithoutAMidnightTick()
@@ -454,6 +582,8 @@ void TestMainWindow::dialogsOfAWindowAtTheScreenEdgeStayOnTheScreen()
     TForm1 &window = windows.mainWindow();
     window.show();
     const QRect room = window.screen()->availableGeometry();
+    // Made before its first showing, to be read at it.
+    windows.allInOrder();
     auto *names = windows.mainWindow().findChild<QDialog *>(QStringLiteral("TForm_jmena"));
     QVERIFY(names);
 

@@ -49,6 +49,8 @@ private slots:
     void damagedRecordFileIsKeptAsideAndEndsTheProgram();
     void unreadableRecordFileIsNeverWrittenOver();
     void damagedSettingsFileClosesAndOnlyNotesAreWritten();
+    void repairedPlansAreWrittenBackOnlyWhileSavingIsOn_data();
+    void repairedPlansAreWrittenBackOnlyWhileSavingIsOn();
     void unparsableLastRunDateClosesAfterSavingEverything();
     void failedWriteIsReportedAndTheListKept();
     void writersBringTheirTabToTheFront();
@@ -113,24 +115,24 @@ void TestMainWindowFiles::settingsAreWrittenOnlyWhenTheyChange()
     }
 
     // The same last run again leaves the file as it is.
-    window.zapsat_cas();
+    window.writers().zapsat_cas();
     QCOMPARE(QFileInfo(settings).lastModified().toSecsSinceEpoch(), marked.toSecsSinceEpoch());
 
     env.clock.advanceSeconds(1);
     window.Timer1Timer();
-    window.zapsat_cas();
+    window.writers().zapsat_cas();
     QCOMPARE(crlfLines(readBytes(settings))[1], QByteArray("10:00:01"));
 
     // A file that went away is written again, changed or not; so is one that could not be written.
     QVERIFY(QFile::remove(settings));
-    window.ini_uloz();
+    window.writers().ini_uloz();
     QCOMPARE(crlfLines(readBytes(settings)).size(), 27);
     QVERIFY(QFile::remove(settings));
     QVERIFY(QDir().mkdir(settings));
-    window.ini_uloz();
+    window.writers().ini_uloz();
     QTRY_COMPARE(env.prompter.asked().size(), 1);
     QVERIFY(QDir().rmdir(settings));
-    window.ini_uloz();
+    window.writers().ini_uloz();
     QCOMPARE(crlfLines(readBytes(settings))[1], QByteArray("10:00:01"));
 }
 
@@ -171,8 +173,8 @@ void TestMainWindowFiles::unreadableRecordFileIsNeverWrittenOver()
     QVERIFY(env.prompter.texts()[0].endsWith("\nAplikace bude uzavřena."));
     window.show();
     window.records().setTasks({});
-    window.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
-    window.ulozit_pozn();
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
+    window.writers().ulozit_pozn();
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
     QVERIFY(QFileInfo(env.dataFile(".zyo")).isDir());
     QCOMPARE(env.prompter.asked().size(), 1);
@@ -201,9 +203,58 @@ void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
     QVERIFY(QFile::exists(env.dataFile(".zyo")));
 
     window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
-    window.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 3);
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
+}
+
+void TestMainWindowFiles::repairedPlansAreWrittenBackOnlyWhileSavingIsOn_data()
+{
+    QTest::addColumn<bool>("settingsDamaged");
+    QTest::addColumn<bool>("notesUnreadable");
+    QTest::newRow("saving on") << false << false;
+    QTest::newRow("damaged settings file") << true << false;
+    QTest::newRow("unreadable notes file") << false << true;
+}
+
+void TestMainWindowFiles::repairedPlansAreWrittenBackOnlyWhileSavingIsOn()
+{
+    QFETCH(bool, settingsDamaged);
+    QFETCH(bool, notesUnreadable);
+    test::TestEnvironment env;
+    writeBytes(env.dataFile(".ini"),
+               validSettings(env).bytes(settingsDamaged ? settingsLineCount - 1 : settingsLineCount));
+    if (notesUnreadable) {
+        QVERIFY(QDir().mkdir(env.dataFile(".zyo")));
+    }
+    const QByteArray reversed("Chata\r\nv\xFDlet\r\n30.12.2026\r\n24.12.2026\r\n");
+    writeBytes(env.dataFile(".zyp"), reversed);
+    const QString kept = env.dataFile(".zyp.damaged-20261222-100000");
+    const QString warning = "V plánu Chata jsou špatně nastavena data (první datum je pozdější než první). První datum "
+                            "bude uvedeno i jako poslední.";
+
+    {
+        TForm1 window(env.services, env.executable());
+        window.show();
+        QVERIFY(env.prompter.texts().contains(warning));
+        if (settingsDamaged || notesUnreadable) {
+            QVERIFY(window.records().noSave());
+            QCOMPARE(readBytes(env.dataFile(".zyp")), reversed);
+            QVERIFY(!QFileInfo::exists(kept));
+            return;
+        }
+        QVERIFY(
+            env.prompter.texts().contains("Poškozený soubor byl uschován jako denovka.zyp.damaged-20261222-100000."));
+        QCOMPARE(readBytes(kept), reversed);
+        QCOMPARE(readBytes(env.dataFile(".zyp")), QByteArray("Chata\r\nv\xFDlet\r\n30.12.2026\r\n30.12.2026\r\n"));
+        QVERIFY(!window.records().plansUnsaved());
+        QCOMPARE(currentTab(window), 0);
+    }
+    // The next start finds nothing to repair.
+    env.prompter.clear();
+    TForm1 window(env.services, env.executable());
+    window.show();
+    QVERIFY(!env.prompter.texts().contains(warning));
 }
 
 void TestMainWindowFiles::unparsableLastRunDateClosesAfterSavingEverything()
@@ -238,7 +289,7 @@ void TestMainWindowFiles::failedWriteIsReportedAndTheListKept()
     QVERIFY(QDir().mkdir(env.dataFile(".zyu")));
 
     env.prompter.clear();
-    window.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     // The box comes from the event loop, after whatever the write was part of.
     QVERIFY(env.prompter.asked().isEmpty());
     QTRY_COMPARE(env.prompter.asked().size(), 1);
@@ -253,19 +304,19 @@ void TestMainWindowFiles::writersBringTheirTabToTheFront()
     test::TestEnvironment env;
     TForm1 window(env.services, env.executable());
     window.show();
-    window.ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
+    window.writers().ulozit_plan(FileWriters::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 2);
-    window.ulozit_up(MainWindowCommands::TabAfterWrite::Show);
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 1);
-    window.ulozit_vyr(MainWindowCommands::TabAfterWrite::Show);
+    window.writers().ulozit_vyr(FileWriters::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 0);
     window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
-    window.ulozit_pozn();
+    window.writers().ulozit_pozn();
     QCOMPARE(currentTab(window), 3);
     // A write that does not ask for its tab leaves the one in front, and still writes.
     window.records().setTasks({Upominka{"Porada", "Zasedačka", "vzdy", "8:00:00", "0"}});
-    for (const auto write : {&TForm1::ulozit_up, &TForm1::ulozit_vyr, &TForm1::ulozit_plan}) {
-        (window.*write)(MainWindowCommands::TabAfterWrite::Keep);
+    for (const auto write : {&FileWriters::ulozit_up, &FileWriters::ulozit_vyr, &FileWriters::ulozit_plan}) {
+        (window.writers().*write)(FileWriters::TabAfterWrite::Keep);
         QCOMPARE(currentTab(window), 3);
     }
     QVERIFY(test::readBytes(env.dataFile(".zyu")).contains("Porada"));

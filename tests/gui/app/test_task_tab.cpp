@@ -1,6 +1,7 @@
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
 #include "gui/widgets/record_list.h"
+#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/test_environment.h"
 
@@ -13,6 +14,7 @@
 #include <QTest>
 
 using namespace denovka;
+using test::cutFault;
 using test::readBytes;
 using test::writeBytes;
 
@@ -178,7 +180,8 @@ void TestTaskTab::longTextIsCutAtTheMark()
     auto *text = program.widget<QLabel>("text");
     auto *mark = program.widget<QLabel>("tecky1");
     QVERIFY(mark->isVisibleTo(program.widget("groupbox1")));
-    QCOMPARE(text->x() + text->width(), mark->x());
+    const QString fault = cutFault(text, mark, longText);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(text->toolTip(), longText);
     QCOMPARE(mark->toolTip(), longText);
 }

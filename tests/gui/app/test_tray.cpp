@@ -143,7 +143,7 @@ void TestTray::switchesChangeTheirSettingsAtOnce()
     QCOMPARE(settingsLine(program, line), QString("false"));
     // The file follows with the next write of the last-run moment.
     QCOMPARE(settingsFileLine(program, line), QByteArray("true"));
-    program.window().zapsat_cas();
+    program.window().writers().zapsat_cas();
     QCOMPARE(settingsFileLine(program, line), QByteArray("false"));
 
     action->trigger();

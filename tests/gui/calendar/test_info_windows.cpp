@@ -2,6 +2,7 @@
 #include "gui/anniversaries/anniversary_info_window.h"
 #include "gui/app/application_windows.h"
 #include "gui/tasks/task_info_window.h"
+#include "support/cut_labels.h"
 #include "support/modal_sequence.h"
 #include "support/test_environment.h"
 #include "support/widget_drivers.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace denovka;
+using test::cutFault;
 
 namespace {
 
@@ -78,7 +80,8 @@ private slots:
     void taskWindowShowsTheTask_data();
     void taskWindowShowsTheTask();
     void valuesFollowTheirCaptions();
-    void longTextIsCutAtTheMark();
+    void longValueIsCutAtItsMark_data();
+    void longValueIsCutAtItsMark();
     void windowIsCentredOnThePointer();
     void deleteAnsweredNoKeepsTheTaskAndTheWindow();
     void deleteRemovesTheTaskAndClosesTheWindow();
@@ -168,18 +171,35 @@ void TestInfoWindows::valuesFollowTheirCaptions()
     });
 }
 
-void TestInfoWindows::longTextIsCutAtTheMark()
+void TestInfoWindows::longValueIsCutAtItsMark_data()
 {
-    const QString longText(90, u'W');
-    const Program program({{"A", longText, "vzdy", "9:30:00", "0"}});
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("cutRow"); // caption, value, mark
+    QTest::addColumn<QString>("otherMark");
+    const QString longValue(90, u'W');
+    QTest::newRow("text") << "A" << longValue << QStringList{"Label4", "Label5", "tecky1c"} << "tecky1b";
+    QTest::newRow("name") << longValue << "B" << QStringList{"Label2", "Label3", "tecky1b"} << "tecky1c";
+}
+
+void TestInfoWindows::longValueIsCutAtItsMark()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QStringList, cutRow);
+    QFETCH(QString, otherMark);
+    const QString longValue = name.size() > text.size() ? name : text;
+    const Program program({{name, text, "vzdy", "9:30:00", "0"}});
     program.showTask(0, [&](QWidget *window) {
-        QLabel *text = label(window, "Label5");
-        QLabel *mark = label(window, "tecky1c");
-        QVERIFY(mark->isVisible());
-        QCOMPARE(text->x() + text->width(), mark->x());
-        QCOMPARE(text->toolTip(), longText);
-        QCOMPARE(mark->toolTip(), longText);
-        QCOMPARE(label(window, "Label4")->toolTip(), longText);
+        QLabel *value = label(window, qPrintable(cutRow[1]));
+        QLabel *mark = label(window, qPrintable(cutRow[2]));
+        const QString fault = cutFault(value, mark, longValue);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(mark->x() + mark->width() <= window->width());
+        QCOMPARE(value->toolTip(), longValue);
+        QCOMPARE(mark->toolTip(), longValue);
+        QCOMPARE(label(window, qPrintable(cutRow[0]))->toolTip(), longValue);
+        QVERIFY(!label(window, qPrintable(otherMark))->isVisible());
     });
 }
 

@@ -1,8 +1,11 @@
 #include "core/app/data_files.h"
 #include "core/records/record_order.h"
 #include "core/records/record_store.h"
+#include "gui/app/compact_control.h"
+#include "gui/app/file_writers.h"
 #include "gui/app/main_menu.h"
-#include "gui/app/main_window_commands.h"
+#include "gui/app/record_pages.h"
+#include "gui/app/window_host.h"
 #include "gui/notes/note_tab.h"
 #include "gui/skins/other_window_colours.h"
 #include "notepad_program.h"
@@ -20,7 +23,7 @@ const QString noteBoxHint = QStringLiteral("Do tohoto okna nelze zapisovat, pozn
 const QByteArray twoNotes("Dopis\n3\nMil\xe1 babi,\nd\xeckuji.\n\nSeznam\n2\nchl\xe9\x62\n\n");
 
 // A frame that only notes what the tab asks of it, for what the program's panels do not show yet.
-class RecordingFrame final : public MainWindowCommands
+class RecordingFrame final : public CompactControl, public WindowHost, public RecordPages, public FileWriters
 {
 public:
     explicit RecordingFrame(RecordStore &records)
@@ -29,11 +32,17 @@ public:
 
     QStringList calls;
 
-    void showTab(int) override { }
+    bool isCompact() const override { return false; }
+    void leaveCompactMode() override { }
     void showCentred(QDialog *, bool) override { }
     void bringToFront() override { }
-    bool isCompact() const override { return false; }
-    void Skrtkolnek1Click() override { }
+    void showDatePanelText(const QString &, const QString &) override { }
+    OtherWindowColours otherWindowColours(int) const override { return {}; }
+    void showTab(int) override { }
+    void focusTaskList() override { }
+    void focusAnniversaryList() override { }
+    void focusPlanList() override { }
+    void refreshRecordPanels() override { calls.append(QStringLiteral("refreshRecordPanels")); }
     void ulozit_up(TabAfterWrite) override { }
     void ulozit_vyr(TabAfterWrite) override { }
     void ulozit_plan(TabAfterWrite) override { }
@@ -45,14 +54,6 @@ public:
     void ini_nacti() override { }
     void ini_uloz() override { }
     void zapsat_cas() override { }
-    void focusTaskList() override { }
-    void focusAnniversaryList() override { }
-    void focusPlanList() override { }
-    void refreshRecordPanels() override { calls.append(QStringLiteral("refreshRecordPanels")); }
-    void endWithoutSaving() override { }
-    bool ending() const override { return false; }
-    void showDatePanelText(const QString &, const QString &) override { }
-    OtherWindowColours otherWindowColours(int) const override { return {}; }
 
 private:
     RecordStore &m_records;
@@ -240,7 +241,7 @@ void TestNoteTab::deleteRefreshesThePanelsWhateverTheAnswer()
     QWidget client;
     QTabWidget pages(&client);
     MainMenu menu(&client);
-    NoteTab tab(&pages, &client, menu, records, env.services, frame);
+    NoteTab tab(&pages, &client, menu, records, env.services, frame, frame, frame, frame);
     tab.refreshNoteList();
     client.findChild<RecordList *>(QStringLiteral("lvpozn"))->selectRow(1);
 

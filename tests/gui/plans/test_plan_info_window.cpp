@@ -1,6 +1,7 @@
 #include "gui/plans/edit_plan_dialog.h"
 #include "gui/plans/plan_info_window.h"
 #include "gui/widgets/record_list.h"
+#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
 #include "support/program_with_records.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace denovka;
+using test::cutFault;
 using test::ModalAnswerer;
 using test::ProgramWithRecords;
 using test::readBytes;
@@ -56,7 +58,7 @@ QList<Presented> pass(ProgramWithRecords &program, const std::function<void(Thin
     }
     hold.reset();
     if (window.optionsUsed()) {
-        program.window().ulozit_plan(MainWindowCommands::TabAfterWrite::Show);
+        program.window().writers().ulozit_plan(FileWriters::TabAfterWrite::Show);
     }
     return presented;
 }
@@ -69,7 +71,8 @@ class TestPlanInfoWindow : public QObject
 
 private slots:
     void eachCopyIsPresentedInTurn();
-    void longTextIsCutAtTheMark();
+    void longValueIsCutAtItsMark_data();
+    void longValueIsCutAtItsMark();
     void deletingTheSecondOfThreeLeavesTheFirstCorrect();
     void deleteAnsweredNoKeepsThePlan();
     void optionsWithoutAChoiceStillMakeTheCallerWrite();
@@ -92,24 +95,47 @@ void TestPlanInfoWindow::eachCopyIsPresentedInTurn()
     QCOMPARE(readBytes(program.env.dataFile(".zyp")), file);
 }
 
-void TestPlanInfoWindow::longTextIsCutAtTheMark()
+void TestPlanInfoWindow::longValueIsCutAtItsMark_data()
 {
-    const QString longText(90, u'W');
-    ProgramWithRecords program({{}, {{"Kurz", longText, "21.12.2026", "27.12.2026"}}});
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cutValue");
+    QTest::addColumn<QString>("cutMark");
+    QTest::addColumn<QString>("otherMark");
+    const QString longValue(90, u'W');
+    QTest::newRow("text") << "Kurz" << longValue << "Label5"
+                          << "tecky1c"
+                          << "tecky1b";
+    QTest::newRow("name") << longValue << "Kurz"
+                          << "Label3"
+                          << "tecky1b"
+                          << "tecky1c";
+}
+
+void TestPlanInfoWindow::longValueIsCutAtItsMark()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, cutValue);
+    QFETCH(QString, cutMark);
+    QFETCH(QString, otherMark);
+    const QString longValue = name.size() > text.size() ? name : text;
+    ProgramWithRecords program({{}, {{name, text, "21.12.2026", "27.12.2026"}}});
     bool cut = false;
     pass(program, [&](Thint_plan &window, int) {
-        const auto *text = window.findChild<QLabel *>("Label5");
-        const auto *mark = window.findChild<QLabel *>("tecky1c");
-        cut = mark->isVisible() && text->x() + text->width() == mark->x() && text->toolTip() == longText &&
-            mark->toolTip() == longText;
+        auto *value = window.findChild<QLabel *>(cutValue);
+        const auto *mark = window.findChild<QLabel *>(cutMark);
+        cut = mark->isVisible() && cutFault(value, mark, longValue).isEmpty() &&
+            mark->x() + mark->width() <= window.width() && value->toolTip() == longValue &&
+            mark->toolTip() == longValue && !window.findChild<QLabel *>(otherMark)->isVisible();
         // The heading stands in the middle, each value 6 pixels right of its caption.
         const auto *heading = window.findChild<QLabel *>("Label1");
         QCOMPARE(heading->x(), (window.width() - heading->width()) / 2);
-        const auto *name = window.findChild<QLabel *>("Label3");
-        for (const QLabel *value : {name, text}) {
+        for (const char *valueName : {"Label3", "Label5"}) {
+            const auto *shown = window.findChild<QLabel *>(valueName);
             for (const QLabel *caption : window.findChildren<QLabel *>()) {
-                if (caption != value && caption->y() == value->y() && caption->x() < value->x()) {
-                    QCOMPARE(value->x(), caption->x() + caption->width() + 6);
+                if (caption != shown && caption->y() == shown->y() && caption->x() < shown->x()) {
+                    QCOMPARE(shown->x(), caption->x() + caption->width() + 6);
                 }
             }
         }

@@ -1,4 +1,5 @@
 #include "gui/widgets/record_list.h"
+#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
 #include "support/program_with_records.h"
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace denovka;
+using test::cutFault;
 using test::ModalAnswerer;
 using test::ProgramWithRecords;
 using test::readBytes;
@@ -107,7 +109,8 @@ void TestPlanTab::shortTextAfterALongOneHidesTheMark()
     auto *text = program.widget<QLabel>("plan_text");
     auto *mark = program.widget<QLabel>("tecky3");
     QVERIFY(program.visible("tecky3"));
-    QCOMPARE(text->x() + text->width(), mark->x());
+    const QString fault = cutFault(text, mark, longText);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(text->toolTip(), longText);
     QCOMPARE(mark->toolTip(), longText);
 

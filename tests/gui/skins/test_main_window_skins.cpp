@@ -13,6 +13,7 @@
 #include "gui/widgets/gradient_tab_widget.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/shape_circle.h"
+#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/test_environment.h"
 
@@ -24,6 +25,7 @@
 #include <QTest>
 
 using namespace denovka;
+using test::cutFault;
 
 Q_DECLARE_METATYPE(std::optional<denovka::ColourScheme>)
 
@@ -249,7 +251,8 @@ void TestMainWindowSkins::userSlotNamingAnExistingSkinSurvivesTheStart()
 {
     Program program({{SettingsLine::user_skin_1, "1"}, {SettingsLine::user_skin_2, "5"}});
     QCOMPARE(program.env.prompter.texts(),
-             QStringList({"Soubor denovka.ini je poškozen. Druhý uživatelský skin není nastaven!"}));
+             QStringList({"Soubor denovka.ini je poškozen. Druhý uživatelský skin není nastaven!\n"
+                          "Poškozený soubor byl uschován jako denovka.ini.damaged-20261222-100000."}));
     const SettingsStore &settings = program.window().settings();
     QCOMPARE(settings.getpole_lb3(SettingsLine::user_skin_1), QString("1"));
     QCOMPARE(settings.getpole_lb3(SettingsLine::user_skin_2), QString("-1"));
@@ -342,7 +345,7 @@ void TestMainWindowSkins::darkWritesBlackAndComesBackAfterARestart()
     program.action("Blackskin1")->trigger();
     QCOMPARE(program.checkedSkin(), QString("Blackskin1"));
     QCOMPARE(program.window().settings().getpole_lb3(SettingsLine::skin), QString("black"));
-    program.window().zapsat_cas();
+    program.window().writers().zapsat_cas();
     QCOMPARE(test::crlfLines(test::readBytes(program.env.dataFile(".ini"))).value(SettingsLine::skin),
              QByteArray("black"));
 
@@ -447,7 +450,9 @@ void TestMainWindowSkins::cutLabelsKeepTheirWidth()
     for (const auto &[label, mark] : cuts) {
         QVERIFY2(program.widget(mark)->isVisibleTo(program.window().centralWidget()), mark);
         widths.append(program.widget(label)->width());
-        QCOMPARE(program.widget(label)->x() + widths.last(), program.widget(mark)->x());
+        auto *text = program.widget<QLabel>(label);
+        const QString fault = cutFault(text, program.widget<QLabel>(mark), text->text());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     for (const char *skin : {"Modra1", "Klasickskin1", "user01"}) {

@@ -9,6 +9,7 @@
 #include "gui/widgets/gradient_tab_widget.h"
 #include "skins_program.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,6 +62,8 @@ private slots:
     void theCalendarFollowsOnlyAnExactTrue();
     void eachWindowFollowsItsSwitch_data();
     void eachWindowFollowsItsSwitch();
+    void spinBoxArrowsStandOutInEverySkin_data();
+    void spinBoxArrowsStandOutInEverySkin();
     void theHelpWindowTakesTheTabs();
     void theDialogSetsTheSevenSwitches();
     void theMenuBarShowsTheMenusCurrentItems();
@@ -167,6 +170,8 @@ void TestOtherWindowColours::eachWindowFollowsItsSwitch()
     QFETCH(QString, container);
 
     SkinsProgram program({{SettingsLine::skin, "navy"}, {line, "false"}});
+    // Each made before its first showing, to be found by its name.
+    program.windows->allInOrder();
     auto *shown = program.window().findChild<QWidget *>(window, Qt::FindDirectChildrenOnly);
     QVERIFY(shown);
     const auto check = [&](const QColor &text, const QColor &secondary) {
@@ -185,6 +190,40 @@ void TestOtherWindowColours::eachWindowFollowsItsSwitch()
     check(Qt::white, navyColour(ColourSlot::TabPanelSecondary));
     program.window().settings().setPole_lb3(line, "false");
     check(Qt::black, face());
+}
+
+void TestOtherWindowColours::spinBoxArrowsStandOutInEverySkin_data()
+{
+    QTest::addColumn<QString>("skin");
+    for (const BuiltInSkinInfo &skin : builtInSkins()) {
+        QTest::newRow(skin.caption.toLatin1()) << skin.settingsWord.toString();
+    }
+}
+
+void TestOtherWindowColours::spinBoxArrowsStandOutInEverySkin()
+{
+    QFETCH(QString, skin);
+    SkinsProgram program({{SettingsLine::skin, skin}});
+    const QStringList windows{"TForm2",     "Tvytvor",     "Tuprav", "Tnove_vyr", "Tvyr_uprav",
+                              "Tnovy_plan", "Tplan_uprav", "TForm5", "Trozvrh"};
+    // Windows are made at their first showing: all of them, to find them by name.
+    program.windows->allInOrder();
+    int boxes = 0;
+    for (const QString &name : windows) {
+        auto *window = program.window().findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(window, qPrintable(name));
+        window->show();
+        // The arrows are drawn in the text colour on the buttons' colour.
+        for (const QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+            const QPalette colours = box->palette();
+            const int contrast =
+                std::abs(colours.color(QPalette::WindowText).lightness() - colours.color(QPalette::Button).lightness());
+            QVERIFY2(contrast >= 128, qPrintable(name + u' ' + box->objectName()));
+            ++boxes;
+        }
+        window->hide();
+    }
+    QVERIFY(boxes >= windows.size());
 }
 
 void TestOtherWindowColours::theHelpWindowTakesTheTabs()

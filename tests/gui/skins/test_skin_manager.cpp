@@ -134,7 +134,7 @@ void TestSkinManager::aNewSkinFromATemplateIsEditedPutIntoASlotAndComesBack()
     QCOMPARE(program.panelColour(), red);
     QCOMPARE(readLines(program.env.dataFile(".zys"))->first(), "3");
 
-    program.window().zapsat_cas();
+    program.window().writers().zapsat_cas();
     program.restart();
     QVERIFY(program.window().menu().user01->isChecked());
     QCOMPARE(program.window().skins().currentScheme().text(ColourSlot::TabPanelMain), "clRed");

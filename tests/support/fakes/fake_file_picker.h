@@ -16,11 +16,20 @@ public:
         return m_answer;
     }
 
+    SaveChoice saveFile(const QString &caption, const QString &suggestedPath, const QString &filter,
+                        const QString &option) override
+    {
+        m_asked.append(caption + u'|' + suggestedPath + u'|' + filter + u'|' + option);
+        return m_saveAnswer;
+    }
+
     void answer(const QString &path) { m_answer = path; }
+    void answerSave(const SaveChoice &choice) { m_saveAnswer = choice; }
     const QStringList &asked() const { return m_asked; }
 
 private:
     QString m_answer;
+    SaveChoice m_saveAnswer;
     QStringList m_asked;
 };
 
