@@ -1,8 +1,5 @@
 #include "gui/anniversaries/anniversary_controls.h"
 
-#include "gui/widgets/form_grid.h"
-#include "gui/widgets/windows1250_input.h"
-
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,19 +15,48 @@ namespace {
 
 constexpr int nameWidth = 170;
 
+struct AnniversaryControlsTexts
+{
+    RecordFormTexts form;
+    QString dateObject;
+};
+
+AnniversaryControlsTexts textsFor(AnniversaryDialog kind)
+{
+    if (kind == AnniversaryDialog::New) {
+        return {{.heading = QStringLiteral("Nové výročí"),
+                 .nameCaption = QStringLiteral("Název:"),
+                 .nameObject = QStringLiteral("Edit1"),
+                 .nameLength = anniversaryNameLimit(kind),
+                 .textCaption = QStringLiteral("Text:"),
+                 .textObject = QStringLiteral("Text"),
+                 .textLength = anniversaryTextLimit,
+                 .okObject = QStringLiteral("Button1"),
+                 .closeObject = QStringLiteral("Button2")},
+                QStringLiteral("vytvor_date")};
+    }
+    return {{.heading = QStringLiteral("Upravit výročí"),
+             .nameCaption = QStringLiteral("Výročí:"),
+             .nameObject = QStringLiteral("Edit2"),
+             .nameLength = anniversaryNameLimit(kind),
+             .textCaption = QStringLiteral("Text poznámky:"),
+             .textObject = QStringLiteral("Edit1"),
+             .textLength = anniversaryTextLimit,
+             .okObject = QStringLiteral("Button2"),
+             .closeObject = QStringLiteral("Button1")},
+            QStringLiteral("date_uprav")};
+}
+
 } // namespace
 
-AnniversaryControls::AnniversaryControls(QDialog &dialog, Services &services, const AnniversaryControlsTexts &texts)
+AnniversaryControls::AnniversaryControls(QDialog &dialog, Services &services, AnniversaryDialog kind)
     : m_services(services)
 {
-    FormGrid grid(dialog, texts.heading, QStringLiteral("heading"));
-    m_name =
-        grid.addRow<QLineEdit>(texts.nameCaption, QStringLiteral("nameCaption"), texts.nameObject, nameWidth).control;
-    restrictToWindows1250(m_name);
-    m_name->setMaxLength(anniversaryNameLimit(texts.dialog));
-    m_text = grid.addRow<QLineEdit>(texts.textCaption, QStringLiteral("textCaption"), texts.textObject).control;
-    restrictToWindows1250(m_text);
-    m_text->setMaxLength(anniversaryTextLimit);
+    const AnniversaryControlsTexts texts = textsFor(kind);
+    FormGrid grid(dialog, texts.form.heading, QStringLiteral("heading"));
+    const NameAndText fields = grid.addNameAndText(texts.form, nameWidth);
+    m_name = fields.name;
+    m_text = fields.text;
 
     auto *explanation = new QLabel(birthYearExplanation());
     explanation->setObjectName(QStringLiteral("explanation"));
@@ -61,9 +87,8 @@ AnniversaryControls::AnniversaryControls(QDialog &dialog, Services &services, co
     grid.addWide(usageBox);
     grid.addStretch();
     grid.widenToShow(m_name, anniversaryNameLimit(AnniversaryDialog::New), dialogSize.width());
-    const FormButtons buttons = grid.addButtons(texts.okObject, texts.closeObject);
-    m_ok = buttons.ok;
-    m_close = buttons.close;
+    m_buttons = grid.addButtons(texts.form);
+    show(AnniversaryForm{.day = services.clock.now().date()});
 }
 
 void AnniversaryControls::show(const AnniversaryForm &form)

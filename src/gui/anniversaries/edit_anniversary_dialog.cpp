@@ -19,22 +19,8 @@ Tvyr_uprav::~Tvyr_uprav() = default;
 
 void Tvyr_uprav::buildControls()
 {
-    m_controls = std::make_unique<AnniversaryControls>(*this, m_services,
-                                                       AnniversaryControlsTexts{
-                                                           .heading = QStringLiteral("Upravit výročí"),
-                                                           .nameCaption = QStringLiteral("Výročí:"),
-                                                           .nameObject = QStringLiteral("Edit2"),
-                                                           .dialog = AnniversaryDialog::Edit,
-                                                           .textCaption = QStringLiteral("Text poznámky:"),
-                                                           .textObject = QStringLiteral("Edit1"),
-                                                           .dateObject = QStringLiteral("date_uprav"),
-                                                           .okObject = QStringLiteral("Button2"),
-                                                           .closeObject = QStringLiteral("Button1"),
-                                                       });
-    AnniversaryForm first;
-    first.day = m_services.clock.now().date();
-    m_controls->show(first);
-    useForm(m_controls->okButton(), m_controls->closeButton());
+    m_controls = std::make_unique<AnniversaryControls>(*this, m_services, AnniversaryDialog::Edit);
+    useForm(m_controls->buttons());
 }
 
 void Tvyr_uprav::setRadek(int row)

@@ -18,22 +18,8 @@ Tnove_vyr::~Tnove_vyr() = default;
 
 void Tnove_vyr::buildControls()
 {
-    m_controls = std::make_unique<AnniversaryControls>(*this, m_services,
-                                                       AnniversaryControlsTexts{
-                                                           .heading = QStringLiteral("Nové výročí"),
-                                                           .nameCaption = QStringLiteral("Název:"),
-                                                           .nameObject = QStringLiteral("Edit1"),
-                                                           .dialog = AnniversaryDialog::New,
-                                                           .textCaption = QStringLiteral("Text:"),
-                                                           .textObject = QStringLiteral("Text"),
-                                                           .dateObject = QStringLiteral("vytvor_date"),
-                                                           .okObject = QStringLiteral("Button1"),
-                                                           .closeObject = QStringLiteral("Button2"),
-                                                       });
-    AnniversaryForm first;
-    first.day = m_services.clock.now().date();
-    m_controls->show(first);
-    useForm(m_controls->okButton(), m_controls->closeButton());
+    m_controls = std::make_unique<AnniversaryControls>(*this, m_services, AnniversaryDialog::New);
+    useForm(m_controls->buttons());
 }
 
 void Tnove_vyr::prepareShowing()

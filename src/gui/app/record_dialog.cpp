@@ -20,10 +20,10 @@ RecordDialog::RecordDialog(QWidget *parent, WindowHost &host, RecordPages &recor
     setFixedSize(parts.size);
 }
 
-void RecordDialog::useForm(QPushButton *ok, QPushButton *close)
+void RecordDialog::useForm(const FormButtons &buttons)
 {
-    connect(ok, &QPushButton::clicked, this, &RecordDialog::confirm);
-    connect(close, &QPushButton::clicked, this, &RecordDialog::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &RecordDialog::confirm);
+    connect(buttons.close, &QPushButton::clicked, this, &RecordDialog::reject);
 }
 
 void RecordDialog::showEvent(QShowEvent *event)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "gui/app/record_pages.h"
+#include "gui/widgets/form_grid.h"
 #include "gui/widgets/lazy_dialog.h"
 
 #include <QSize>
 #include <QString>
-
-class QPushButton;
 
 namespace denovka {
 
@@ -38,7 +37,7 @@ protected:
     ~RecordDialog() override = default;
 
     // For buildControls: the form's buttons.
-    void useForm(QPushButton *ok, QPushButton *close);
+    void useForm(const FormButtons &buttons);
     // What a showing resets before the user sees it, e.g. a day back on today.
     virtual void prepareShowing() { }
     // The form checked and written to the store; false when the user is to go on editing.

@@ -18,20 +18,8 @@ Tplan_uprav::~Tplan_uprav() = default;
 
 void Tplan_uprav::buildControls()
 {
-    m_controls = std::make_unique<PlanControls>(*this, m_services,
-                                                PlanControlsTexts{
-                                                    .heading = QStringLiteral("Upravit plán"),
-                                                    .nameCaption = QStringLiteral("Plán:"),
-                                                    .nameObject = QStringLiteral("Edit2"),
-                                                    .dialog = PlanDialog::Edit,
-                                                    .textCaption = QStringLiteral("Text poznámky:"),
-                                                    .textObject = QStringLiteral("Edit1"),
-                                                    .okObject = QStringLiteral("Button2"),
-                                                    .closeObject = QStringLiteral("Button1"),
-                                                });
-    const QDate today = m_services.clock.now().date();
-    m_controls->show(PlanForm{QString(), QString(), today, today});
-    useForm(m_controls->okButton(), m_controls->closeButton());
+    m_controls = std::make_unique<PlanControls>(*this, m_services, PlanDialog::Edit);
+    useForm(m_controls->buttons());
 }
 
 void Tplan_uprav::setRadek(int row)

@@ -18,23 +18,8 @@ Tnovy_plan::~Tnovy_plan() = default;
 
 void Tnovy_plan::buildControls()
 {
-    m_controls = std::make_unique<PlanControls>(*this, m_services,
-                                                PlanControlsTexts{
-                                                    .heading = QStringLiteral("Nový plán"),
-                                                    .nameCaption = QStringLiteral("Název:"),
-                                                    .nameObject = QStringLiteral("Edit1"),
-                                                    .dialog = PlanDialog::New,
-                                                    .textCaption = QStringLiteral("Text:"),
-                                                    .textObject = QStringLiteral("Text"),
-                                                    .okObject = QStringLiteral("Button1"),
-                                                    .closeObject = QStringLiteral("Button2"),
-                                                });
-    const QDate today = m_services.clock.now().date();
-    PlanForm first;
-    first.firstDay = today;
-    first.lastDay = today;
-    m_controls->show(first);
-    useForm(m_controls->okButton(), m_controls->closeButton());
+    m_controls = std::make_unique<PlanControls>(*this, m_services, PlanDialog::New);
+    useForm(m_controls->buttons());
 }
 
 void Tnovy_plan::prepareShowing()

@@ -1,8 +1,5 @@
 #include "gui/plans/plan_controls.h"
 
-#include "gui/widgets/form_grid.h"
-#include "gui/widgets/windows1250_input.h"
-
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -21,28 +18,49 @@ QDateEdit *addDay(FormGrid &grid, const QString &caption, const QString &caption
     return day;
 }
 
+RecordFormTexts textsFor(PlanDialog kind)
+{
+    if (kind == PlanDialog::New) {
+        return {.heading = QStringLiteral("Nový plán"),
+                .nameCaption = QStringLiteral("Název:"),
+                .nameObject = QStringLiteral("Edit1"),
+                .nameLength = planNameLimit(kind),
+                .textCaption = QStringLiteral("Text:"),
+                .textObject = QStringLiteral("Text"),
+                .textLength = planTextLimit,
+                .okObject = QStringLiteral("Button1"),
+                .closeObject = QStringLiteral("Button2")};
+    }
+    return {.heading = QStringLiteral("Upravit plán"),
+            .nameCaption = QStringLiteral("Plán:"),
+            .nameObject = QStringLiteral("Edit2"),
+            .nameLength = planNameLimit(kind),
+            .textCaption = QStringLiteral("Text poznámky:"),
+            .textObject = QStringLiteral("Edit1"),
+            .textLength = planTextLimit,
+            .okObject = QStringLiteral("Button2"),
+            .closeObject = QStringLiteral("Button1")};
+}
+
 } // namespace
 
-PlanControls::PlanControls(QDialog &dialog, Services &services, const PlanControlsTexts &texts)
+PlanControls::PlanControls(QDialog &dialog, Services &services, PlanDialog kind)
     : m_services(services)
 {
+    const RecordFormTexts texts = textsFor(kind);
     FormGrid grid(dialog, texts.heading, QStringLiteral("heading"));
-    m_name =
-        grid.addRow<QLineEdit>(texts.nameCaption, QStringLiteral("nameCaption"), texts.nameObject, nameWidth).control;
-    restrictToWindows1250(m_name);
-    m_name->setMaxLength(planNameLimit(texts.dialog));
-    m_text = grid.addRow<QLineEdit>(texts.textCaption, QStringLiteral("textCaption"), texts.textObject).control;
-    restrictToWindows1250(m_text);
-    m_text->setMaxLength(planTextLimit);
+    const NameAndText fields = grid.addNameAndText(texts, nameWidth);
+    m_name = fields.name;
+    m_text = fields.text;
     m_firstDay = addDay(grid, QStringLiteral("První den:"), QStringLiteral("firstDayCaption"),
                         QStringLiteral("date_start"), services.formats);
     m_lastDay = addDay(grid, QStringLiteral("Poslední den:"), QStringLiteral("lastDayCaption"),
                        QStringLiteral("date_stop"), services.formats);
     grid.addStretch();
     grid.widenToShow(m_name, planNameLimit(PlanDialog::New), dialogSize.width());
-    const FormButtons buttons = grid.addButtons(texts.okObject, texts.closeObject);
-    m_ok = buttons.ok;
-    m_close = buttons.close;
+    m_buttons = grid.addButtons(texts);
+    const QDate today = services.clock.now().date();
+    show(PlanForm{.firstDay = today, .lastDay = today});
 }
 
 void PlanControls::show(const PlanForm &form)

@@ -2,6 +2,7 @@
 
 #include "core/plans/plan_form.h"
 #include "gui/app/services.h"
+#include "gui/widgets/form_grid.h"
 
 #include <QSize>
 #include <QString>
@@ -11,23 +12,9 @@
 class QDateEdit;
 class QDialog;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace denovka {
-
-// What the new-plan and the edit dialog word or name differently.
-struct PlanControlsTexts
-{
-    QString heading;
-    QString nameCaption;
-    QString nameObject;
-    PlanDialog dialog = PlanDialog::New;
-    QString textCaption;
-    QString textObject;
-    QString okObject;
-    QString closeObject;
-};
 
 // The controls both plan dialogs share, built into the dialog given: name, text, the first and the
 // last day and the two buttons.
@@ -39,10 +26,10 @@ public:
     // The size of either dialog, fixed by the dialog itself.
     static constexpr QSize dialogSize{370, 210};
 
-    PlanControls(QDialog &dialog, Services &services, const PlanControlsTexts &texts);
+    // Worded and named for the dialog of this kind, both days on today.
+    PlanControls(QDialog &dialog, Services &services, PlanDialog kind);
 
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *closeButton() const { return m_close; }
+    const FormButtons &buttons() const { return m_buttons; }
 
     void show(const PlanForm &form);
     void setDays(const QDate &firstDay, const QDate &lastDay);
@@ -59,8 +46,7 @@ private:
     QLineEdit *m_text = nullptr;
     QDateEdit *m_firstDay = nullptr;
     QDateEdit *m_lastDay = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_close = nullptr;
+    FormButtons m_buttons;
 };
 
 } // namespace denovka

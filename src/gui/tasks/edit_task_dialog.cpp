@@ -5,28 +5,6 @@
 
 namespace denovka {
 
-namespace {
-
-TaskFormTexts editTaskTexts()
-{
-    return TaskFormTexts{
-        .heading = QStringLiteral("Upravit záznam úkolníčku"),
-        .nameCaption = QStringLiteral("Poznámka:"),
-        .nameObject = QStringLiteral("Edit2"),
-        .nameLength = 25,
-        .textCaption = QStringLiteral("Text poznámky:"),
-        .textObject = QStringLiteral("Edit1"),
-        .timeCaption = QStringLiteral("Čas"),
-        .timeObject = QStringLiteral("time_uprav"),
-        .dateObject = QStringLiteral("date_uprav"),
-        .retroCaption = QStringLiteral("Zpětná kontrola:"),
-        .okObject = QStringLiteral("Button2"),
-        .closeObject = QStringLiteral("Button1"),
-    };
-}
-
-} // namespace
-
 Tuprav::Tuprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services)
     : RecordDialog(parent, host, recordPages,
                    {QStringLiteral("Tuprav"), QStringLiteral("Úkolníček: Upravit záznam"), TaskForm::dialogSize,
@@ -40,9 +18,9 @@ Tuprav::~Tuprav() = default;
 
 void Tuprav::buildControls()
 {
-    m_form = std::make_unique<TaskForm>(*this, m_services, editTaskTexts());
+    m_form = std::make_unique<TaskForm>(*this, m_services, TaskDialog::Edit);
     m_form->setDate(m_createdOn);
-    useForm(m_form->okButton(), m_form->closeButton());
+    useForm(m_form->buttons());
 }
 
 void Tuprav::setRadek(int row)

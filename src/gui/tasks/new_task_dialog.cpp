@@ -6,28 +6,6 @@
 
 namespace denovka {
 
-namespace {
-
-TaskFormTexts newTaskTexts()
-{
-    return TaskFormTexts{
-        .heading = QStringLiteral("Nový záznam úkolníčku"),
-        .nameCaption = QStringLiteral("Název:"),
-        .nameObject = QStringLiteral("Edit1"),
-        .nameLength = 20,
-        .textCaption = QStringLiteral("Text:"),
-        .textObject = QStringLiteral("Text"),
-        .timeCaption = QStringLiteral("Čas:"),
-        .timeObject = QStringLiteral("vytvor_time"),
-        .dateObject = QStringLiteral("vytvor_date"),
-        .retroCaption = QStringLiteral("Zpětná kontrola"),
-        .okObject = QStringLiteral("Button1"),
-        .closeObject = QStringLiteral("Button2"),
-    };
-}
-
-} // namespace
-
 Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
                  FileWriters &writers, Services &services)
     : RecordDialog(parent, host, recordPages,
@@ -42,10 +20,8 @@ Tvytvor::~Tvytvor() = default;
 
 void Tvytvor::buildControls()
 {
-    m_form = std::make_unique<TaskForm>(*this, m_services, newTaskTexts());
-    m_form->setName(QStringLiteral("Upomínka"));
-    m_form->setText(QStringLiteral("Text"));
-    useForm(m_form->okButton(), m_form->closeButton());
+    m_form = std::make_unique<TaskForm>(*this, m_services, TaskDialog::New);
+    useForm(m_form->buttons());
 }
 
 void Tvytvor::prepareShowing()

@@ -1,7 +1,6 @@
 #include "gui/tasks/task_form.h"
 
 #include "gui/widgets/form_grid.h"
-#include "gui/widgets/windows1250_input.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -22,22 +21,62 @@ constexpr int typeColumns = 2;
 constexpr int nameWidth = 170;
 // The longest name the new-task dialog takes.
 constexpr int newTaskNameLimit = 20;
+constexpr int editTaskNameLimit = 25;
 const QString retroHint =
     QStringLiteral("Zpětná kontrola zajistí, abyste byli upozorněni při spuštění programu na promeškanou akci.");
 
+struct TaskFormTexts
+{
+    RecordFormTexts form;
+    QString timeCaption;
+    QString timeObject;
+    QString dateObject;
+    QString retroCaption;
+};
+
+TaskFormTexts textsFor(TaskDialog kind)
+{
+    constexpr int textLength = 100;
+    if (kind == TaskDialog::New) {
+        return {{.heading = QStringLiteral("Nový záznam úkolníčku"),
+                 .nameCaption = QStringLiteral("Název:"),
+                 .nameObject = QStringLiteral("Edit1"),
+                 .nameLength = newTaskNameLimit,
+                 .textCaption = QStringLiteral("Text:"),
+                 .textObject = QStringLiteral("Text"),
+                 .textLength = textLength,
+                 .okObject = QStringLiteral("Button1"),
+                 .closeObject = QStringLiteral("Button2")},
+                QStringLiteral("Čas:"),
+                QStringLiteral("vytvor_time"),
+                QStringLiteral("vytvor_date"),
+                QStringLiteral("Zpětná kontrola")};
+    }
+    return {{.heading = QStringLiteral("Upravit záznam úkolníčku"),
+             .nameCaption = QStringLiteral("Poznámka:"),
+             .nameObject = QStringLiteral("Edit2"),
+             .nameLength = editTaskNameLimit,
+             .textCaption = QStringLiteral("Text poznámky:"),
+             .textObject = QStringLiteral("Edit1"),
+             .textLength = textLength,
+             .okObject = QStringLiteral("Button2"),
+             .closeObject = QStringLiteral("Button1")},
+            QStringLiteral("Čas"),
+            QStringLiteral("time_uprav"),
+            QStringLiteral("date_uprav"),
+            QStringLiteral("Zpětná kontrola:")};
+}
+
 } // namespace
 
-TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &texts)
+TaskForm::TaskForm(QDialog &dialog, Services &services, TaskDialog kind)
     : m_services(services)
 {
-    FormGrid grid(dialog, texts.heading, QStringLiteral("heading"));
-    m_name =
-        grid.addRow<QLineEdit>(texts.nameCaption, QStringLiteral("nameCaption"), texts.nameObject, nameWidth).control;
-    restrictToWindows1250(m_name);
-    m_name->setMaxLength(texts.nameLength);
-    m_text = grid.addRow<QLineEdit>(texts.textCaption, QStringLiteral("textCaption"), texts.textObject).control;
-    restrictToWindows1250(m_text);
-    m_text->setMaxLength(100);
+    const TaskFormTexts texts = textsFor(kind);
+    FormGrid grid(dialog, texts.form.heading, QStringLiteral("heading"));
+    const NameAndText fields = grid.addNameAndText(texts.form, nameWidth);
+    m_name = fields.name;
+    m_text = fields.text;
     m_time = grid.addRow<QTimeEdit>(texts.timeCaption, QStringLiteral("timeCaption"), texts.timeObject, 90).control;
     m_time->setDisplayFormat(services.formats.longTime);
 
@@ -96,9 +135,7 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
 
     grid.addGap(2);
     grid.widenToShow(m_name, newTaskNameLimit, dialogSize.width());
-    const FormButtons buttons = grid.addButtons(texts.okObject, texts.closeObject);
-    m_ok = buttons.ok;
-    m_close = buttons.close;
+    m_buttons = grid.addButtons(texts.form);
 
     m_typeDependent = {date.caption,  m_date,  weekday.caption, m_weekday, day.caption, m_day,
                        month.caption, m_month, quarter.caption, m_quarter, note};
@@ -117,6 +154,10 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
         }
     });
     m_types->button(int(TaskType::OneOff))->setChecked(true);
+    if (kind == TaskDialog::New) {
+        setName(QStringLiteral("Upomínka"));
+        setText(QStringLiteral("Text"));
+    }
 }
 
 void TaskForm::RadioGroup1Click(int type)

@@ -1,6 +1,7 @@
 #include "gui/widgets/form_grid.h"
 
 #include "core/text/access_keys.h"
+#include "gui/widgets/windows1250_input.h"
 #include "gui/widgets/windows_font.h"
 
 #include <QDialog>
@@ -41,6 +42,18 @@ QLabel *FormGrid::addCaption(const QString &text, const QString &name, QWidget *
     m_grid->addWidget(caption, m_row++, 0);
     m_captions.append(caption);
     return caption;
+}
+
+NameAndText FormGrid::addNameAndText(const RecordFormTexts &texts, int nameWidth)
+{
+    const NameAndText fields{
+        addRow<QLineEdit>(texts.nameCaption, QStringLiteral("nameCaption"), texts.nameObject, nameWidth).control,
+        addRow<QLineEdit>(texts.textCaption, QStringLiteral("textCaption"), texts.textObject).control};
+    restrictToWindows1250(fields.name);
+    fields.name->setMaxLength(texts.nameLength);
+    restrictToWindows1250(fields.text);
+    fields.text->setMaxLength(texts.textLength);
+    return fields;
 }
 
 void FormGrid::addWide(QWidget *widget)

@@ -18,6 +18,28 @@ struct FormButtons
     QPushButton *close = nullptr;
 };
 
+// What the New and the Edit dialog of one kind of record word or name differently in the rows
+// every record form starts with, and in its buttons.
+struct RecordFormTexts
+{
+    QString heading;
+    QString nameCaption;
+    QString nameObject;
+    int nameLength = 0;
+    QString textCaption;
+    QString textObject;
+    int textLength = 0;
+    QString okObject;
+    QString closeObject;
+};
+
+// The two line fields every record form starts with.
+struct NameAndText
+{
+    QLineEdit *name = nullptr;
+    QLineEdit *text = nullptr;
+};
+
 // The layout of a record dialog: a heading over both columns, rows of a caption and its control,
 // rows across both columns, and the two buttons at the bottom. It is the one place where a caption
 // is made for a control: the caption names the control as its buddy, so a screen reader reads the
@@ -53,6 +75,8 @@ public:
         return {addCaption(caption, captionObject, control), control};
     }
 
+    // The name and the text row, both fields typed in Windows-1250 and cut at their lengths.
+    NameAndText addNameAndText(const RecordFormTexts &texts, int nameWidth);
     // A widget across both columns.
     void addWide(QWidget *widget);
     // What is left of the dialog's fixed height goes here.
@@ -61,6 +85,7 @@ public:
     // The buttons end the form. The captions then take their access keys, no two alike; the
     // visible text is the same but for the underlined letter.
     FormButtons addButtons(const QString &okObject, const QString &closeObject);
+    FormButtons addButtons(const RecordFormTexts &texts) { return addButtons(texts.okObject, texts.closeObject); }
 
     // A line field of the second column widened, as far as a dialog this wide leaves room beside
     // the widest caption, to show `letters` of the widest letter whole; never narrowed.
