@@ -53,10 +53,8 @@ AnniversaryControls::AnniversaryControls(QDialog &dialog, Services &services, An
     : m_services(services)
 {
     const AnniversaryControlsTexts texts = textsFor(kind);
-    FormGrid grid(dialog, texts.form.heading, QStringLiteral("heading"));
-    const NameAndText fields = grid.addNameAndText(texts.form, nameWidth);
-    m_name = fields.name;
-    m_text = fields.text;
+    FormGrid grid(dialog, texts.form, nameWidth);
+    m_fields = grid.nameAndText();
 
     auto *explanation = new QLabel(birthYearExplanation());
     explanation->setObjectName(QStringLiteral("explanation"));
@@ -86,15 +84,15 @@ AnniversaryControls::AnniversaryControls(QDialog &dialog, Services &services, An
     }
     grid.addWide(usageBox);
     grid.addStretch();
-    grid.widenToShow(m_name, anniversaryNameLimit(AnniversaryDialog::New), dialogSize.width());
+    grid.widenToShow(m_fields.name, anniversaryNameLimit(AnniversaryDialog::New), dialogSize.width());
     m_buttons = grid.addButtons(texts.form);
     show(AnniversaryForm{.day = services.clock.now().date()});
 }
 
 void AnniversaryControls::show(const AnniversaryForm &form)
 {
-    m_name->setText(form.name);
-    m_text->setText(form.text);
+    m_fields.name->setText(form.name);
+    m_fields.text->setText(form.text);
     setDay(form.day);
     m_daysAhead->setCurrentIndex(form.daysAheadPosition);
     m_usage->button(form.usage == 1 ? 1 : 0)->setChecked(true);
@@ -107,7 +105,7 @@ void AnniversaryControls::setDay(const QDate &day)
 
 AnniversaryForm AnniversaryControls::form() const
 {
-    return AnniversaryForm{m_name->text(), m_text->text(), m_day->date(), m_daysAhead->currentIndex(),
+    return AnniversaryForm{m_fields.name->text(), m_fields.text->text(), m_day->date(), m_daysAhead->currentIndex(),
                            m_usage->checkedId()};
 }
 

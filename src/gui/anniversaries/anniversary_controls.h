@@ -13,7 +13,6 @@ class QButtonGroup;
 class QComboBox;
 class QDateEdit;
 class QDialog;
-class QLineEdit;
 class QWidget;
 
 namespace denovka {
@@ -44,8 +43,7 @@ private:
     AnniversaryForm form() const;
 
     Services &m_services;
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_text = nullptr;
+    NameAndText m_fields;
     QDateEdit *m_day = nullptr;
     QComboBox *m_daysAhead = nullptr;
     QButtonGroup *m_usage = nullptr;

@@ -7,12 +7,10 @@ namespace denovka {
 
 Tvyr_uprav::Tvyr_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
                        Services &services)
-    : RecordDialog(parent, host, recordPages,
+    : RecordDialog(parent, records, services, host, recordPages,
                    {QStringLiteral("Tvyr_uprav"), QStringLiteral("Upravit výročí"), AnniversaryControls::dialogSize,
                     QStringLiteral("daysAheadCaption"), QStringLiteral("RadioGroup1"),
                     &RecordPages::focusAnniversaryList})
-    , m_records(records)
-    , m_services(services)
 { }
 
 Tvyr_uprav::~Tvyr_uprav() = default;

@@ -32,8 +32,6 @@ private:
     void buildControls() override;
     bool store() override;
 
-    RecordStore &m_records;
-    Services &m_services;
     std::unique_ptr<AnniversaryControls> m_controls;
     int m_row = -1;
 };

@@ -7,11 +7,9 @@ namespace denovka {
 
 Tnove_vyr::Tnove_vyr(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
                      Services &services)
-    : RecordDialog(parent, host, recordPages,
+    : RecordDialog(parent, records, services, host, recordPages,
                    {QStringLiteral("Tnove_vyr"), QStringLiteral("Nové výročí"), AnniversaryControls::dialogSize,
                     QStringLiteral("dateCaption"), QStringLiteral("RadioGroup1"), &RecordPages::focusAnniversaryList})
-    , m_records(records)
-    , m_services(services)
 { }
 
 Tnove_vyr::~Tnove_vyr() = default;

@@ -9,8 +9,11 @@
 
 namespace denovka {
 
-RecordDialog::RecordDialog(QWidget *parent, WindowHost &host, RecordPages &recordPages, const RecordDialogParts &parts)
+RecordDialog::RecordDialog(QWidget *parent, RecordStore &records, Services &services, WindowHost &host,
+                           RecordPages &recordPages, const RecordDialogParts &parts)
     : LazyDialog(parent)
+    , m_records(records)
+    , m_services(services)
     , m_host(host)
     , m_recordPages(recordPages)
     , m_parts(parts)

@@ -9,7 +9,9 @@
 
 namespace denovka {
 
+class RecordStore;
 class WindowHost;
+struct Services;
 
 // What one New or Edit dialog of a record kind names and colours, and which list it hands the
 // focus to after storing.
@@ -33,7 +35,8 @@ class RecordDialog : public LazyDialog
     Q_DISABLE_COPY_MOVE(RecordDialog)
 
 protected:
-    RecordDialog(QWidget *parent, WindowHost &host, RecordPages &recordPages, const RecordDialogParts &parts);
+    RecordDialog(QWidget *parent, RecordStore &records, Services &services, WindowHost &host, RecordPages &recordPages,
+                 const RecordDialogParts &parts);
     ~RecordDialog() override = default;
 
     // For buildControls: the form's buttons.
@@ -44,6 +47,9 @@ protected:
     virtual bool store() = 0;
 
     void showEvent(QShowEvent *event) override;
+
+    RecordStore &m_records;
+    Services &m_services;
 
 private:
     void confirm();

@@ -7,11 +7,9 @@ namespace denovka {
 
 Tplan_uprav::Tplan_uprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
                          Services &services)
-    : RecordDialog(parent, host, recordPages,
+    : RecordDialog(parent, records, services, host, recordPages,
                    {QStringLiteral("Tplan_uprav"), QStringLiteral("Upravit plán"), PlanControls::dialogSize,
                     QStringLiteral("lastDayCaption"), QString(), &RecordPages::focusPlanList})
-    , m_records(records)
-    , m_services(services)
 { }
 
 Tplan_uprav::~Tplan_uprav() = default;

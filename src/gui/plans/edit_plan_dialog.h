@@ -31,8 +31,6 @@ private:
     void buildControls() override;
     bool store() override;
 
-    RecordStore &m_records;
-    Services &m_services;
     std::unique_ptr<PlanControls> m_controls;
     int m_row = -1;
 };

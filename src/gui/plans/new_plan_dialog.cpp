@@ -7,11 +7,9 @@ namespace denovka {
 
 Tnovy_plan::Tnovy_plan(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
                        Services &services)
-    : RecordDialog(parent, host, recordPages,
+    : RecordDialog(parent, records, services, host, recordPages,
                    {QStringLiteral("Tnovy_plan"), QStringLiteral("Nový plán"), PlanControls::dialogSize,
                     QStringLiteral("firstDayCaption"), QString(), &RecordPages::focusPlanList})
-    , m_records(records)
-    , m_services(services)
 { }
 
 Tnovy_plan::~Tnovy_plan() = default;

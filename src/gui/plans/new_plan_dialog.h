@@ -28,8 +28,6 @@ private:
     void prepareShowing() override;
     bool store() override;
 
-    RecordStore &m_records;
-    Services &m_services;
     std::unique_ptr<PlanControls> m_controls;
 };
 

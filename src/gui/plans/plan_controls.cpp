@@ -48,16 +48,14 @@ PlanControls::PlanControls(QDialog &dialog, Services &services, PlanDialog kind)
     : m_services(services)
 {
     const RecordFormTexts texts = textsFor(kind);
-    FormGrid grid(dialog, texts.heading, QStringLiteral("heading"));
-    const NameAndText fields = grid.addNameAndText(texts, nameWidth);
-    m_name = fields.name;
-    m_text = fields.text;
+    FormGrid grid(dialog, texts, nameWidth);
+    m_fields = grid.nameAndText();
     m_firstDay = addDay(grid, QStringLiteral("První den:"), QStringLiteral("firstDayCaption"),
                         QStringLiteral("date_start"), services.formats);
     m_lastDay = addDay(grid, QStringLiteral("Poslední den:"), QStringLiteral("lastDayCaption"),
                        QStringLiteral("date_stop"), services.formats);
     grid.addStretch();
-    grid.widenToShow(m_name, planNameLimit(PlanDialog::New), dialogSize.width());
+    grid.widenToShow(m_fields.name, planNameLimit(PlanDialog::New), dialogSize.width());
     m_buttons = grid.addButtons(texts);
     const QDate today = services.clock.now().date();
     show(PlanForm{.firstDay = today, .lastDay = today});
@@ -65,8 +63,8 @@ PlanControls::PlanControls(QDialog &dialog, Services &services, PlanDialog kind)
 
 void PlanControls::show(const PlanForm &form)
 {
-    m_name->setText(form.name);
-    m_text->setText(form.text);
+    m_fields.name->setText(form.name);
+    m_fields.text->setText(form.text);
     setDays(form.firstDay, form.lastDay);
 }
 
@@ -78,7 +76,7 @@ void PlanControls::setDays(const QDate &firstDay, const QDate &lastDay)
 
 PlanForm PlanControls::form() const
 {
-    return PlanForm{m_name->text(), m_text->text(), m_firstDay->date(), m_lastDay->date()};
+    return PlanForm{m_fields.name->text(), m_fields.text->text(), m_firstDay->date(), m_lastDay->date()};
 }
 
 std::optional<PlanForm> PlanControls::confirmedForm() const

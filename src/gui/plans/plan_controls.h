@@ -11,7 +11,6 @@
 
 class QDateEdit;
 class QDialog;
-class QLineEdit;
 class QWidget;
 
 namespace denovka {
@@ -42,8 +41,7 @@ private:
     PlanForm form() const;
 
     Services &m_services;
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_text = nullptr;
+    NameAndText m_fields;
     QDateEdit *m_firstDay = nullptr;
     QDateEdit *m_lastDay = nullptr;
     FormButtons m_buttons;

@@ -6,11 +6,9 @@
 namespace denovka {
 
 Tuprav::Tuprav(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services)
-    : RecordDialog(parent, host, recordPages,
+    : RecordDialog(parent, records, services, host, recordPages,
                    {QStringLiteral("Tuprav"), QStringLiteral("Úkolníček: Upravit záznam"), TaskForm::dialogSize,
                     QStringLiteral("dayCaption"), QStringLiteral("RadioGroup1"), &RecordPages::focusTaskList})
-    , m_records(records)
-    , m_services(services)
     , m_createdOn(services.clock.now().date())
 { }
 

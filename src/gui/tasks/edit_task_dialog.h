@@ -33,8 +33,6 @@ private:
     void buildControls() override;
     bool store() override;
 
-    RecordStore &m_records;
-    Services &m_services;
     std::unique_ptr<TaskForm> m_form;
     QDate m_createdOn; // the date the controls start with, as when made with the window
     int m_row = -1;

@@ -8,12 +8,10 @@ namespace denovka {
 
 Tvytvor::Tvytvor(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages,
                  FileWriters &writers, Services &services)
-    : RecordDialog(parent, host, recordPages,
+    : RecordDialog(parent, records, services, host, recordPages,
                    {QStringLiteral("Tvytvor"), QStringLiteral("Úkolníček: Nový záznam"), TaskForm::dialogSize,
                     QStringLiteral("dateCaption"), QStringLiteral("RadioGroup1"), &RecordPages::focusTaskList})
-    , m_records(records)
     , m_writers(writers)
-    , m_services(services)
 { }
 
 Tvytvor::~Tvytvor() = default;

@@ -29,9 +29,7 @@ private:
     void prepareShowing() override;
     bool store() override;
 
-    RecordStore &m_records;
     FileWriters &m_writers;
-    Services &m_services;
     std::unique_ptr<TaskForm> m_form;
 };
 

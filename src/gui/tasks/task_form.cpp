@@ -73,10 +73,8 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, TaskDialog kind)
     : m_services(services)
 {
     const TaskFormTexts texts = textsFor(kind);
-    FormGrid grid(dialog, texts.form.heading, QStringLiteral("heading"));
-    const NameAndText fields = grid.addNameAndText(texts.form, nameWidth);
-    m_name = fields.name;
-    m_text = fields.text;
+    FormGrid grid(dialog, texts.form, nameWidth);
+    m_fields = grid.nameAndText();
     m_time = grid.addRow<QTimeEdit>(texts.timeCaption, QStringLiteral("timeCaption"), texts.timeObject, 90).control;
     m_time->setDisplayFormat(services.formats.longTime);
 
@@ -134,7 +132,7 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, TaskDialog kind)
     grid.addWide(note);
 
     grid.addGap(2);
-    grid.widenToShow(m_name, newTaskNameLimit, dialogSize.width());
+    grid.widenToShow(m_fields.name, newTaskNameLimit, dialogSize.width());
     m_buttons = grid.addButtons(texts.form);
 
     m_typeDependent = {date.caption,  m_date,  weekday.caption, m_weekday, day.caption, m_day,
@@ -170,12 +168,12 @@ void TaskForm::RadioGroup1Click(int type)
 
 void TaskForm::setName(const QString &name)
 {
-    m_name->setText(name);
+    m_fields.name->setText(name);
 }
 
 void TaskForm::setText(const QString &text)
 {
-    m_text->setText(text);
+    m_fields.text->setText(text);
 }
 
 void TaskForm::setDate(const QDate &date)
@@ -250,8 +248,8 @@ std::optional<Upominka> TaskForm::confirmedTask() const
         }
     }
     return Upominka{
-        m_name->text(),
-        m_text->text(),
+        m_fields.name->text(),
+        m_fields.text->text(),
         buildWhen(when, m_services.formats),
         formatTime(time, m_services.formats),
         QString::number(m_retroCheck->currentIndex()),

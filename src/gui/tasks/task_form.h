@@ -16,7 +16,6 @@ class QButtonGroup;
 class QComboBox;
 class QDateEdit;
 class QDialog;
-class QLineEdit;
 class QSpinBox;
 class QTimeEdit;
 class QWidget;
@@ -58,8 +57,7 @@ private:
     WhenChoice choice() const;
 
     Services &m_services;
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_text = nullptr;
+    NameAndText m_fields;
     QTimeEdit *m_time = nullptr;
     QButtonGroup *m_types = nullptr;
     QDateEdit *m_date = nullptr;

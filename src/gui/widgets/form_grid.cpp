@@ -34,6 +34,18 @@ FormGrid::FormGrid(QDialog &dialog, const QString &heading, const QString &headi
     addWide(title);
 }
 
+FormGrid::FormGrid(QDialog &dialog, const RecordFormTexts &texts, int nameWidth)
+    : FormGrid(dialog, texts.heading, QStringLiteral("heading"))
+{
+    m_nameAndText.name =
+        addRow<QLineEdit>(texts.nameCaption, QStringLiteral("nameCaption"), texts.nameObject, nameWidth).control;
+    restrictToWindows1250(m_nameAndText.name);
+    m_nameAndText.name->setMaxLength(texts.nameLength);
+    m_nameAndText.text = addRow<QLineEdit>(texts.textCaption, QStringLiteral("textCaption"), texts.textObject).control;
+    restrictToWindows1250(m_nameAndText.text);
+    m_nameAndText.text->setMaxLength(texts.textLength);
+}
+
 QLabel *FormGrid::addCaption(const QString &text, const QString &name, QWidget *control)
 {
     auto *caption = new QLabel(text);
@@ -42,18 +54,6 @@ QLabel *FormGrid::addCaption(const QString &text, const QString &name, QWidget *
     m_grid->addWidget(caption, m_row++, 0);
     m_captions.append(caption);
     return caption;
-}
-
-NameAndText FormGrid::addNameAndText(const RecordFormTexts &texts, int nameWidth)
-{
-    const NameAndText fields{
-        addRow<QLineEdit>(texts.nameCaption, QStringLiteral("nameCaption"), texts.nameObject, nameWidth).control,
-        addRow<QLineEdit>(texts.textCaption, QStringLiteral("textCaption"), texts.textObject).control};
-    restrictToWindows1250(fields.name);
-    fields.name->setMaxLength(texts.nameLength);
-    restrictToWindows1250(fields.text);
-    fields.text->setMaxLength(texts.textLength);
-    return fields;
 }
 
 void FormGrid::addWide(QWidget *widget)

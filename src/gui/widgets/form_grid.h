@@ -57,6 +57,9 @@ public:
     };
 
     FormGrid(QDialog &dialog, const QString &heading, const QString &headingObject);
+    // A record form: its heading, then the name and the text row, both fields typed in Windows-1250
+    // and cut at their lengths.
+    FormGrid(QDialog &dialog, const RecordFormTexts &texts, int nameWidth);
 
     // A caption in the first column for a new control in the second; `width` 0 lets the control
     // take the whole column.
@@ -75,8 +78,8 @@ public:
         return {addCaption(caption, captionObject, control), control};
     }
 
-    // The name and the text row, both fields typed in Windows-1250 and cut at their lengths.
-    NameAndText addNameAndText(const RecordFormTexts &texts, int nameWidth);
+    // The name and the text row of a record form.
+    const NameAndText &nameAndText() const { return m_nameAndText; }
     // A widget across both columns.
     void addWide(QWidget *widget);
     // What is left of the dialog's fixed height goes here.
@@ -97,6 +100,7 @@ private:
     QGridLayout *m_grid = nullptr;
     int m_row = 0;
     QList<QLabel *> m_captions;
+    NameAndText m_nameAndText;
 };
 
 } // namespace denovka
