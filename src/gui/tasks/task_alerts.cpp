@@ -240,7 +240,7 @@ void TaskAlerts::endForDamagedTask()
     // The task file is kept aside, never destroyed.
     m_services.prompter.inform(setDamagedRecordFileAside(m_records.files().tasks, m_services.clock.now()));
     m_records.setTasks({});
-    m_taskTab.refreshTaskList();
+    m_taskTab.refreshList();
     m_programEnd.endWithoutSaving();
 }
 
