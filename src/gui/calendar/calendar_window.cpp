@@ -410,7 +410,7 @@ void TForm2::hint_vyroci()
                               anniversaryPassHeading(day, m_services.formats), anniversaryPassCaption)) {
         return;
     }
-    m_writers.ulozit_vyr();
+    m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
 }
 
 void TForm2::hint_upominky()
@@ -424,7 +424,7 @@ void TForm2::hint_upominky()
                                taskPassCaption)) {
         return;
     }
-    m_writers.ulozit_up();
+    m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
 }
 
 void TForm2::hint_planovac()
@@ -442,7 +442,7 @@ void TForm2::hint_planovac()
                             planPassCaption)) {
         return;
     }
-    m_writers.ulozit_plan();
+    m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
 }
 
 } // namespace denovka
