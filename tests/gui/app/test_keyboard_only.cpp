@@ -2,6 +2,7 @@
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_grid.h"
 #include "gui/schedule/schedule_grid_view.h"
+#include "gui/tasks/missed_alert_window.h"
 #include "platform/message_box_prompter.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -96,10 +98,15 @@ struct KeyboardProgram
                       env.beeper, env.shell,   env.colourPicker, env.autorun,    env.notifier};
     std::unique_ptr<ApplicationWindows> windows;
 
+    // A valid last run leaves the program closed since then, so that the tasks due in between have
+    // their notices.
     explicit KeyboardProgram(const AnniversaryList &anniversaries = {}, const PlanList &plans = {},
-                             const TaskList &tasks = {})
+                             const TaskList &tasks = {}, const QDateTime &lastRun = {})
     {
         env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)));
+        if (lastRun.isValid()) {
+            env.settingsFile(lastRun).write(env.dataFile(".ini"));
+        }
         QString error;
         if (!saveAnniversaryFile(env.dataFile(".zyv"), anniversaries, &error) ||
             !savePlanFile(env.dataFile(".zyp"), plans, &error) || !saveTaskFile(env.dataFile(".zyu"), tasks, &error)) {
@@ -202,6 +209,7 @@ private slots:
     void panelArrowAnnouncesTheNewEntry();
     void calendarIsWalkedByKeys();
     void scheduleIsWalkedByKeys();
+    void missedAlertNoticesAreAnsweredByKeys();
 };
 
 void TestKeyboardOnly::recordIsCreatedEditedAndDeleted_data()
@@ -429,6 +437,34 @@ void TestKeyboardOnly::scheduleIsWalkedByKeys()
     }
     QVERIFY(walked);
     QVERIFY(waitForKeyboard(&window));
+}
+
+void TestKeyboardOnly::missedAlertNoticesAreAnsweredByKeys()
+{
+    // "0": one-off tasks, each with its notice after a closed program. In name order, as the program
+    // keeps them: the notices come in descending order of names.
+    KeyboardProgram program({}, {},
+                            {{"Lekar", "prohlidka", "22.12.2026", "9:30:00", "0"},
+                             {"Obed", "s kolegy", "22.12.2026", "9:00:00", "0"},
+                             {"Porada", "v kancelari", "22.12.2026", "8:30:00", "0"}},
+                            QDateTime(QDate(2026, 12, 22), QTime(8, 0, 0)));
+    program.tick();
+    TForm3 *notice = program.windows->missedAlertWindow;
+    QVERIFY(notice);
+    QStringList answered;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+        QVERIFY(QTest::qWaitFor([notice] { return notice->isVisible(); }));
+        QVERIFY(waitForKeyboard(notice));
+        const QString fault = focusFault(QStringLiteral("BitBtn1"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        answered.append(notice->findChild<QLabel *>(QStringLiteral("Label1"))->text());
+        press(key);
+        QVERIFY2(!notice->isVisible(), qPrintable(QKeySequence(key).toString() + QStringLiteral(" left it open")));
+    }
+    QCOMPARE(answered, (QStringList{QStringLiteral("Porada"), QStringLiteral("Obed"), QStringLiteral("Lekar")}));
+    // No fourth notice; the keyboard goes back to the main window.
+    QVERIFY(waitForKeyboard(&program.window()));
+    QVERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(TestKeyboardOnly)
