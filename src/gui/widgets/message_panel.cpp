@@ -71,7 +71,9 @@ void MessagePanel::render(const PanelView &view)
     m_link->setVisible(view.linkVisible);
     setArrowsEnabled(view.previousEnabled, view.nextEnabled);
     // Said to a screen reader by the arrow that has the focus, so that each step is heard.
-    const QString spoken = view.linesVisible ? view.titleLine + QStringLiteral(", ") + view.textLine : view.caption;
+    const QString spoken = view.linesVisible ? view.titleLine + QStringLiteral(", ") + view.textLine
+        : view.linkVisible                   ? m_link->text()
+                                             : view.caption;
     for (QWidget *told : std::initializer_list<QWidget *>{m_panel, m_previous, m_next}) {
         if (told->accessibleDescription() != spoken) {
             told->setAccessibleDescription(spoken);

@@ -207,6 +207,8 @@ private slots:
     void recordIsCreatedEditedAndDeleted();
     void panelArrowAnnouncesTheNewEntry_data();
     void panelArrowAnnouncesTheNewEntry();
+    void panelLinkIsFollowedByKeys_data();
+    void panelLinkIsFollowedByKeys();
     void calendarIsWalkedByKeys();
     void scheduleIsWalkedByKeys();
     void missedAlertNoticesAreAnsweredByKeys();
@@ -330,6 +332,49 @@ void TestKeyboardOnly::panelArrowAnnouncesTheNewEntry()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // What a screen reader says of the arrow that keeps the focus: the entry it brought.
     QVERIFY(spokenDescription(QApplication::focusWidget()).contains(secondName));
+}
+
+void TestKeyboardOnly::panelLinkIsFollowedByKeys_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("linkedPage");
+    QTest::addColumn<QString>("linkedNext");
+    QTest::newRow("countdown to plans") << 0 << "SpeedButton2"
+                                        << "Label31" << 2 << "SpeedButton4";
+    QTest::newRow("plan progress to countdown") << 2 << "SpeedButton4"
+                                                << "Label34" << 0 << "SpeedButton2";
+}
+
+void TestKeyboardOnly::panelLinkIsFollowedByKeys()
+{
+    QFETCH(int, page);
+    QFETCH(QString, next);
+    QFETCH(QString, link);
+    QFETCH(int, linkedPage);
+    QFETCH(QString, linkedNext);
+    KeyboardProgram program({{"Jan", "narozeniny", "23.12.1980", "7", "0"}},
+                            {{"Hory", "lyze", "20.12.2026", "30.12.2026"}});
+    TForm1 &window = program.window();
+    program.tick();
+    QVERIFY(waitForKeyboard(&window));
+    for (int step = 0; step < page; ++step) {
+        press(Qt::Key_Right);
+    }
+    // Past the only entry the right arrow brings the link to the other tab's panel.
+    QVERIFY(tabTo(next));
+    press(Qt::Key_Space);
+    auto *linkLabel = window.findChild<QLabel *>(link);
+    QVERIFY(linkLabel->isVisible());
+    QVERIFY(spokenDescription(QApplication::focusWidget()).contains(linkLabel->text()));
+    QVERIFY(tabTo(link));
+    press(Qt::Key_Return);
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QCOMPARE(pages->currentIndex(), linkedPage);
+    // The focus goes with the user to the other panel, on its arrow that walks on.
+    const QString fault = focusFault(linkedNext);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestKeyboardOnly::calendarIsWalkedByKeys()
