@@ -4,7 +4,6 @@
 #include "gui/widgets/detail_label.h"
 #include "gui/widgets/keyboard_link.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -70,15 +69,13 @@ void MessagePanel::render(const PanelView &view)
     m_text->setVisible(view.linesVisible);
     m_link->setVisible(view.linkVisible);
     setArrowsEnabled(view.previousEnabled, view.nextEnabled);
-    // Said to a screen reader by the arrow that has the focus, so that each step is heard.
-    const QString spoken = view.linesVisible ? view.titleLine + QStringLiteral(", ") + view.textLine : view.caption;
+    // Said to a screen reader by the arrow that has the focus, so that each step is heard; a new
+    // description is announced by Qt itself.
+    const QString spoken = view.linesVisible ? view.titleLine + QStringLiteral(", ") + view.textLine
+        : view.linkVisible                   ? m_link->text()
+                                             : view.caption;
     for (QWidget *told : std::initializer_list<QWidget *>{m_panel, m_previous, m_next}) {
-        if (told->accessibleDescription() != spoken) {
-            told->setAccessibleDescription(spoken);
-            // Qt does not tell of a new description by itself.
-            QAccessibleEvent changed(told, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        told->setAccessibleDescription(spoken);
     }
     m_cutPending = true;
     if (m_panel->isVisible()) {

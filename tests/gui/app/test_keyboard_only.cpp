@@ -2,6 +2,7 @@
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_grid.h"
 #include "gui/schedule/schedule_grid_view.h"
+#include "gui/tasks/missed_alert_window.h"
 #include "platform/message_box_prompter.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -96,10 +98,15 @@ struct KeyboardProgram
                       env.beeper, env.shell,   env.colourPicker, env.autorun,    env.notifier};
     std::unique_ptr<ApplicationWindows> windows;
 
+    // A valid last run leaves the program closed since then, so that the tasks due in between have
+    // their notices.
     explicit KeyboardProgram(const AnniversaryList &anniversaries = {}, const PlanList &plans = {},
-                             const TaskList &tasks = {})
+                             const TaskList &tasks = {}, const QDateTime &lastRun = {})
     {
         env.clock.set(QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)));
+        if (lastRun.isValid()) {
+            env.settingsFile(lastRun).write(env.dataFile(".ini"));
+        }
         QString error;
         if (!saveAnniversaryFile(env.dataFile(".zyv"), anniversaries, &error) ||
             !savePlanFile(env.dataFile(".zyp"), plans, &error) || !saveTaskFile(env.dataFile(".zyu"), tasks, &error)) {
@@ -200,8 +207,11 @@ private slots:
     void recordIsCreatedEditedAndDeleted();
     void panelArrowAnnouncesTheNewEntry_data();
     void panelArrowAnnouncesTheNewEntry();
+    void panelLinkIsFollowedByKeys_data();
+    void panelLinkIsFollowedByKeys();
     void calendarIsWalkedByKeys();
     void scheduleIsWalkedByKeys();
+    void missedAlertNoticesAreAnsweredByKeys();
 };
 
 void TestKeyboardOnly::recordIsCreatedEditedAndDeleted_data()
@@ -324,6 +334,49 @@ void TestKeyboardOnly::panelArrowAnnouncesTheNewEntry()
     QVERIFY(spokenDescription(QApplication::focusWidget()).contains(secondName));
 }
 
+void TestKeyboardOnly::panelLinkIsFollowedByKeys_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("linkedPage");
+    QTest::addColumn<QString>("linkedNext");
+    QTest::newRow("countdown to plans") << 0 << "SpeedButton2"
+                                        << "Label31" << 2 << "SpeedButton4";
+    QTest::newRow("plan progress to countdown") << 2 << "SpeedButton4"
+                                                << "Label34" << 0 << "SpeedButton2";
+}
+
+void TestKeyboardOnly::panelLinkIsFollowedByKeys()
+{
+    QFETCH(int, page);
+    QFETCH(QString, next);
+    QFETCH(QString, link);
+    QFETCH(int, linkedPage);
+    QFETCH(QString, linkedNext);
+    KeyboardProgram program({{"Jan", "narozeniny", "23.12.1980", "7", "0"}},
+                            {{"Hory", "lyze", "20.12.2026", "30.12.2026"}});
+    TForm1 &window = program.window();
+    program.tick();
+    QVERIFY(waitForKeyboard(&window));
+    for (int step = 0; step < page; ++step) {
+        press(Qt::Key_Right);
+    }
+    // Past the only entry the right arrow brings the link to the other tab's panel.
+    QVERIFY(tabTo(next));
+    press(Qt::Key_Space);
+    auto *linkLabel = window.findChild<QLabel *>(link);
+    QVERIFY(linkLabel->isVisible());
+    QVERIFY(spokenDescription(QApplication::focusWidget()).contains(linkLabel->text()));
+    QVERIFY(tabTo(link));
+    press(Qt::Key_Return);
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QCOMPARE(pages->currentIndex(), linkedPage);
+    // The focus goes with the user to the other panel, on its arrow that walks on.
+    const QString fault = focusFault(linkedNext);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
 void TestKeyboardOnly::calendarIsWalkedByKeys()
 {
     KeyboardProgram program({{"Vanoce", "svatky", "24.12.2000", "0", "0"}});
@@ -429,6 +482,34 @@ void TestKeyboardOnly::scheduleIsWalkedByKeys()
     }
     QVERIFY(walked);
     QVERIFY(waitForKeyboard(&window));
+}
+
+void TestKeyboardOnly::missedAlertNoticesAreAnsweredByKeys()
+{
+    // "0": one-off tasks, each with its notice after a closed program. In name order, as the program
+    // keeps them: the notices come in descending order of names.
+    KeyboardProgram program({}, {},
+                            {{"Lekar", "prohlidka", "22.12.2026", "9:30:00", "0"},
+                             {"Obed", "s kolegy", "22.12.2026", "9:00:00", "0"},
+                             {"Porada", "v kancelari", "22.12.2026", "8:30:00", "0"}},
+                            QDateTime(QDate(2026, 12, 22), QTime(8, 0, 0)));
+    program.tick();
+    TForm3 *notice = program.windows->missedAlertWindow;
+    QVERIFY(notice);
+    QStringList answered;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
+        QVERIFY(QTest::qWaitFor([notice] { return notice->isVisible(); }));
+        QVERIFY(waitForKeyboard(notice));
+        const QString fault = focusFault(QStringLiteral("BitBtn1"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        answered.append(notice->findChild<QLabel *>(QStringLiteral("Label1"))->text());
+        press(key);
+        QVERIFY2(!notice->isVisible(), qPrintable(QKeySequence(key).toString() + QStringLiteral(" left it open")));
+    }
+    QCOMPARE(answered, (QStringList{QStringLiteral("Porada"), QStringLiteral("Obed"), QStringLiteral("Lekar")}));
+    // No fourth notice; the keyboard goes back to the main window.
+    QVERIFY(waitForKeyboard(&program.window()));
+    QVERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(TestKeyboardOnly)
