@@ -122,7 +122,7 @@ EditBenchmarks::EditBenchmarks()
                 const RecordStore::OrderHold hold(records);
                 records.replaceAnniversary(row, anniversary);
             }
-            window.writers().ulozit_vyr();
+            window.writers().ulozit_vyr(FileWriters::TabAfterWrite::Show);
             grid->repaint();
             const std::chrono::duration<double> elapsed = Clock::now() - start;
             state.SetIterationTime(elapsed.count());

@@ -1,6 +1,7 @@
 #include "support/program_with_records.h"
 
 #include "core/records/record_files.h"
+#include "gui/widgets/record_list.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -44,6 +45,22 @@ bool ProgramWithRecords::visible(const char *name) const
 {
     const QWidget *shown = widget(name);
     return shown && shown->isVisibleTo(&window());
+}
+
+void ProgramWithRecords::select(int page, const char *list, int row) const
+{
+    pages()->setCurrentIndex(page);
+    widget<RecordList>(list)->selectRow(row);
+}
+
+QStringList ProgramWithRecords::listed(const char *list) const
+{
+    QStringList names;
+    const auto *records = widget<RecordList>(list);
+    for (int row = 0; row < records->count(); ++row) {
+        names.append(records->name(row));
+    }
+    return names;
 }
 
 } // namespace denovka::test

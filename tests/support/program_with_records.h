@@ -47,6 +47,16 @@ struct ProgramWithRecords
     // Whether the widget shows in the window as it stands (a widget of a tab behind does not).
     bool visible(const char *name) const;
 
+    // The list reached on its page, as the user reaches it, and the row selected.
+    void select(int page, const char *list, int row) const;
+    // The names a record list shows, top down.
+    QStringList listed(const char *list) const;
+    // Whether both of the actions named are enabled, as edit and delete go together.
+    bool bothEnabled(const char *first, const char *second) const
+    {
+        return action(first)->isEnabled() && action(second)->isEnabled();
+    }
+
     // One tick of the main timer at the clock's time; the first one fills the panels.
     void tick() { window().Timer1Timer(); }
 };

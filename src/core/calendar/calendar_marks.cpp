@@ -18,30 +18,6 @@ void markDay(DayMarks &marks, int day)
     marks[std::size_t(day - 1)] = day;
 }
 
-// The day of the shown month on which a decoded `when` falls; 0 when none.
-int taskDayInMonth(const WhenChoice &when, int year, int month, int daysInMonth)
-{
-    switch (when.type) {
-    case TaskType::OneOff: {
-        int dateYear = 0;
-        int dateMonth = 0;
-        int dateDay = 0;
-        when.date.getDate(&dateYear, &dateMonth, &dateDay);
-        return dateYear == year && dateMonth == month ? dateDay : 0;
-    }
-    case TaskType::Monthly:
-        return when.day <= daysInMonth ? when.day : 0;
-    case TaskType::Quarterly:
-        return when.quarter % 3 == month % 3 && when.day <= daysInMonth ? when.day : 0;
-    case TaskType::Yearly:
-        return when.month == month && when.day <= daysInMonth ? when.day : 0;
-    case TaskType::EveryDay:
-    case TaskType::Weekday:
-        break;
-    }
-    return 0;
-}
-
 // Almost every anniversary holds "0" or "1"; reading the number costs more than comparing the text.
 bool isYearly(const QString &usage)
 {
@@ -49,16 +25,6 @@ bool isYearly(const QString &usage)
         return usage.front() == u'0';
     }
     return readInteger(usage) == 0;
-}
-
-// The day of the shown month on which an anniversary falls; 0 when none.
-int anniversaryDayInMonth(const AnniversaryDay &day, int year, int month, int daysInMonth)
-{
-    int dateYear = 0;
-    int dateMonth = 0;
-    int dateDay = 0;
-    day.date.getDate(&dateYear, &dateMonth, &dateDay);
-    return dateMonth == month && dateDay <= daysInMonth && (day.yearly || dateYear == year) ? dateDay : 0;
 }
 
 // The weeks of the grid's rows that show a week number, first to last.
@@ -87,14 +53,36 @@ void markPlanWeeks(WeekMarks &marks, const PlanDays &span, const QList<GridWeek>
 
 } // namespace
 
-bool AnniversaryDay::fallsOn(const QDate &day) const
+int taskDayInMonth(const WhenChoice &when, int year, int month, int daysInMonth)
 {
-    return date.month() == day.month() && date.day() == day.day() && (yearly || date.year() == day.year());
+    switch (when.type) {
+    case TaskType::OneOff: {
+        int dateYear = 0;
+        int dateMonth = 0;
+        int dateDay = 0;
+        when.date.getDate(&dateYear, &dateMonth, &dateDay);
+        return dateYear == year && dateMonth == month ? dateDay : 0;
+    }
+    case TaskType::Monthly:
+        return when.day <= daysInMonth ? when.day : 0;
+    case TaskType::Quarterly:
+        return when.quarter % 3 == month % 3 && when.day <= daysInMonth ? when.day : 0;
+    case TaskType::Yearly:
+        return when.month == month && when.day <= daysInMonth ? when.day : 0;
+    case TaskType::EveryDay:
+    case TaskType::Weekday:
+        break;
+    }
+    return 0;
 }
 
-bool taskFallsOn(const WhenChoice &when, const QDate &day)
+int anniversaryDayInMonth(const AnniversaryDay &day, int year, int month, int daysInMonth)
 {
-    return taskDayInMonth(when, day.year(), day.month(), day.daysInMonth()) == day.day();
+    int dateYear = 0;
+    int dateMonth = 0;
+    int dateDay = 0;
+    day.date.getDate(&dateYear, &dateMonth, &dateDay);
+    return dateMonth == month && dateDay <= daysInMonth && (day.yearly || dateYear == year) ? dateDay : 0;
 }
 
 bool PlanDays::touches(const QDate &from, const QDate &to) const
@@ -236,7 +224,8 @@ void CalendarMarks::takeToday(const QDate &today)
     }
 }
 
-DayMarks CalendarMarks::anniversaryMarks(const AnniversaryList &anniversaries, int year, int month, const QDate &today)
+const std::vector<std::optional<AnniversaryDay>> &CalendarMarks::anniversaryDays(const AnniversaryList &anniversaries,
+                                                                                 const QDate &today)
 {
     takeToday(today);
     if (m_anniversaries.size() != std::size_t(anniversaries.size())) {
@@ -247,18 +236,10 @@ DayMarks CalendarMarks::anniversaryMarks(const AnniversaryList &anniversaries, i
             m_anniversaries.push_back(days.anniversary(anniversary));
         }
     }
-    DayMarks marks{};
-    const int daysInMonth = QDate(year, month, 1).daysInMonth();
-    for (const std::optional<AnniversaryDay> &day : m_anniversaries) {
-        const int dayInMonth = day ? anniversaryDayInMonth(*day, year, month, daysInMonth) : 0;
-        if (dayInMonth != 0) {
-            markDay(marks, dayInMonth);
-        }
-    }
-    return marks;
+    return m_anniversaries;
 }
 
-DayMarks CalendarMarks::taskMarks(const TaskList &tasks, int year, int month, const QDate &today)
+const std::vector<std::optional<WhenChoice>> &CalendarMarks::taskDays(const TaskList &tasks, const QDate &today)
 {
     takeToday(today);
     if (m_tasks.size() != std::size_t(tasks.size())) {
@@ -269,18 +250,10 @@ DayMarks CalendarMarks::taskMarks(const TaskList &tasks, int year, int month, co
             m_tasks.push_back(days.task(task));
         }
     }
-    DayMarks marks{};
-    const int daysInMonth = QDate(year, month, 1).daysInMonth();
-    for (const std::optional<WhenChoice> &when : m_tasks) {
-        const int day = when ? taskDayInMonth(*when, year, month, daysInMonth) : 0;
-        if (day != 0) {
-            markDay(marks, day);
-        }
-    }
-    return marks;
+    return m_tasks;
 }
 
-WeekMarks CalendarMarks::planMarks(const PlanList &plans, const MonthLayout &layout, const QDate &today)
+const std::vector<std::optional<PlanDays>> &CalendarMarks::planDays(const PlanList &plans, const QDate &today)
 {
     takeToday(today);
     if (m_plans.size() != std::size_t(plans.size())) {
@@ -291,12 +264,44 @@ WeekMarks CalendarMarks::planMarks(const PlanList &plans, const MonthLayout &lay
             m_plans.push_back(days.plan(plan));
         }
     }
+    return m_plans;
+}
+
+DayMarks CalendarMarks::anniversaryMarks(const AnniversaryList &anniversaries, int year, int month, const QDate &today)
+{
+    DayMarks marks{};
+    const int daysInMonth = QDate(year, month, 1).daysInMonth();
+    for (const std::optional<AnniversaryDay> &day : anniversaryDays(anniversaries, today)) {
+        const int dayInMonth = day ? anniversaryDayInMonth(*day, year, month, daysInMonth) : 0;
+        if (dayInMonth != 0) {
+            markDay(marks, dayInMonth);
+        }
+    }
+    return marks;
+}
+
+DayMarks CalendarMarks::taskMarks(const TaskList &tasks, int year, int month, const QDate &today)
+{
+    DayMarks marks{};
+    const int daysInMonth = QDate(year, month, 1).daysInMonth();
+    for (const std::optional<WhenChoice> &when : taskDays(tasks, today)) {
+        const int day = when ? taskDayInMonth(*when, year, month, daysInMonth) : 0;
+        if (day != 0) {
+            markDay(marks, day);
+        }
+    }
+    return marks;
+}
+
+WeekMarks CalendarMarks::planMarks(const PlanList &plans, const MonthLayout &layout, const QDate &today)
+{
+    const std::vector<std::optional<PlanDays>> &spans = planDays(plans, today);
     const QList<GridWeek> weeks = gridWeeks(layout);
     WeekMarks marks{};
     if (weeks.isEmpty()) {
         return marks;
     }
-    for (const std::optional<PlanDays> &span : m_plans) {
+    for (const std::optional<PlanDays> &span : spans) {
         if (span) {
             markPlanWeeks(marks, *span, weeks);
         }

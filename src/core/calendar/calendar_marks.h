@@ -19,13 +19,14 @@ struct AnniversaryDay
 {
     QDate date; // of a yearly anniversary only the day and the month count
     bool yearly = false; // `usage` 0; any other value holds for the date's own year only
-
-    bool fallsOn(const QDate &day) const;
 };
 
-// Whether a task's decoded `when` falls on the day: its one-off date, or its monthly, quarterly or
-// yearly day. Tasks of every day or of weekdays never do: the calendar shows days of their own only.
-bool taskFallsOn(const WhenChoice &when, const QDate &day);
+// The day of a month (`daysInMonth` long) on which a task's decoded `when` falls, 0 when none: its
+// one-off date, or its monthly, quarterly or yearly day. Tasks of every day or of weekdays never
+// fall on one: the calendar shows days of their own only.
+int taskDayInMonth(const WhenChoice &when, int year, int month, int daysInMonth);
+// The day of a month on which an anniversary falls; 0 when none.
+int anniversaryDayInMonth(const AnniversaryDay &day, int year, int month, int daysInMonth);
 
 // The days of a plan, first to last.
 struct PlanDays
@@ -111,6 +112,12 @@ public:
     DayMarks anniversaryMarks(const AnniversaryList &anniversaries, int year, int month, const QDate &today);
     DayMarks taskMarks(const TaskList &tasks, int year, int month, const QDate &today);
     WeekMarks planMarks(const PlanList &plans, const MonthLayout &layout, const QDate &today);
+
+    // The kept days of each record by row, read first when the list has none kept.
+    const std::vector<std::optional<AnniversaryDay>> &anniversaryDays(const AnniversaryList &anniversaries,
+                                                                      const QDate &today);
+    const std::vector<std::optional<WhenChoice>> &taskDays(const TaskList &tasks, const QDate &today);
+    const std::vector<std::optional<PlanDays>> &planDays(const PlanList &plans, const QDate &today);
 
 private:
     void takeToday(const QDate &today);

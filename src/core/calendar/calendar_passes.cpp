@@ -9,12 +9,27 @@ QList<InfoEntry<Record>> entriesFromTheLast(const QList<Record> &records, Belong
 {
     QList<InfoEntry<Record>> entries;
     for (qsizetype row = records.size() - 1; row >= 0; --row) {
-        if (belongs(records.at(row))) {
+        if (belongs(std::size_t(row))) {
             entries.append(InfoEntry<Record>{records.at(row), row});
         }
     }
     return entries;
 }
+
+// A day taken apart once for a look at thousands of records; QDate takes itself apart at each question.
+struct DayParts
+{
+    explicit DayParts(const QDate &date)
+        : daysInMonth(date.daysInMonth())
+    {
+        date.getDate(&year, &month, &day);
+    }
+
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int daysInMonth = 0;
+};
 
 QString caption(const QString &kind, qsizetype k, qsizetype n)
 {
@@ -23,34 +38,31 @@ QString caption(const QString &kind, qsizetype k, qsizetype n)
 
 } // namespace
 
-QList<InfoEntry<RVyroci>> anniversariesOfDay(const AnniversaryList &anniversaries, const QDate &day,
-                                             const SystemFormats &formats, const QDate &today)
+QList<InfoEntry<RVyroci>> anniversariesOfDay(CalendarMarks &marks, const AnniversaryList &anniversaries,
+                                             const QDate &day, const QDate &today)
 {
-    RecordDays days(formats, today);
-    return entriesFromTheLast(anniversaries, [&](const RVyroci &anniversary) {
-        const std::optional<AnniversaryDay> falls = days.anniversary(anniversary);
-        return falls && falls->fallsOn(day);
+    const std::vector<std::optional<AnniversaryDay>> &days = marks.anniversaryDays(anniversaries, today);
+    const DayParts parts(day);
+    return entriesFromTheLast(anniversaries, [&](std::size_t row) {
+        return days[row] && anniversaryDayInMonth(*days[row], parts.year, parts.month, parts.daysInMonth) == parts.day;
     });
 }
 
-QList<InfoEntry<Upominka>> tasksOfDay(const TaskList &tasks, const QDate &day, const SystemFormats &formats,
-                                      const QDate &today)
+QList<InfoEntry<Upominka>> tasksOfDay(CalendarMarks &marks, const TaskList &tasks, const QDate &day, const QDate &today)
 {
-    RecordDays days(formats, today);
-    return entriesFromTheLast(tasks, [&](const Upominka &task) {
-        const std::optional<WhenChoice> when = days.task(task);
-        return when && taskFallsOn(*when, day);
+    const std::vector<std::optional<WhenChoice>> &days = marks.taskDays(tasks, today);
+    const DayParts parts(day);
+    return entriesFromTheLast(tasks, [&](std::size_t row) {
+        return days[row] && taskDayInMonth(*days[row], parts.year, parts.month, parts.daysInMonth) == parts.day;
     });
 }
 
-QList<InfoEntry<RPlan>> plansOfWeek(const PlanList &plans, const GridWeek &week, const SystemFormats &formats,
+QList<InfoEntry<RPlan>> plansOfWeek(CalendarMarks &marks, const PlanList &plans, const GridWeek &week,
                                     const QDate &today)
 {
-    RecordDays days(formats, today);
-    return entriesFromTheLast(plans, [&](const RPlan &plan) {
-        const std::optional<PlanDays> span = days.plan(plan);
-        return span && span->touches(week.first, week.last);
-    });
+    const std::vector<std::optional<PlanDays>> &days = marks.planDays(plans, today);
+    return entriesFromTheLast(plans,
+                              [&](std::size_t row) { return days[row] && days[row]->touches(week.first, week.last); });
 }
 
 QString anniversaryPassHeading(const QDate &day, const SystemFormats &formats)

@@ -21,14 +21,15 @@ struct InfoEntry
 
 // What the info windows show for a selected day or week, highest row first: the order of their
 // showing, so that deleting the record shown never moves the row of one still to come.
+// The records' days are those `marks` keeps, as the marks of the shown month were made from them.
 // The anniversaries that fall on the day.
-QList<InfoEntry<RVyroci>> anniversariesOfDay(const AnniversaryList &anniversaries, const QDate &day,
-                                             const SystemFormats &formats, const QDate &today);
+QList<InfoEntry<RVyroci>> anniversariesOfDay(CalendarMarks &marks, const AnniversaryList &anniversaries,
+                                             const QDate &day, const QDate &today);
 // The tasks with a date or code of the day; tasks of every day or of weekdays are not among them.
-QList<InfoEntry<Upominka>> tasksOfDay(const TaskList &tasks, const QDate &day, const SystemFormats &formats,
+QList<InfoEntry<Upominka>> tasksOfDay(CalendarMarks &marks, const TaskList &tasks, const QDate &day,
                                       const QDate &today);
 // The plans with a day in the week.
-QList<InfoEntry<RPlan>> plansOfWeek(const PlanList &plans, const GridWeek &week, const SystemFormats &formats,
+QList<InfoEntry<RPlan>> plansOfWeek(CalendarMarks &marks, const PlanList &plans, const GridWeek &week,
                                     const QDate &today);
 
 // The headings of the info windows of a pass.

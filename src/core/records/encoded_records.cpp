@@ -5,20 +5,21 @@ namespace denovka {
 void EncodedRecords::forget()
 {
     m_rows.clear();
+    m_bytes.clear();
     m_known = false;
 }
 
 void EncodedRecords::added(qsizetype row)
 {
     if (m_known) {
-        m_rows.insert(row, QByteArray());
+        m_rows.insert(row, Span());
     }
 }
 
 void EncodedRecords::changed(qsizetype row)
 {
     if (m_known) {
-        m_rows[row] = QByteArray();
+        m_rows[row] = Span();
     }
 }
 

@@ -145,12 +145,11 @@ QByteArray encodeRecord(const Record &record, const std::array<QString Record::*
 template<class Record, class Encode>
 bool saveRecordFile(const QString &path, const QList<Record> &records, Encode encode, QString *error)
 {
-    QList<QByteArray> encoded;
-    encoded.reserve(records.size());
+    QByteArray bytes;
     for (const Record &record : records) {
-        encoded.append(encode(record));
+        bytes += encode(record);
     }
-    return saveEncodedRecords(path, encoded, error);
+    return saveEncodedRecords(path, bytes, error);
 }
 
 } // namespace
@@ -243,18 +242,9 @@ QByteArray encodePlan(const RPlan &plan)
     return encodeRecord(plan, planFields);
 }
 
-bool saveEncodedRecords(const QString &path, const QList<QByteArray> &records, QString *error)
+bool saveEncodedRecords(const QString &path, const QByteArray &records, QString *error)
 {
-    qsizetype size = 0;
-    for (const QByteArray &record : records) {
-        size += record.size();
-    }
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (const QByteArray &record : records) {
-        bytes += record;
-    }
-    return writeFileBytes(path, bytes, error);
+    return writeFileBytes(path, records, error);
 }
 
 bool saveTaskFile(const QString &path, const TaskList &tasks, QString *error)

@@ -57,6 +57,6 @@ QByteArray encodeTask(const Upominka &task);
 QByteArray encodeAnniversary(const RVyroci &anniversary);
 QByteArray encodePlan(const RPlan &plan);
 // Replaces the file atomically with the records' bytes, one after the other.
-[[nodiscard]] bool saveEncodedRecords(const QString &path, const QList<QByteArray> &records, QString *error);
+[[nodiscard]] bool saveEncodedRecords(const QString &path, const QByteArray &records, QString *error);
 
 } // namespace denovka

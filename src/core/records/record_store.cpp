@@ -2,6 +2,8 @@
 
 #include "core/records/record_order.h"
 
+#include <utility>
+
 namespace denovka {
 
 namespace {
@@ -71,23 +73,21 @@ RecordChange RecordStore::appendAll(QList<Record> &records, bool &inOrder, Encod
 // re-sorts even where it changed nothing.
 void RecordStore::releaseOrder()
 {
+    // A list known to be in order took no change that could move a record: only the others are looked at.
     const RecordChange resorted{RecordChange::Kind::Resorted, -1, -1};
-    if (!isSortedByName(m_tasks, m_nameOrder)) {
+    if (!std::exchange(m_tasksInOrder, true) && !isSortedByName(m_tasks, m_nameOrder)) {
         sortByName(m_tasks, m_nameOrder);
         m_tasksByTime.invalidate();
-        m_tasksInOrder = true;
         m_encodedTasks.forget();
         emit tasksChanged(resorted);
     }
-    if (!isSortedByName(m_anniversaries, m_nameOrder)) {
+    if (!std::exchange(m_anniversariesInOrder, true) && !isSortedByName(m_anniversaries, m_nameOrder)) {
         sortByName(m_anniversaries, m_nameOrder);
-        m_anniversariesInOrder = true;
         m_encodedAnniversaries.forget();
         emit anniversariesChanged(resorted);
     }
-    if (!isSortedByName(m_plans, m_nameOrder)) {
+    if (!std::exchange(m_plansInOrder, true) && !isSortedByName(m_plans, m_nameOrder)) {
         sortByName(m_plans, m_nameOrder);
-        m_plansInOrder = true;
         m_encodedPlans.forget();
         emit plansChanged(resorted);
     }

@@ -2,6 +2,7 @@
 
 #include "core/anniversaries/anniversary_form.h"
 #include "gui/app/services.h"
+#include "gui/widgets/form_grid.h"
 
 #include <QSize>
 #include <QString>
@@ -12,24 +13,9 @@ class QButtonGroup;
 class QComboBox;
 class QDateEdit;
 class QDialog;
-class QLineEdit;
-class QPushButton;
+class QWidget;
 
 namespace denovka {
-
-// What the new-anniversary and the edit dialog word or name differently.
-struct AnniversaryControlsTexts
-{
-    QString heading;
-    QString nameCaption;
-    QString nameObject;
-    AnniversaryDialog dialog = AnniversaryDialog::New;
-    QString textCaption;
-    QString textObject;
-    QString dateObject;
-    QString okObject;
-    QString closeObject;
-};
 
 // The controls both anniversary dialogs share, built into the dialog given: name, text, the
 // explanation of years of birth, the day, the days ahead, the type of use and the two buttons.
@@ -39,12 +25,12 @@ class AnniversaryControls final
 
 public:
     // The size of either dialog, fixed by the dialog itself.
-    static constexpr QSize dialogSize{380, 340};
+    static constexpr QSize dialogSize{420, 340};
 
-    AnniversaryControls(QDialog &dialog, Services &services, const AnniversaryControlsTexts &texts);
+    // Worded and named for the dialog of this kind, on today.
+    AnniversaryControls(QDialog &dialog, Services &services, AnniversaryDialog kind);
 
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *closeButton() const { return m_close; }
+    const FormButtons &buttons() const { return m_buttons; }
 
     void show(const AnniversaryForm &form);
     void setDay(const QDate &day);
@@ -57,13 +43,11 @@ private:
     AnniversaryForm form() const;
 
     Services &m_services;
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_text = nullptr;
+    NameAndText m_fields;
     QDateEdit *m_day = nullptr;
     QComboBox *m_daysAhead = nullptr;
     QButtonGroup *m_usage = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_close = nullptr;
+    FormButtons m_buttons;
 };
 
 } // namespace denovka

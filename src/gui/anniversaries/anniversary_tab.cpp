@@ -22,62 +22,41 @@ namespace {
 RecordTabParts anniversaryTabParts()
 {
     return {
-        {QStringLiteral("Výročí"), QStringLiteral("Seznam výročí:"), QStringLiteral(" Detaily aktuálního výročí  "),
-         QStringLiteral("groupbox2"), 180, QStringLiteral("Panel3"), noCurrentAnniversaryCaption(),
-         QStringLiteral("lvVyroci"), anniversaryListHint(), 150},
-        {"popup_vyr",
-         {{{"pop_nove_vyr", "Nové výročí..."},
-           {"pop_upr_vyr", "Upravit aktuální výročí..."},
-           {"pop_maz_vyr", "Smazat aktuální výročí"}}}},
+        {{QStringLiteral("Výročí"), QStringLiteral("Seznam výročí:"), QStringLiteral(" Detaily aktuálního výročí  "),
+          QStringLiteral("groupbox2"), 180, QStringLiteral("Panel3"), noCurrentAnniversaryCaption(),
+          QStringLiteral("lvVyroci"), anniversaryListHint(), 150},
+         {"popup_vyr",
+          {{{"pop_nove_vyr", "Nové výročí..."},
+            {"pop_upr_vyr", "Upravit aktuální výročí..."},
+            {"pop_maz_vyr", "Smazat aktuální výročí"}}}},
+         QStringLiteral("vyr_nazev"),
+         {QStringLiteral("Text:"), QStringLiteral("Datum:"), QStringLiteral("Zobrazovat dopředu "),
+          QStringLiteral("Použít: ")},
+         {QString(), QString(), QStringLiteral("vyr_dopredu_popis"), QString()},
+         {QStringLiteral("vyr_text"), QStringLiteral("vyr_datum"), QStringLiteral("vyr_dopredu"),
+          QStringLiteral("vyr_pouziti")},
+         QStringLiteral("tecky2"),
+         RecordPages::AnniversaryPage},
         {"Label29", "Label30", "tecky2a", "Label31", "SpeedButton3", "SpeedButton2", planLinkText(),
          previousAnniversaryHint(), nextAnniversaryHint()},
-        QStringLiteral("vyr_nazev"),
-        {QStringLiteral("Text:"), QStringLiteral("Datum:"), QStringLiteral("Zobrazovat dopředu "),
-         QStringLiteral("Použít: ")},
-        {QString(), QString(), QStringLiteral("vyr_dopredu_popis"), QString()},
-        {QStringLiteral("vyr_text"), QStringLiteral("vyr_datum"), QStringLiteral("vyr_dopredu"),
-         QStringLiteral("vyr_pouziti")},
-        QStringLiteral("tecky2"),
-        RecordPages::AnniversaryPage,
         RecordPages::PlanPage,
     };
 }
 
 } // namespace
 
+template class RecordTabOf<AnniversaryKind>;
+
 AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records,
                                Services &services, CompactControl &compact, WindowHost &host, RecordPages &recordPages,
                                FileWriters &writers)
-    : RecordTab(pages, client, anniversaryTabParts(), {menu.vytvor2, menu.uprav2, menu.vymaz2}, services, compact, host,
-                recordPages)
-    , m_records(records)
-    , m_services(services)
-    , m_writers(writers)
-{
-    connect(&records, &RecordStore::anniversariesChanged, this, &AnniversaryTab::recordsChanged);
-    connect(&records, &RecordStore::plansChanged, this, &AnniversaryTab::linkedRecordsChanged);
-}
-
-void AnniversaryTab::setDialogs(const LazyWindow<Tnove_vyr> &newAnniversary,
-                                const LazyWindow<Tvyr_uprav> &editAnniversary)
-{
-    m_newAnniversary = newAnniversary;
-    m_editAnniversary = editAnniversary;
-}
-
-int AnniversaryTab::recordCount() const
-{
-    return int(m_records.anniversaries().size());
-}
-
-QString AnniversaryTab::recordName(int row) const
-{
-    return m_records.anniversaries().at(row).name;
-}
+    : RecordTabOf(pages, client, anniversaryTabParts(), {menu.vytvor2, menu.uprav2, menu.vymaz2}, records, services,
+                  compact, host, recordPages, writers)
+{ }
 
 RecordTab::DetailTexts AnniversaryTab::detailTexts(int row, const QDate &today)
 {
-    const AnniversaryDetails details = anniversaryDetails(m_records.anniversaries().at(row), m_services.formats, today);
+    const AnniversaryDetails details = anniversaryDetails(records().at(row), m_services.formats, today);
     m_captions[2]->setText(details.daysAheadCaption);
     m_captions[2]->adjustSize();
     return {details.name, {details.text, details.date, details.daysAheadValue, details.usage}};
@@ -85,43 +64,11 @@ RecordTab::DetailTexts AnniversaryTab::detailTexts(int row, const QDate &today)
 
 void AnniversaryTab::makePanel(const QDate &today)
 {
-    CurrentAnniversaries current = countdownList(m_records.anniversaries(), m_services.formats, today);
+    CurrentAnniversaries current = countdownList(records(), m_services.formats, today);
     // Whether plans run is judged for this same day and these records, never from an older list.
     const bool plansRunning = std::ranges::any_of(
         m_records.plans(), [&](const RPlan &plan) { return isRunning(plan, m_services.formats, today); });
-    m_countdown = AnniversaryPanel(std::move(current), plansRunning);
-}
-
-void AnniversaryTab::walkPanel(bool forward)
-{
-    forward ? m_countdown.next() : m_countdown.previous();
-}
-
-QString AnniversaryTab::deleteQuestion(int row) const
-{
-    return anniversaryDeleteQuestion(m_records.anniversaries().at(row).name);
-}
-
-void AnniversaryTab::removeRecord(int row)
-{
-    m_records.removeAnniversary(row);
-}
-
-void AnniversaryTab::writeRecords()
-{
-    m_writers.ulozit_vyr();
-}
-
-QDialog *AnniversaryTab::newDialog() const
-{
-    return m_newAnniversary;
-}
-
-QDialog *AnniversaryTab::editDialog(int row)
-{
-    m_editAnniversary->setRadek(row);
-    m_editAnniversary->fill(m_records.anniversaries().at(row));
-    return m_editAnniversary;
+    m_panelModel = AnniversaryPanel(std::move(current), plansRunning);
 }
 
 } // namespace denovka

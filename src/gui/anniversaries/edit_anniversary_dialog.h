@@ -2,8 +2,8 @@
 
 #include "core/records/records.h"
 #include "gui/anniversaries/anniversary_controls.h"
+#include "gui/app/record_dialog.h"
 #include "gui/app/services.h"
-#include "gui/widgets/lazy_dialog.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class RecordStore;
 class WindowHost;
 
 // Editing one anniversary of the main list; it writes back to the row it was given.
-class Tvyr_uprav final : public LazyDialog
+class Tvyr_uprav final : public RecordDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tvyr_uprav)
@@ -28,20 +28,10 @@ public:
     // that is no date), the days-ahead position (the first for a count outside the list), the use.
     void fill(const RVyroci &anniversary);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls() override;
-    // The controls, made at the first showing or filling.
-    AnniversaryControls &controls();
-    void Button1Click(); // Zavřít
-    void Button2Click(); // OK
+    bool store() override;
 
-    RecordStore &m_records;
-    WindowHost &m_host;
-    RecordPages &m_recordPages;
-    Services &m_services;
     std::unique_ptr<AnniversaryControls> m_controls;
     int m_row = -1;
 };

@@ -63,9 +63,10 @@ void FrameFiles::writeAtClosing()
     if (m_writtenAtClosing) {
         return;
     }
-    ulozit_up();
-    ulozit_vyr();
-    ulozit_plan();
+    // The window goes: no tab is shown for these writes.
+    ulozit_up(TabAfterWrite::Keep);
+    ulozit_vyr(TabAfterWrite::Keep);
+    ulozit_plan(TabAfterWrite::Keep);
     ulozit_pozn();
     m_alerts->writeLedger();
     zapsat_cas();
@@ -95,30 +96,36 @@ void FrameFiles::zapsat_cas()
 }
 
 // A writer that has nothing to do under the no-save flag leaves the tabs as they are.
-void FrameFiles::ulozit_up()
+void FrameFiles::ulozit_up(TabAfterWrite tab)
 {
     if (m_records.noSave()) {
         return;
     }
-    m_pages.showTab(RecordPages::TaskPage);
+    if (tab == TabAfterWrite::Show) {
+        m_pages.showTab(RecordPages::TaskPage);
+    }
     report(m_records.ulozit_up());
 }
 
-void FrameFiles::ulozit_vyr()
+void FrameFiles::ulozit_vyr(TabAfterWrite tab)
 {
     if (m_records.noSave()) {
         return;
     }
-    m_pages.showTab(RecordPages::AnniversaryPage);
+    if (tab == TabAfterWrite::Show) {
+        m_pages.showTab(RecordPages::AnniversaryPage);
+    }
     report(m_records.ulozit_vyr());
 }
 
-void FrameFiles::ulozit_plan()
+void FrameFiles::ulozit_plan(TabAfterWrite tab)
 {
     if (m_records.noSave()) {
         return;
     }
-    m_pages.showTab(RecordPages::PlanPage);
+    if (tab == TabAfterWrite::Show) {
+        m_pages.showTab(RecordPages::PlanPage);
+    }
     report(m_records.ulozit_plan());
 }
 

@@ -38,9 +38,9 @@ public:
     // once; nothing on a second closing.
     void writeAtClosing();
 
-    void ulozit_up() override;
-    void ulozit_vyr() override;
-    void ulozit_plan() override;
+    void ulozit_up(TabAfterWrite tab) override;
+    void ulozit_vyr(TabAfterWrite tab) override;
+    void ulozit_plan(TabAfterWrite tab) override;
     void ulozit_pozn() override;
     void ini_nacti() override;
     void ini_uloz() override;

@@ -171,7 +171,7 @@ QDateTime TForm1::startMoment() const
 
 void TForm1::focusTaskList()
 {
-    m_taskTab->focusTaskList();
+    m_taskTab->focusList();
 }
 
 void TForm1::refreshRecordPanels()

@@ -103,7 +103,7 @@ void StartUpPass::run()
     // A list that the pass left as it was loaded is not written again: at start that is most of the
     // start-up time with thousands of tasks.
     if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
-        m_writers.ulozit_up();
+        m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
     }
     m_writers.zapsat_cas();
     if (m_closeAtEnd) {
@@ -166,7 +166,7 @@ void StartUpPass::po_vytvor_smaz_stare()
     for (const OldRecord &record : old) {
         if (record.kind == OldRecordKind::Task && deleteConfirmed(record)) {
             m_records.removeTask(record.row);
-            m_writers.ulozit_up();
+            m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
         }
     }
     // A list from which nothing went is not written again.
@@ -184,9 +184,9 @@ void StartUpPass::po_vytvor_smaz_stare()
             deleted = true;
         }
         if (deleted && kind == OldRecordKind::Anniversary) {
-            m_writers.ulozit_vyr();
+            m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
         } else if (deleted) {
-            m_writers.ulozit_plan();
+            m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
         }
     }
 }

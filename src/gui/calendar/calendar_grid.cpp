@@ -233,6 +233,15 @@ void TCalendarByBrenk_update::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down:
         activate(current.column, current.row + 1);
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The current day or week is handled again as chosen: its records open once more after
+        // their windows were closed, or on the day the calendar opened on.
+        if (!m_grid.CellText(current.column, current.row).isEmpty()) {
+            emit OnChange();
+        }
+        break;
     default:
         QFrame::keyPressEvent(event);
     }

@@ -405,12 +405,12 @@ void TForm2::hint_vyroci()
     }
     const QDate day = m_grid->ShownDate();
     const QList<InfoEntry<RVyroci>> entries =
-        anniversariesOfDay(m_records.anniversaries(), day, m_services.formats, m_today.date());
+        anniversariesOfDay(m_marks, m_records.anniversaries(), day, m_today.date());
     if (!runInfoPass<RVyroci>(m_records, *m_infoWindows.anniversaries, entries,
                               anniversaryPassHeading(day, m_services.formats), anniversaryPassCaption)) {
         return;
     }
-    m_writers.ulozit_vyr();
+    m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
 }
 
 void TForm2::hint_upominky()
@@ -419,12 +419,12 @@ void TForm2::hint_upominky()
         return;
     }
     const QDate day = m_grid->ShownDate();
-    const QList<InfoEntry<Upominka>> entries = tasksOfDay(m_records.tasks(), day, m_services.formats, m_today.date());
+    const QList<InfoEntry<Upominka>> entries = tasksOfDay(m_marks, m_records.tasks(), day, m_today.date());
     if (!runInfoPass<Upominka>(m_records, *m_infoWindows.tasks, entries, taskPassHeading(day, m_services.formats),
                                taskPassCaption)) {
         return;
     }
-    m_writers.ulozit_up();
+    m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
 }
 
 void TForm2::hint_planovac()
@@ -437,12 +437,12 @@ void TForm2::hint_planovac()
     if (!week) {
         return;
     }
-    const QList<InfoEntry<RPlan>> entries = plansOfWeek(m_records.plans(), *week, m_services.formats, m_today.date());
+    const QList<InfoEntry<RPlan>> entries = plansOfWeek(m_marks, m_records.plans(), *week, m_today.date());
     if (!runInfoPass<RPlan>(m_records, *m_infoWindows.plans, entries, planPassHeading(number, m_grid->Year()),
                             planPassCaption)) {
         return;
     }
-    m_writers.ulozit_plan();
+    m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
 }
 
 } // namespace denovka

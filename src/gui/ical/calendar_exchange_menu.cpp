@@ -132,15 +132,15 @@ void CalendarExchangeMenu::add(const ImportPlan &plan)
 {
     if (!plan.plans.isEmpty()) {
         m_records.appendPlans(plan.plans);
-        m_writers.ulozit_plan();
+        m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
     }
     if (!plan.anniversaries.isEmpty()) {
         m_records.appendAnniversaries(plan.anniversaries);
-        m_writers.ulozit_vyr();
+        m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
     }
     if (!plan.tasks.isEmpty()) {
         m_records.appendTasks(plan.tasks);
-        m_writers.ulozit_up();
+        m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
     }
 }
 

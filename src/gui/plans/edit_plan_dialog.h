@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/records/records.h"
+#include "gui/app/record_dialog.h"
 #include "gui/app/services.h"
 #include "gui/plans/plan_controls.h"
-#include "gui/widgets/lazy_dialog.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class RecordStore;
 class WindowHost;
 
 // Editing one plan of the main list; it writes back to the row it was given.
-class Tplan_uprav final : public LazyDialog
+class Tplan_uprav final : public RecordDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tplan_uprav)
@@ -27,20 +27,10 @@ public:
     // Fills every control from the plan's fields; a day whose text is no date starts on today.
     void fill(const RPlan &plan);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls() override;
-    // The controls, made at the first showing or filling.
-    PlanControls &controls();
-    void Button1Click(); // Zavřít
-    void Button2Click(); // OK
+    bool store() override;
 
-    RecordStore &m_records;
-    WindowHost &m_host;
-    RecordPages &m_recordPages;
-    Services &m_services;
     std::unique_ptr<PlanControls> m_controls;
     int m_row = -1;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/app/record_dialog.h"
 #include "gui/app/services.h"
 #include "gui/plans/plan_controls.h"
-#include "gui/widgets/lazy_dialog.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class WindowHost;
 
 // Creating a plan. It is reused: name and text keep their values between uses; both days start on
 // today at every showing.
-class Tnovy_plan final : public LazyDialog
+class Tnovy_plan final : public RecordDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tnovy_plan)
@@ -23,20 +23,11 @@ public:
     Tnovy_plan(QWidget *parent, RecordStore &records, WindowHost &host, RecordPages &recordPages, Services &services);
     ~Tnovy_plan() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls() override;
-    // The controls, made at the first showing.
-    PlanControls &controls();
-    void Button1Click(); // OK
-    void Button2Click(); // Zavřít
+    void prepareShowing() override;
+    bool store() override;
 
-    RecordStore &m_records;
-    WindowHost &m_host;
-    RecordPages &m_recordPages;
-    Services &m_services;
     std::unique_ptr<PlanControls> m_controls;
 };
 

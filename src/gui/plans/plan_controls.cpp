@@ -1,104 +1,70 @@
 #include "gui/plans/plan_controls.h"
 
-#include "gui/widgets/windows1250_input.h"
-#include "gui/widgets/windows_font.h"
-
 #include <QDateEdit>
-#include <QDialog>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace denovka {
 
 namespace {
 
-constexpr int buttonWidth = 80;
+constexpr int nameWidth = 170;
 
-QLabel *addCaption(QGridLayout *grid, int row, const QString &text, const QString &name)
+QDateEdit *addDay(FormGrid &grid, const QString &caption, const QString &captionObject, const QString &name,
+                  const SystemFormats &formats)
 {
-    auto *caption = new QLabel(text);
-    caption->setObjectName(name);
-    grid->addWidget(caption, row, 0);
-    return caption;
-}
-
-// A control of the field column; `width` 0 lets it take the whole column.
-template<typename Control>
-Control *addControl(QGridLayout *grid, int row, const QString &name, int width = 0)
-{
-    auto *control = new Control;
-    control->setObjectName(name);
-    if (width > 0) {
-        control->setFixedWidth(width);
-        grid->addWidget(control, row, 1, Qt::AlignLeft);
-    } else {
-        grid->addWidget(control, row, 1);
-    }
-    return control;
-}
-
-QDateEdit *addDay(QGridLayout *grid, int row, const QString &name, const SystemFormats &formats)
-{
-    auto *day = addControl<QDateEdit>(grid, row, name, 110);
+    auto *day = grid.addRow<QDateEdit>(caption, captionObject, name, 110).control;
     day->setDisplayFormat(formats.shortDate);
     day->setCalendarPopup(true);
     return day;
 }
 
+RecordFormTexts textsFor(PlanDialog kind)
+{
+    if (kind == PlanDialog::New) {
+        return {.heading = QStringLiteral("Nový plán"),
+                .nameCaption = QStringLiteral("Název:"),
+                .nameObject = QStringLiteral("Edit1"),
+                .nameLength = planNameLimit(kind),
+                .textCaption = QStringLiteral("Text:"),
+                .textObject = QStringLiteral("Text"),
+                .textLength = planTextLimit,
+                .okObject = QStringLiteral("Button1"),
+                .closeObject = QStringLiteral("Button2")};
+    }
+    return {.heading = QStringLiteral("Upravit plán"),
+            .nameCaption = QStringLiteral("Plán:"),
+            .nameObject = QStringLiteral("Edit2"),
+            .nameLength = planNameLimit(kind),
+            .textCaption = QStringLiteral("Text poznámky:"),
+            .textObject = QStringLiteral("Edit1"),
+            .textLength = planTextLimit,
+            .okObject = QStringLiteral("Button2"),
+            .closeObject = QStringLiteral("Button1")};
+}
+
 } // namespace
 
-PlanControls::PlanControls(QDialog &dialog, Services &services, const PlanControlsTexts &texts)
+PlanControls::PlanControls(QDialog &dialog, Services &services, PlanDialog kind)
     : m_services(services)
 {
-    auto *grid = new QGridLayout(&dialog);
-    grid->setContentsMargins(14, 10, 14, 12);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(7);
-    grid->setColumnStretch(1, 1);
-    int row = 0;
-
-    auto *heading = new QLabel(texts.heading);
-    heading->setObjectName(QStringLiteral("heading"));
-    heading->setFont(timesFont(13, true));
-    grid->addWidget(heading, row++, 0, 1, 2);
-
-    addCaption(grid, row, texts.nameCaption, QStringLiteral("nameCaption"));
-    m_name = addControl<QLineEdit>(grid, row++, texts.nameObject, 170);
-    restrictToWindows1250(m_name);
-    m_name->setMaxLength(planNameLimit(texts.dialog));
-    addCaption(grid, row, texts.textCaption, QStringLiteral("textCaption"));
-    m_text = addControl<QLineEdit>(grid, row++, texts.textObject);
-    restrictToWindows1250(m_text);
-    m_text->setMaxLength(planTextLimit);
-    addCaption(grid, row, QStringLiteral("První den:"), QStringLiteral("firstDayCaption"));
-    m_firstDay = addDay(grid, row++, QStringLiteral("date_start"), services.formats);
-    addCaption(grid, row, QStringLiteral("Poslední den:"), QStringLiteral("lastDayCaption"));
-    m_lastDay = addDay(grid, row++, QStringLiteral("date_stop"), services.formats);
-    grid->setRowStretch(row++, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    m_ok = new QPushButton(QStringLiteral("OK"));
-    m_ok->setObjectName(texts.okObject);
-    m_ok->setDefault(true);
-    m_close = new QPushButton(QStringLiteral("Zavřít"));
-    m_close->setObjectName(texts.closeObject);
-    m_close->setAutoDefault(false);
-    for (QPushButton *button : {m_ok, m_close}) {
-        button->setFixedWidth(buttonWidth);
-        buttons->addWidget(button);
-    }
-    grid->addLayout(buttons, row++, 0, 1, 2);
+    const RecordFormTexts texts = textsFor(kind);
+    FormGrid grid(dialog, texts, nameWidth);
+    m_fields = grid.nameAndText();
+    m_firstDay = addDay(grid, QStringLiteral("První den:"), QStringLiteral("firstDayCaption"),
+                        QStringLiteral("date_start"), services.formats);
+    m_lastDay = addDay(grid, QStringLiteral("Poslední den:"), QStringLiteral("lastDayCaption"),
+                       QStringLiteral("date_stop"), services.formats);
+    grid.addStretch();
+    grid.widenToShow(m_fields.name, planNameLimit(PlanDialog::New), dialogSize.width());
+    m_buttons = grid.addButtons(texts);
+    const QDate today = services.clock.now().date();
+    show(PlanForm{.firstDay = today, .lastDay = today});
 }
 
 void PlanControls::show(const PlanForm &form)
 {
-    m_name->setText(form.name);
-    m_text->setText(form.text);
+    m_fields.name->setText(form.name);
+    m_fields.text->setText(form.text);
     setDays(form.firstDay, form.lastDay);
 }
 
@@ -110,7 +76,7 @@ void PlanControls::setDays(const QDate &firstDay, const QDate &lastDay)
 
 PlanForm PlanControls::form() const
 {
-    return PlanForm{m_name->text(), m_text->text(), m_firstDay->date(), m_lastDay->date()};
+    return PlanForm{m_fields.name->text(), m_fields.text->text(), m_firstDay->date(), m_lastDay->date()};
 }
 
 std::optional<PlanForm> PlanControls::confirmedForm() const

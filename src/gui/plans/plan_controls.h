@@ -2,6 +2,7 @@
 
 #include "core/plans/plan_form.h"
 #include "gui/app/services.h"
+#include "gui/widgets/form_grid.h"
 
 #include <QSize>
 #include <QString>
@@ -10,23 +11,9 @@
 
 class QDateEdit;
 class QDialog;
-class QLineEdit;
-class QPushButton;
+class QWidget;
 
 namespace denovka {
-
-// What the new-plan and the edit dialog word or name differently.
-struct PlanControlsTexts
-{
-    QString heading;
-    QString nameCaption;
-    QString nameObject;
-    PlanDialog dialog = PlanDialog::New;
-    QString textCaption;
-    QString textObject;
-    QString okObject;
-    QString closeObject;
-};
 
 // The controls both plan dialogs share, built into the dialog given: name, text, the first and the
 // last day and the two buttons.
@@ -36,12 +23,12 @@ class PlanControls final
 
 public:
     // The size of either dialog, fixed by the dialog itself.
-    static constexpr QSize dialogSize{340, 210};
+    static constexpr QSize dialogSize{370, 210};
 
-    PlanControls(QDialog &dialog, Services &services, const PlanControlsTexts &texts);
+    // Worded and named for the dialog of this kind, both days on today.
+    PlanControls(QDialog &dialog, Services &services, PlanDialog kind);
 
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *closeButton() const { return m_close; }
+    const FormButtons &buttons() const { return m_buttons; }
 
     void show(const PlanForm &form);
     void setDays(const QDate &firstDay, const QDate &lastDay);
@@ -54,12 +41,10 @@ private:
     PlanForm form() const;
 
     Services &m_services;
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_text = nullptr;
+    NameAndText m_fields;
     QDateEdit *m_firstDay = nullptr;
     QDateEdit *m_lastDay = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_close = nullptr;
+    FormButtons m_buttons;
 };
 
 } // namespace denovka

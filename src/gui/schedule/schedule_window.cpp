@@ -219,7 +219,7 @@ void Trozvrh::Stringgrid1SelectCell(int column, int row)
         }
     }
     if (optionsUsed) {
-        m_writers.ulozit_up();
+        m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/app/record_dialog.h"
 #include "gui/app/services.h"
 #include "gui/tasks/task_form.h"
-#include "gui/widgets/lazy_dialog.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class RecordStore;
 class WindowHost;
 
 // Creating a task. It is reused: name, text, type and lists keep their values between uses.
-class Tvytvor final : public LazyDialog
+class Tvytvor final : public RecordDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tvytvor)
@@ -24,21 +24,12 @@ public:
             Services &services);
     ~Tvytvor() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildControls() override;
-    // The controls, made at the first showing or filling.
-    TaskForm &form();
-    void Button1Click(); // OK
-    void Button2Click(); // Zavřít
+    void prepareShowing() override;
+    bool store() override;
 
-    RecordStore &m_records;
-    WindowHost &m_host;
-    RecordPages &m_recordPages;
     FileWriters &m_writers;
-    Services &m_services;
     std::unique_ptr<TaskForm> m_form;
 };
 

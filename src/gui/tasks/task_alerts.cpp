@@ -151,13 +151,13 @@ void TaskAlerts::writeChangedFiles()
     // mark, a failed earlier write. Each change is written when made, so an alert of a repeating
     // task normally leaves the files as they are rather than writing the same bytes again.
     if (m_records.tasksUnsaved() || !QFileInfo::exists(m_records.files().tasks)) {
-        m_writers.ulozit_up();
+        m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
     }
     if (m_records.anniversariesUnsaved()) {
-        m_writers.ulozit_vyr();
+        m_writers.ulozit_vyr(FileWriters::TabAfterWrite::Show);
     }
     if (m_records.plansUnsaved()) {
-        m_writers.ulozit_plan();
+        m_writers.ulozit_plan(FileWriters::TabAfterWrite::Show);
     }
     if (m_records.notesUnsaved()) {
         m_writers.ulozit_pozn();
@@ -227,7 +227,7 @@ void TaskAlerts::showNextNotice()
         window->activateWindow();
         if (next.occurrence.marksDone) {
             m_records.markTasksDone({row});
-            m_writers.ulozit_up();
+            m_writers.ulozit_up(FileWriters::TabAfterWrite::Show);
         }
     }
     writeLedger();
@@ -240,7 +240,7 @@ void TaskAlerts::endForDamagedTask()
     // The task file is kept aside, never destroyed.
     m_services.prompter.inform(setDamagedRecordFileAside(m_records.files().tasks, m_services.clock.now()));
     m_records.setTasks({});
-    m_taskTab.refreshTaskList();
+    m_taskTab.refreshList();
     m_programEnd.endWithoutSaving();
 }
 

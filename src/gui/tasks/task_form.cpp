@@ -1,18 +1,14 @@
 #include "gui/tasks/task_form.h"
 
-#include "gui/widgets/windows1250_input.h"
-#include "gui/widgets/windows_font.h"
+#include "gui/widgets/form_grid.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -22,67 +18,64 @@ namespace denovka {
 namespace {
 
 constexpr int typeColumns = 2;
-constexpr int buttonWidth = 80;
+constexpr int nameWidth = 170;
+// The longest name the new-task dialog takes.
+constexpr int newTaskNameLimit = 20;
+constexpr int editTaskNameLimit = 25;
 const QString retroHint =
     QStringLiteral("Zpětná kontrola zajistí, abyste byli upozorněni při spuštění programu na promeškanou akci.");
 
-QLabel *addCaption(QGridLayout *grid, int row, const QString &text, const QString &name)
+struct TaskFormTexts
 {
-    auto *caption = new QLabel(text);
-    caption->setObjectName(name);
-    grid->addWidget(caption, row, 0);
-    return caption;
-}
+    RecordFormTexts form;
+    QString timeCaption;
+    QString timeObject;
+    QString dateObject;
+    QString retroCaption;
+};
 
-// A control of the field column; `width` 0 lets it take the whole column.
-template<typename Control>
-Control *addControl(QGridLayout *grid, int row, const QString &name, int width = 0)
+TaskFormTexts textsFor(TaskDialog kind)
 {
-    auto *control = new Control;
-    control->setObjectName(name);
-    if (width > 0) {
-        control->setFixedWidth(width);
-        grid->addWidget(control, row, 1, Qt::AlignLeft);
-    } else {
-        grid->addWidget(control, row, 1);
+    constexpr int textLength = 100;
+    if (kind == TaskDialog::New) {
+        return {{.heading = QStringLiteral("Nový záznam úkolníčku"),
+                 .nameCaption = QStringLiteral("Název:"),
+                 .nameObject = QStringLiteral("Edit1"),
+                 .nameLength = newTaskNameLimit,
+                 .textCaption = QStringLiteral("Text:"),
+                 .textObject = QStringLiteral("Text"),
+                 .textLength = textLength,
+                 .okObject = QStringLiteral("Button1"),
+                 .closeObject = QStringLiteral("Button2")},
+                QStringLiteral("Čas:"),
+                QStringLiteral("vytvor_time"),
+                QStringLiteral("vytvor_date"),
+                QStringLiteral("Zpětná kontrola")};
     }
-    return control;
-}
-
-QComboBox *addList(QGridLayout *grid, int row, const QString &name, const QStringList &items, int width = 0)
-{
-    auto *list = addControl<QComboBox>(grid, row, name, width);
-    list->addItems(items);
-    return list;
+    return {{.heading = QStringLiteral("Upravit záznam úkolníčku"),
+             .nameCaption = QStringLiteral("Poznámka:"),
+             .nameObject = QStringLiteral("Edit2"),
+             .nameLength = editTaskNameLimit,
+             .textCaption = QStringLiteral("Text poznámky:"),
+             .textObject = QStringLiteral("Edit1"),
+             .textLength = textLength,
+             .okObject = QStringLiteral("Button2"),
+             .closeObject = QStringLiteral("Button1")},
+            QStringLiteral("Čas"),
+            QStringLiteral("time_uprav"),
+            QStringLiteral("date_uprav"),
+            QStringLiteral("Zpětná kontrola:")};
 }
 
 } // namespace
 
-TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &texts)
+TaskForm::TaskForm(QDialog &dialog, Services &services, TaskDialog kind)
     : m_services(services)
 {
-    auto *grid = new QGridLayout(&dialog);
-    grid->setContentsMargins(14, 10, 14, 12);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(7);
-    grid->setColumnStretch(1, 1);
-    int row = 0;
-
-    auto *heading = new QLabel(texts.heading);
-    heading->setObjectName(QStringLiteral("heading"));
-    heading->setFont(timesFont(13, true));
-    grid->addWidget(heading, row++, 0, 1, 2);
-
-    addCaption(grid, row, texts.nameCaption, QStringLiteral("nameCaption"));
-    m_name = addControl<QLineEdit>(grid, row++, texts.nameObject, 170);
-    restrictToWindows1250(m_name);
-    m_name->setMaxLength(texts.nameLength);
-    addCaption(grid, row, texts.textCaption, QStringLiteral("textCaption"));
-    m_text = addControl<QLineEdit>(grid, row++, texts.textObject);
-    restrictToWindows1250(m_text);
-    m_text->setMaxLength(100);
-    addCaption(grid, row, texts.timeCaption, QStringLiteral("timeCaption"));
-    m_time = addControl<QTimeEdit>(grid, row++, texts.timeObject, 90);
+    const TaskFormTexts texts = textsFor(kind);
+    FormGrid grid(dialog, texts.form, nameWidth);
+    m_fields = grid.nameAndText();
+    m_time = grid.addRow<QTimeEdit>(texts.timeCaption, QStringLiteral("timeCaption"), texts.timeObject, 90).control;
     m_time->setDisplayFormat(services.formats.longTime);
 
     auto *typeBox = new QGroupBox(QStringLiteral("Typ"));
@@ -98,27 +91,37 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
         m_types->addButton(button, i);
         typeGrid->addWidget(button, i % perColumn, i / perColumn);
     }
-    grid->addWidget(typeBox, row++, 0, 1, 2);
+    grid.addWide(typeBox);
 
-    QLabel *dateCaption = addCaption(grid, row, QStringLiteral("Datum:"), QStringLiteral("dateCaption"));
-    m_date = addControl<QDateEdit>(grid, row++, texts.dateObject, 110);
+    const auto date =
+        grid.addRow<QDateEdit>(QStringLiteral("Datum:"), QStringLiteral("dateCaption"), texts.dateObject, 110);
+    m_date = date.control;
     m_date->setDisplayFormat(services.formats.shortDate);
     m_date->setCalendarPopup(true);
-    QLabel *weekdayCaption = addCaption(grid, row, QStringLiteral("Den:"), QStringLiteral("weekdayCaption"));
-    m_weekday = addList(grid, row++, QStringLiteral("ComboBox1"), weekdayItems(), 170);
-    QLabel *dayCaption = addCaption(grid, row, QStringLiteral("Den v měsíci:"), QStringLiteral("dayCaption"));
-    m_day = addControl<QSpinBox>(grid, row++, QStringLiteral("SpinEdit1"), 60);
+    const auto weekday = grid.addRow<QComboBox>(QStringLiteral("Den:"), QStringLiteral("weekdayCaption"),
+                                                QStringLiteral("ComboBox1"), 170);
+    m_weekday = weekday.control;
+    m_weekday->addItems(weekdayItems());
+    const auto day = grid.addRow<QSpinBox>(QStringLiteral("Den v měsíci:"), QStringLiteral("dayCaption"),
+                                           QStringLiteral("SpinEdit1"), 60);
+    m_day = day.control;
     m_day->setRange(1, 31);
-    QLabel *monthCaption = addCaption(grid, row, QStringLiteral("Měsíc:"), QStringLiteral("monthCaption"));
-    m_month = addList(grid, row++, QStringLiteral("ComboBox3"), monthItems(), 120);
-    QLabel *quarterCaption = addCaption(grid, row, QStringLiteral("Měsíce:"), QStringLiteral("quarterCaption"));
-    m_quarter = addList(grid, row++, QStringLiteral("ComboBox4"), quarterItems());
+    const auto month = grid.addRow<QComboBox>(QStringLiteral("Měsíc:"), QStringLiteral("monthCaption"),
+                                              QStringLiteral("ComboBox3"), 120);
+    m_month = month.control;
+    m_month->addItems(monthItems());
+    const auto quarter = grid.addRow<QComboBox>(QStringLiteral("Měsíce:"), QStringLiteral("quarterCaption"),
+                                                QStringLiteral("ComboBox4"));
+    m_quarter = quarter.control;
+    m_quarter->addItems(quarterItems());
     // The type's controls sit under the group; what is left of the fixed height stays below them.
-    grid->setRowStretch(row++, 1);
+    grid.addStretch();
 
-    QLabel *retroCaption = addCaption(grid, row, texts.retroCaption, QStringLiteral("retroCaption"));
-    m_retroCheck = addList(grid, row++, QStringLiteral("ComboBox2"), {QStringLiteral("Ano"), QStringLiteral("Ne")}, 60);
-    retroCaption->setToolTip(retroHint);
+    const auto retro =
+        grid.addRow<QComboBox>(texts.retroCaption, QStringLiteral("retroCaption"), QStringLiteral("ComboBox2"), 60);
+    m_retroCheck = retro.control;
+    m_retroCheck->addItems({QStringLiteral("Ano"), QStringLiteral("Ne")});
+    retro.caption->setToolTip(retroHint);
     m_retroCheck->setToolTip(retroHint);
     auto *note = new QLabel(QStringLiteral("(Zpětná kontrola může být provedena jen v daný den!)"));
     note->setObjectName(QStringLiteral("note"));
@@ -126,33 +129,21 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
     QSizePolicy notePolicy = note->sizePolicy();
     notePolicy.setRetainSizeWhenHidden(true);
     note->setSizePolicy(notePolicy);
-    grid->addWidget(note, row++, 0, 1, 2);
+    grid.addWide(note);
 
-    grid->setRowMinimumHeight(row++, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    m_ok = new QPushButton(QStringLiteral("OK"));
-    m_ok->setObjectName(texts.okObject);
-    m_ok->setDefault(true);
-    m_close = new QPushButton(QStringLiteral("Zavřít"));
-    m_close->setObjectName(texts.closeObject);
-    m_close->setAutoDefault(false);
-    for (QPushButton *button : {m_ok, m_close}) {
-        button->setFixedWidth(buttonWidth);
-        buttons->addWidget(button);
-    }
-    grid->addLayout(buttons, row++, 0, 1, 2);
+    grid.addGap(2);
+    grid.widenToShow(m_fields.name, newTaskNameLimit, dialogSize.width());
+    m_buttons = grid.addButtons(texts.form);
 
-    m_typeDependent = {dateCaption,  m_date,  weekdayCaption, m_weekday, dayCaption, m_day,
-                       monthCaption, m_month, quarterCaption, m_quarter, note};
+    m_typeDependent = {date.caption,  m_date,  weekday.caption, m_weekday, day.caption, m_day,
+                       month.caption, m_month, quarter.caption, m_quarter, note};
     m_shownByType = {
-        QList<QWidget *>{dateCaption, m_date},
+        QList<QWidget *>{date.caption, m_date},
         QList<QWidget *>{note},
-        QList<QWidget *>{weekdayCaption, m_weekday, note},
-        QList<QWidget *>{dayCaption, m_day},
-        QList<QWidget *>{dayCaption, m_day, quarterCaption, m_quarter},
-        QList<QWidget *>{dayCaption, m_day, monthCaption, m_month},
+        QList<QWidget *>{weekday.caption, m_weekday, note},
+        QList<QWidget *>{day.caption, m_day},
+        QList<QWidget *>{day.caption, m_day, quarter.caption, m_quarter},
+        QList<QWidget *>{day.caption, m_day, month.caption, m_month},
     };
 
     QObject::connect(m_types, &QButtonGroup::idToggled, &dialog, [this](int type, bool checked) {
@@ -161,6 +152,10 @@ TaskForm::TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &tex
         }
     });
     m_types->button(int(TaskType::OneOff))->setChecked(true);
+    if (kind == TaskDialog::New) {
+        setName(QStringLiteral("Upomínka"));
+        setText(QStringLiteral("Text"));
+    }
 }
 
 void TaskForm::RadioGroup1Click(int type)
@@ -173,12 +168,12 @@ void TaskForm::RadioGroup1Click(int type)
 
 void TaskForm::setName(const QString &name)
 {
-    m_name->setText(name);
+    m_fields.name->setText(name);
 }
 
 void TaskForm::setText(const QString &text)
 {
-    m_text->setText(text);
+    m_fields.text->setText(text);
 }
 
 void TaskForm::setDate(const QDate &date)
@@ -253,8 +248,8 @@ std::optional<Upominka> TaskForm::confirmedTask() const
         }
     }
     return Upominka{
-        m_name->text(),
-        m_text->text(),
+        m_fields.name->text(),
+        m_fields.text->text(),
         buildWhen(when, m_services.formats),
         formatTime(time, m_services.formats),
         QString::number(m_retroCheck->currentIndex()),

@@ -3,6 +3,7 @@
 #include "core/records/records.h"
 #include "core/tasks/repeat_code.h"
 #include "gui/app/services.h"
+#include "gui/widgets/form_grid.h"
 
 #include <QList>
 #include <QSize>
@@ -15,30 +16,14 @@ class QButtonGroup;
 class QComboBox;
 class QDateEdit;
 class QDialog;
-class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class QTimeEdit;
 class QWidget;
 
 namespace denovka {
 
-// What the new-task and the edit dialog word or name differently.
-struct TaskFormTexts
-{
-    QString heading;
-    QString nameCaption;
-    QString nameObject;
-    int nameLength = 0;
-    QString textCaption;
-    QString textObject;
-    QString timeCaption;
-    QString timeObject;
-    QString dateObject;
-    QString retroCaption;
-    QString okObject;
-    QString closeObject;
-};
+// Which of the two task dialogs a form is built for.
+enum class TaskDialog { New, Edit };
 
 // The controls both task dialogs share, built into the dialog given: name, text, time, the type
 // group with the controls of each type, the missed-alert list and the two buttons.
@@ -50,10 +35,10 @@ public:
     // The size of either dialog, fixed by the dialog itself.
     static constexpr QSize dialogSize{400, 392};
 
-    TaskForm(QDialog &dialog, Services &services, const TaskFormTexts &texts);
+    // Worded and named for the dialog of this kind; a new task starts as "Upomínka" with "Text".
+    TaskForm(QDialog &dialog, Services &services, TaskDialog kind);
 
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *closeButton() const { return m_close; }
+    const FormButtons &buttons() const { return m_buttons; }
 
     void setName(const QString &name);
     void setText(const QString &text);
@@ -72,8 +57,7 @@ private:
     WhenChoice choice() const;
 
     Services &m_services;
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_text = nullptr;
+    NameAndText m_fields;
     QTimeEdit *m_time = nullptr;
     QButtonGroup *m_types = nullptr;
     QDateEdit *m_date = nullptr;
@@ -85,8 +69,7 @@ private:
     // The captions and controls that only some types show, and which of them each type shows.
     QList<QWidget *> m_typeDependent;
     std::array<QList<QWidget *>, 6> m_shownByType;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_close = nullptr;
+    FormButtons m_buttons;
 };
 
 } // namespace denovka

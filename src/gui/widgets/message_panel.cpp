@@ -69,8 +69,11 @@ void MessagePanel::render(const PanelView &view)
     m_text->setVisible(view.linesVisible);
     m_link->setVisible(view.linkVisible);
     setArrowsEnabled(view.previousEnabled, view.nextEnabled);
-    // Said to a screen reader by the arrow that has the focus, so that each step is heard.
-    const QString spoken = view.linesVisible ? view.titleLine + QStringLiteral(", ") + view.textLine : view.caption;
+    // Said to a screen reader by the arrow that has the focus, so that each step is heard; a new
+    // description is announced by Qt itself.
+    const QString spoken = view.linesVisible ? view.titleLine + QStringLiteral(", ") + view.textLine
+        : view.linkVisible                   ? m_link->text()
+                                             : view.caption;
     for (QWidget *told : std::initializer_list<QWidget *>{m_panel, m_previous, m_next}) {
         told->setAccessibleDescription(spoken);
     }

@@ -126,8 +126,9 @@ void TestCalendarMarks::anniversaryDays()
     }
     QCOMPARE(marked(nacti_vyroci(anniversaries, year, month, formats, today)), expected);
     // The info windows show exactly the records of a marked day.
+    CalendarMarks marks(formats);
     for (const int day : days) {
-        QCOMPARE(rowsOf(denovka::anniversariesOfDay(anniversaries, QDate(year, month, day), formats, today)),
+        QCOMPARE(rowsOf(denovka::anniversariesOfDay(marks, anniversaries, QDate(year, month, day), today)),
                  QList<qsizetype>{1});
     }
 }
@@ -179,8 +180,9 @@ void TestCalendarMarks::taskDays()
     const SystemFormats formats = SystemFormats::czech();
     const TaskList tasks{task(when)};
     QCOMPARE(marked(nacti_upominky(tasks, year, month, formats, today)), days);
+    CalendarMarks marks(formats);
     for (int day = 1; day <= QDate(year, month, 1).daysInMonth(); ++day) {
-        const qsizetype shown = denovka::tasksOfDay(tasks, QDate(year, month, day), formats, today).size();
+        const qsizetype shown = denovka::tasksOfDay(marks, tasks, QDate(year, month, day), today).size();
         QCOMPARE(shown, days.contains(day) ? 1 : 0);
     }
 }
@@ -229,10 +231,11 @@ void TestCalendarMarks::planWeeks()
     const WeekMarks marks = nacti_plan(plans, layout, formats, today);
     QCOMPARE(marked(marks), weeks);
     // A click on a week number shows the plan exactly when the week is marked.
+    CalendarMarks kept(formats);
     for (int row = MonthLayout::firstWeekRow; row < MonthLayout::rowCount; ++row) {
         const std::optional<GridWeek> week = gridWeek(layout, row);
         if (week) {
-            const qsizetype shown = denovka::plansOfWeek(plans, *week, formats, today).size();
+            const qsizetype shown = denovka::plansOfWeek(kept, plans, *week, today).size();
             QCOMPARE(shown, isMarked(marks, week->number) ? 1 : 0);
         }
     }
@@ -297,8 +300,10 @@ void TestCalendarMarks::anniversariesOfDay()
         anniversary(u"15.3"_s, u"0"_s),      anniversary(u"16.3"_s, u"0"_s), anniversary(u"15.3.2009"_s, u"1"_s),
         anniversary(u"15.3.2008"_s, u"1"_s), anniversary(u"15.3"_s, u"0"_s),
     };
+    const SystemFormats formats = SystemFormats::czech();
+    CalendarMarks marks(formats);
     const QList<InfoEntry<RVyroci>> entries =
-        denovka::anniversariesOfDay(anniversaries, QDate(2009, 3, 15), SystemFormats::czech(), today);
+        denovka::anniversariesOfDay(marks, anniversaries, QDate(2009, 3, 15), today);
     QCOMPARE(rowsOf(entries), (QList<qsizetype>{4, 2, 0}));
     QCOMPARE(entries.at(1).record.date, u"15.3.2009"_s);
 }
@@ -308,8 +313,9 @@ void TestCalendarMarks::tasksOfDay()
     const TaskList tasks{task(u"vzdy"_s),      task(u"6"_s),    task(u"25"_s),   task(u"50"_s),
                          task(u"15.3.2009"_s), task(u"315"_s),  task(u"1315"_s), task(u"14.3.2009"_s),
                          task(u"215"_s),       task(u"2315"_s), task(u"Ahoj"_s)};
-    const QList<InfoEntry<Upominka>> entries =
-        denovka::tasksOfDay(tasks, QDate(2009, 3, 15), SystemFormats::czech(), today);
+    const SystemFormats formats = SystemFormats::czech();
+    CalendarMarks marks(formats);
+    const QList<InfoEntry<Upominka>> entries = denovka::tasksOfDay(marks, tasks, QDate(2009, 3, 15), today);
     QCOMPARE(rowsOf(entries), (QList<qsizetype>{6, 5, 4, 2}));
     QCOMPARE(entries.constFirst().record.when, u"1315"_s);
 }
@@ -324,7 +330,8 @@ void TestCalendarMarks::plansOfWeek()
     QVERIFY(week);
     QCOMPARE(week->first, QDate(2007, 12, 31));
     QCOMPARE(week->last, QDate(2008, 1, 6));
-    QCOMPARE(rowsOf(denovka::plansOfWeek(plans, *week, formats, today)), (QList<qsizetype>{2, 0}));
+    CalendarMarks kept(formats);
+    QCOMPARE(rowsOf(denovka::plansOfWeek(kept, plans, *week, today)), (QList<qsizetype>{2, 0}));
     QVERIFY(!gridWeekOfNumber(december, 2));
     QVERIFY(!gridWeekOfNumber(december, 0));
     QCOMPARE(gridWeekOfNumber(MonthLayout(2008, 1, 1), 1)->first, QDate(2007, 12, 31));

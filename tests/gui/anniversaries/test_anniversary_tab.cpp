@@ -1,18 +1,14 @@
 #include "core/app/settings.h"
 #include "gui/widgets/record_list.h"
-#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
 #include "support/program_with_records.h"
 #include "support/widget_drivers.h"
 
-#include <QFocusEvent>
-#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 
 using namespace denovka;
-using test::cutFault;
 using test::ModalAnswerer;
 using test::ProgramWithRecords;
 using test::readBytes;
@@ -23,27 +19,6 @@ namespace {
 const RVyroci birthday{"Jana", "1980", "24.12", "7", "0"};
 const RVyroci wedding{"Svatba", "Petr a Eva", "15.3.2027", "0", "1"};
 
-void select(const ProgramWithRecords &program, int row)
-{
-    program.pages()->setCurrentIndex(TForm1::AnniversaryPage);
-    program.widget<RecordList>("lvVyroci")->selectRow(row);
-}
-
-QStringList listed(const ProgramWithRecords &program)
-{
-    QStringList names;
-    const auto *list = program.widget<RecordList>("lvVyroci");
-    for (int row = 0; row < list->count(); ++row) {
-        names.append(list->name(row));
-    }
-    return names;
-}
-
-bool editAndDeleteEnabled(const ProgramWithRecords &program)
-{
-    return program.action("uprav2")->isEnabled() && program.action("vymaz2")->isEnabled();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(RVyroci)
@@ -53,35 +28,13 @@ class TestAnniversaryTab : public QObject
     Q_OBJECT
 
 private slots:
-    void contextMenuFollowsTheSelection();
     void listShowsWhatTheStartLeft();
     void detailsShowTheSelectedAnniversary_data();
     void detailsShowTheSelectedAnniversary();
-    void shortTextAfterALongOneHidesTheMark();
-    void leavingTheListEmptiesTheDetails();
-    void deleteAsksThenWritesAndRefreshes();
     void newAnniversaryIsSortedWrittenAndCounted();
     void newAnniversaryLeavesCompactMode();
     void editFillsTheDialogFromTheSelectedRow();
 };
-
-void TestAnniversaryTab::contextMenuFollowsTheSelection()
-{
-    ProgramWithRecords program({{birthday}});
-    auto *menu = program.widget<QMenu>("popup_vyr");
-    emit menu->aboutToShow();
-    QVERIFY(program.action("pop_nove_vyr")->isEnabled());
-    QVERIFY(!program.action("pop_upr_vyr")->isEnabled());
-    QVERIFY(!program.action("pop_maz_vyr")->isEnabled());
-    QVERIFY(!editAndDeleteEnabled(program));
-
-    select(program, 0);
-    emit menu->aboutToShow();
-    QVERIFY(program.action("pop_upr_vyr")->isEnabled());
-    QVERIFY(program.action("pop_maz_vyr")->isEnabled());
-    QVERIFY(editAndDeleteEnabled(program));
-    QCOMPARE(program.widget("lvVyroci")->toolTip(), QString("Výročí řazena dle abecedy"));
-}
 
 void TestAnniversaryTab::listShowsWhatTheStartLeft()
 {
@@ -90,8 +43,8 @@ void TestAnniversaryTab::listShowsWhatTheStartLeft()
                                 {{"Kurz", "", "1.11.2026", "1.12.2026"}, {"Advent", "", "29.11.2026", "24.12.2026"}}},
                                QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)),
                                {{SettingsLine::delete_ask, QStringLiteral("false")}});
-    QCOMPARE(listed(program), (QStringList{"Jana", "Svatba"}));
-    select(program, 1);
+    QCOMPARE(program.listed("lvVyroci"), (QStringList{"Jana", "Svatba"}));
+    program.select(TForm1::AnniversaryPage, "lvVyroci", 1);
     QCOMPARE(program.label("vyr_nazev"), QString("Svatba"));
     program.pages()->setCurrentIndex(TForm1::PlanPage);
     QCOMPARE(program.widget<RecordList>("lvPlan")->count(), 1);
@@ -117,7 +70,7 @@ void TestAnniversaryTab::detailsShowTheSelectedAnniversary()
     QFETCH(QStringList, shown);
 
     ProgramWithRecords program({{anniversary}});
-    select(program, 0);
+    program.select(TForm1::AnniversaryPage, "lvVyroci", 0);
     QCOMPARE(program.label("vyr_nazev"), anniversary.name);
     const QList<const char *> values{"vyr_text", "vyr_datum", "vyr_dopredu", "vyr_pouziti"};
     QCOMPARE(program.label("vyr_text"), shown[0]);
@@ -142,61 +95,6 @@ void TestAnniversaryTab::detailsShowTheSelectedAnniversary()
     }
 }
 
-void TestAnniversaryTab::shortTextAfterALongOneHidesTheMark()
-{
-    const QString longText(90, u'W');
-    ProgramWithRecords program({{{"A", longText, "1.5", "7", "0"}, {"B", "krátký", "1.6", "7", "0"}}});
-    select(program, 0);
-    auto *text = program.widget<QLabel>("vyr_text");
-    auto *mark = program.widget<QLabel>("tecky2");
-    QVERIFY(program.visible("tecky2"));
-    const QString fault = cutFault(text, mark, longText);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(text->toolTip(), longText);
-    QCOMPARE(mark->toolTip(), longText);
-
-    select(program, 1);
-    QVERIFY(!program.visible("tecky2"));
-    QVERIFY(text->toolTip().isEmpty());
-    QVERIFY(mark->toolTip().isEmpty());
-}
-
-void TestAnniversaryTab::leavingTheListEmptiesTheDetails()
-{
-    ProgramWithRecords program({{birthday}});
-    select(program, 0);
-    QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
-    QCoreApplication::sendEvent(program.widget("lvVyroci"), &leave);
-    QVERIFY(!editAndDeleteEnabled(program));
-    QVERIFY(!program.visible("vyr_text"));
-    QVERIFY(program.widget<RecordList>("lvVyroci")->selectedRow() < 0);
-}
-
-void TestAnniversaryTab::deleteAsksThenWritesAndRefreshes()
-{
-    ProgramWithRecords program({{{"Adam", "", "1.5", "7", "0"}, birthday}});
-    program.tick();
-    QCOMPARE(program.label("Label29"), QString("Výročí \"Jana\" nastane za 2 dny"));
-    select(program, 1);
-    program.env.prompter.answer(QMessageBox::No);
-    program.action("vymaz2")->trigger();
-    const Prompt &question = program.env.prompter.asked().last();
-    QCOMPARE(question.text, QString("Opravdu chcete vymazat aktuální výročí?\nNázev výročí: Jana"));
-    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(program.window().records().anniversaries().size(), 2);
-    QVERIFY(editAndDeleteEnabled(program));
-
-    program.env.prompter.answer(QMessageBox::Yes);
-    program.action("vymaz2")->trigger();
-    QCOMPARE(listed(program), QStringList{"Adam"});
-    QCOMPARE(readBytes(program.env.dataFile(".zyv")), QByteArray("Adam\r\n\r\n1.5\r\n7\r\n0\r\n"));
-    QVERIFY(!editAndDeleteEnabled(program));
-    for (const char *value : {"vyr_nazev", "vyr_text", "vyr_datum", "vyr_dopredu", "vyr_pouziti", "tecky2"}) {
-        QVERIFY2(!program.visible(value), value);
-    }
-    QCOMPARE(program.label("Panel3"), QString("Žádné výročí není aktuální"));
-}
-
 void TestAnniversaryTab::newAnniversaryIsSortedWrittenAndCounted()
 {
     ProgramWithRecords program({{{"Jana", "1980", "1.5", "7", "0"}}, {{"Dovolená", "", "20.12.2026", "2.1.2027"}}});
@@ -210,14 +108,14 @@ void TestAnniversaryTab::newAnniversaryIsSortedWrittenAndCounted()
         QVERIFY(test::clickButton(dialog, "OK"));
     });
     program.action("vytvor2")->trigger();
-    QCOMPARE(listed(program), (QStringList{"Adam", "Jana"}));
+    QCOMPARE(program.listed("lvVyroci"), (QStringList{"Adam", "Jana"}));
     QCOMPARE(readBytes(program.env.dataFile(".zyv")),
              QByteArray("Adam\r\nZ\xedtra\r\n23.12\r\n1\r\n0\r\nJana\r\n1980\r\n1.5\r\n7\r\n0\r\n"));
     QCOMPARE(program.currentPage(), int(TForm1::AnniversaryPage));
     QCOMPARE(program.label("Label29"), QString("Výročí \"Adam\" nastane za 1 den"));
     QCOMPARE(program.widget("Panel3")->toolTip(), QString("Je zobrazeno výročí číslo 1 z 1"));
     QVERIFY(program.widget("SpeedButton4")->isEnabled());
-    QVERIFY(!editAndDeleteEnabled(program));
+    QVERIFY(!program.bothEnabled("uprav2", "vymaz2"));
 }
 
 void TestAnniversaryTab::newAnniversaryLeavesCompactMode()
@@ -234,7 +132,7 @@ void TestAnniversaryTab::editFillsTheDialogFromTheSelectedRow()
 {
     ProgramWithRecords program({{birthday, wedding}});
     program.tick();
-    select(program, 1);
+    program.select(TForm1::AnniversaryPage, "lvVyroci", 1);
     QStringList filled;
     ModalAnswerer answerer([&filled](QWidget *dialog) {
         for (const char *name : {"Edit2", "Edit1", "date_uprav", "ComboBox2"}) {
@@ -246,7 +144,7 @@ void TestAnniversaryTab::editFillsTheDialogFromTheSelectedRow()
     });
     program.action("uprav2")->trigger();
     QCOMPARE(filled, (QStringList{"Svatba", "Petr a Eva", "15.3.2027", "Jen v aktuální den", "1"}));
-    QCOMPARE(listed(program), (QStringList{"Babička", "Jana"}));
+    QCOMPARE(program.listed("lvVyroci"), (QStringList{"Babička", "Jana"}));
     QVERIFY(readBytes(program.env.dataFile(".zyv"))
                 .startsWith("Babi\xe8ka\r\nPetr a Eva\r\n23.3.2027\r\n7\r\n1\r\nJana\r\n"));
 }

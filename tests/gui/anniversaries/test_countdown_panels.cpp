@@ -1,5 +1,7 @@
 #include "core/app/settings.h"
+#include "gui/widgets/record_list.h"
 #include "support/cut_labels.h"
+#include "support/modal_answerer.h"
 #include "support/program_with_records.h"
 
 #include <QTabWidget>
@@ -99,6 +101,8 @@ private slots:
     void entriesFollowTheCountdownOrder();
     void shortTextAfterALongOneHidesTheMark();
     void newDayRefreshesBothPanels();
+    void editingWithNothingStoredRefreshesThePanels_data();
+    void editingWithNothingStoredRefreshesThePanels();
     void textOfATabBehindIsCutWhenItShows();
 };
 
@@ -274,6 +278,48 @@ void TestCountdownPanels::newDayRefreshesBothPanels()
     program.tick();
     QCOMPARE(shown(program, countdown).title, QString("Výročí \"Silvestr\" je aktuální již dnes!"));
     QCOMPARE(shown(program, progress).title, QString("Plán \"Hory\" probíhá 1. dnem z 2"));
+}
+
+void TestCountdownPanels::editingWithNothingStoredRefreshesThePanels_data()
+{
+    QTest::addColumn<PanelNames>("names");
+    QTest::addColumn<QString>("command"); // the menu command, of the tab whose panel is walked
+    QTest::addColumn<QString>("hint");
+
+    const QString birthdayHint = QStringLiteral("Je zobrazeno výročí číslo 1 z 1");
+    const QString holidayHint = QStringLiteral("Je zobrazen plán číslo 1 z 1");
+    QTest::newRow("new anniversary closed") << countdown << "vytvor2" << birthdayHint;
+    QTest::newRow("anniversary edit closed") << countdown << "uprav2" << birthdayHint;
+    QTest::newRow("anniversary delete, No") << countdown << "vymaz2" << birthdayHint;
+    QTest::newRow("new plan closed") << progress << "Novpln1" << holidayHint;
+    QTest::newRow("plan edit closed") << progress << "upravit3" << holidayHint;
+    QTest::newRow("plan delete, No") << progress << "vymazat3" << holidayHint;
+}
+
+// Closing a dialog with nothing stored, or answering No to the delete question, still makes both
+// panels afresh: a panel walked on to its link shows its first entry again.
+void TestCountdownPanels::editingWithNothingStoredRefreshesThePanels()
+{
+    QFETCH(PanelNames, names);
+    QFETCH(QString, command);
+    QFETCH(QString, hint);
+
+    ProgramWithRecords program({{birthday}, {holiday}});
+    program.tick();
+    program.pages()->setCurrentIndex(names.page);
+    program.widget<RecordList>(names.page == TForm1::AnniversaryPage ? "lvVyroci" : "lvPlan")->selectRow(0);
+    click(program, countdown.next);
+    click(program, progress.next);
+    QVERIFY(!program.widget(countdown.link)->isHidden() && !program.widget(progress.link)->isHidden());
+
+    program.env.prompter.answer(QMessageBox::No);
+    test::ModalAnswerer closer;
+    program.action(command.toLatin1().constData())->trigger();
+    QCOMPARE(program.window().records().anniversaries().size(), 1);
+    QCOMPARE(program.window().records().plans().size(), 1);
+    QCOMPARE(shown(program, names).hint, hint);
+    QVERIFY(program.widget(countdown.link)->isHidden());
+    QVERIFY(program.widget(progress.link)->isHidden());
 }
 
 void TestCountdownPanels::textOfATabBehindIsCutWhenItShows()

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads the windows of accessibility_probe through the real Linux accessibility stack (AT-SPI),
-as a screen reader does: the missed-alert notice and the calendar with its cells.
+as a screen reader does: the missed-alert notice, the calendar and the schedule with their cells;
+then presses the countdown panel's right arrow twice and prints the description changes heard.
 
 Usage: /usr/bin/python3 tests/gui/app/atspi_walk.py build/test/tests/gui/accessibility_probe
 It starts its own X server (xvfb-run), session bus and accessibility bus, and prints what it read.
@@ -65,6 +66,56 @@ def walk(node, depth, limit):
                 walk(child, depth + 1, limit)
 
 
+def find(node, role, name):
+    """The first node below `node` with this role and name, or None."""
+    if node is None:
+        return None
+    if node.getRole() == role and node.name == name:
+        return node
+    for child in node:
+        found = find(child, role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def pump(seconds):
+    """Runs the GLib loop that delivers the AT-SPI events for a while."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.02)
+
+
+def press_and_listen(window, arrow_name, presses):
+    """Presses the named arrow through its AT-SPI action and prints each description change heard."""
+    import pyatspi
+    arrow = find(window, pyatspi.ROLE_PUSH_BUTTON, arrow_name)
+    if arrow is None:
+        print("no push button %r" % arrow_name)
+        return
+    heard = []
+
+    def listener(event):
+        heard.append("%s from %s %r: %r" % (event.type, event.source.getRoleName(), event.source.name,
+                                           event.source.description))
+
+    event_name = "object:property-change:accessible-description"
+    pyatspi.Registry.registerEventListener(listener, event_name)
+    pump(0.5)
+    print("%s %r description=%r" % (arrow.getRoleName(), arrow.name, arrow.description))
+    for press in range(presses):
+        arrow.queryAction().doAction(0)
+        pump(1)
+        print("press %d:" % (press + 1))
+        for line in heard or ["  (nothing heard)"]:
+            print("  " + line)
+        heard.clear()
+    pyatspi.Registry.deregisterEventListener(listener, event_name)
+
+
 def main():
     if "DISPLAY" not in os.environ:
         os.execvp("xvfb-run", ["xvfb-run", "-a", sys.executable] + sys.argv)
@@ -84,6 +135,9 @@ def main():
         for window in apps[0]:
             if window.name != "Denovka" or "--all" in sys.argv:
                 walk(window, 0, 8)
+        main_windows = [window for window in apps[0] if window.name == "Denovka"]
+        if main_windows:
+            press_and_listen(main_windows[0], "Další výročí", 2)
     finally:
         probe.terminate()
         probe.wait()

@@ -1,14 +1,23 @@
+#include "core/text/access_keys.h"
+#include "gui/anniversaries/edit_anniversary_dialog.h"
+#include "gui/anniversaries/new_anniversary_dialog.h"
 #include "gui/app/application_windows.h"
 #include "gui/calendar/calendar_window.h"
 #include "gui/calendar/name_search_window.h"
 #include "gui/help/about_box.h"
 #include "gui/help/help_window.h"
+#include "gui/notes/edit_note_dialog.h"
+#include "gui/notes/new_note_dialog.h"
+#include "gui/plans/edit_plan_dialog.h"
+#include "gui/plans/new_plan_dialog.h"
 #include "gui/schedule/schedule_window.h"
 #include "gui/skins/colour_editor.h"
 #include "gui/skins/skin_manager.h"
 #include "gui/tasks/alert_sound_window.h"
 #include "gui/tasks/auto_delete_dialog.h"
+#include "gui/tasks/edit_task_dialog.h"
 #include "gui/tasks/missed_alert_window.h"
+#include "gui/tasks/new_task_dialog.h"
 #include "support/test_environment.h"
 
 #include <QAbstractButton>
@@ -53,9 +62,18 @@ bool needsName(const QWidget *widget)
 QStringList faultsOf(QWidget *window)
 {
     QSet<const QWidget *> labelled;
+    QStringList faults;
+    QSet<QChar> keys;
     for (const QLabel *label : window->findChildren<QLabel *>()) {
         if (label->buddy()) {
             labelled.insert(label->buddy());
+        }
+        // Two captions with one access key: the key reaches only the first of their fields.
+        if (const QChar key = accessKeyOf(label->text()); label->buddy() && !key.isNull()) {
+            if (keys.contains(key.toLower())) {
+                faults.append(QStringLiteral("QLabel %1: access key %2 taken").arg(label->objectName(), key));
+            }
+            keys.insert(key.toLower());
         }
     }
     // A list's header and viewport are read as parts of the list.
@@ -67,7 +85,6 @@ QStringList faultsOf(QWidget *window)
         }
         return false;
     };
-    QStringList faults;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (insideAList(widget)) {
             continue;
@@ -121,6 +138,16 @@ void addSecondaryWindows()
     QTest::newRow("help") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.helpWindow; });
     QTest::newRow("skin manager") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.skinManager; });
     QTest::newRow("colour editor") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.colourEditor; });
+    QTest::newRow("new task") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.newTaskDialog; });
+    QTest::newRow("edit task") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.editTaskDialog; });
+    QTest::newRow("new anniversary") << WindowOf(
+        [](ApplicationWindows &w) -> QWidget * { return w.newAnniversaryDialog; });
+    QTest::newRow("edit anniversary") << WindowOf(
+        [](ApplicationWindows &w) -> QWidget * { return w.editAnniversaryDialog; });
+    QTest::newRow("new plan") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.newPlanDialog; });
+    QTest::newRow("edit plan") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.editPlanDialog; });
+    QTest::newRow("new note") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.newNoteDialog; });
+    QTest::newRow("edit note") << WindowOf([](ApplicationWindows &w) -> QWidget * { return w.editNoteDialog; });
 }
 
 } // namespace
@@ -130,10 +157,6 @@ void TestAccessibleWindows::everyControlIsNamed_data()
     addSecondaryWindows();
     QTest::newRow("main window") << WindowOf([](ApplicationWindows &w) -> QWidget * { return &w.mainWindow(); });
 }
-
-// Still to join the table once their shared form sets their captions' buddies: newTaskDialog,
-// editTaskDialog, newAnniversaryDialog, editAnniversaryDialog, newPlanDialog, editPlanDialog,
-// newNoteDialog, editNoteDialog.
 
 void TestAccessibleWindows::everyControlIsNamed()
 {

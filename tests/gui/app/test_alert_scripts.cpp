@@ -126,7 +126,7 @@ struct ScriptRun : QObject
                 break;
             case Step::AddTask:
                 window().records().appendTask(step.task);
-                window().writers().ulozit_up();
+                window().writers().ulozit_up(FileWriters::TabAfterWrite::Show);
                 break;
             }
             settle();
@@ -350,13 +350,13 @@ void TestAlertScripts::taskFileThatCannotBeWrittenGivesOneBox()
 
     // The next write that succeeds ends the episode; a new failure is told again.
     QVERIFY(QDir().rmdir(taskFile));
-    program.window().writers().ulozit_up();
+    program.window().writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     QCOMPARE(program.flagsOnDisk(), QString(10, u'1'));
     program.run(ticks(at(monday, 10, 10, 1), at(monday, 10, 10, 59)));
     QCOMPARE(program.lastRunOnDisk(), QString("10.6.2024 10:10:59"));
     QVERIFY(QFile::remove(taskFile));
     QVERIFY(QDir().mkdir(taskFile));
-    program.window().writers().ulozit_up();
+    program.window().writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     program.settle();
     QCOMPARE(program.env.prompter.asked().size(), 2);
 }

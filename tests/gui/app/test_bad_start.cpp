@@ -152,7 +152,7 @@ void TestBadStart::unusableSettingsFileGivesOneMessage()
 
     // The records are written as ever; the settings are not tried again every minute.
     window.records().appendTask({"B", "", "vzdy", "9:00:00", "0"});
-    window.writers().ulozit_up();
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     env.clock.advanceSeconds(59);
     window.Timer1Timer();
     window.close();
@@ -213,7 +213,7 @@ void TestBadStart::unresolvableLinkInPlaceOfADataFileIsKept()
         ApplicationWindows windows(env.services, env.executable());
         if (windows.mainWindow().showAtStart()) {
             windows.mainWindow().records().appendTask({"A", "", "vzdy", "8:00:00", "0"});
-            windows.mainWindow().writers().ulozit_up();
+            windows.mainWindow().writers().ulozit_up(FileWriters::TabAfterWrite::Show);
             windows.mainWindow().close();
         }
         QVERIFY(!env.prompter.texts().isEmpty());

@@ -173,7 +173,7 @@ void TestMainWindowFiles::unreadableRecordFileIsNeverWrittenOver()
     QVERIFY(env.prompter.texts()[0].endsWith("\nAplikace bude uzavřena."));
     window.show();
     window.records().setTasks({});
-    window.writers().ulozit_up();
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     window.writers().ulozit_pozn();
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
     QVERIFY(QFileInfo(env.dataFile(".zyo")).isDir());
@@ -203,7 +203,7 @@ void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
     QVERIFY(QFile::exists(env.dataFile(".zyo")));
 
     window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
-    window.writers().ulozit_up();
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 3);
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
 }
@@ -289,7 +289,7 @@ void TestMainWindowFiles::failedWriteIsReportedAndTheListKept()
     QVERIFY(QDir().mkdir(env.dataFile(".zyu")));
 
     env.prompter.clear();
-    window.writers().ulozit_up();
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     // The box comes from the event loop, after whatever the write was part of.
     QVERIFY(env.prompter.asked().isEmpty());
     QTRY_COMPARE(env.prompter.asked().size(), 1);
@@ -304,15 +304,22 @@ void TestMainWindowFiles::writersBringTheirTabToTheFront()
     test::TestEnvironment env;
     TForm1 window(env.services, env.executable());
     window.show();
-    window.writers().ulozit_plan();
+    window.writers().ulozit_plan(FileWriters::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 2);
-    window.writers().ulozit_up();
+    window.writers().ulozit_up(FileWriters::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 1);
-    window.writers().ulozit_vyr();
+    window.writers().ulozit_vyr(FileWriters::TabAfterWrite::Show);
     QCOMPARE(currentTab(window), 0);
     window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
     window.writers().ulozit_pozn();
     QCOMPARE(currentTab(window), 3);
+    // A write that does not ask for its tab leaves the one in front, and still writes.
+    window.records().setTasks({Upominka{"Porada", "Zasedačka", "vzdy", "8:00:00", "0"}});
+    for (const auto write : {&FileWriters::ulozit_up, &FileWriters::ulozit_vyr, &FileWriters::ulozit_plan}) {
+        (window.writers().*write)(FileWriters::TabAfterWrite::Keep);
+        QCOMPARE(currentTab(window), 3);
+    }
+    QVERIFY(test::readBytes(env.dataFile(".zyu")).contains("Porada"));
 }
 
 void TestMainWindowFiles::secondStartIsAnswered()

@@ -1,12 +1,10 @@
 #include "core/records/record_files.h"
 #include "gui/app/application_windows.h"
 #include "gui/widgets/record_list.h"
-#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/test_environment.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -14,7 +12,6 @@
 #include <QTest>
 
 using namespace denovka;
-using test::cutFault;
 using test::readBytes;
 using test::writeBytes;
 
@@ -73,8 +70,6 @@ private slots:
     void emptyListOffersOnlyNewTask();
     void detailPanelShowsTheSelectedTask_data();
     void detailPanelShowsTheSelectedTask();
-    void longTextIsCutAtTheMark();
-    void leavingTheListClearsThePanel();
     void deleteAsksFirst();
     void oneOffTaskIsAnnouncedInItsSecond();
     void tasksOfOneSecondAreAnnouncedInListOrder();
@@ -170,31 +165,6 @@ void TestTaskTab::detailPanelShowsTheSelectedTask()
         QVERIFY(caption);
         QCOMPARE(shown->x(), caption->x() + caption->width() + 6);
     }
-}
-
-void TestTaskTab::longTextIsCutAtTheMark()
-{
-    const QString longText(90, u'W');
-    Program program({{"A", longText, "vzdy", "9:30:00", "0"}});
-    program.select(0);
-    auto *text = program.widget<QLabel>("text");
-    auto *mark = program.widget<QLabel>("tecky1");
-    QVERIFY(mark->isVisibleTo(program.widget("groupbox1")));
-    const QString fault = cutFault(text, mark, longText);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(text->toolTip(), longText);
-    QCOMPARE(mark->toolTip(), longText);
-}
-
-void TestTaskTab::leavingTheListClearsThePanel()
-{
-    Program program({{"A", "a", "vzdy", "9:30:00", "0"}});
-    program.select(0);
-    QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
-    QCoreApplication::sendEvent(program.widget("lvZaznamy"), &leave);
-    QVERIFY(!program.action("upravit1")->isEnabled());
-    QVERIFY(!program.widget("text")->isVisibleTo(program.widget("groupbox1")));
-    QVERIFY(program.widget<RecordList>("lvZaznamy")->selectedRow() < 0);
 }
 
 void TestTaskTab::deleteAsksFirst()

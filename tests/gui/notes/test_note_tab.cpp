@@ -43,9 +43,9 @@ public:
     void focusAnniversaryList() override { }
     void focusPlanList() override { }
     void refreshRecordPanels() override { calls.append(QStringLiteral("refreshRecordPanels")); }
-    void ulozit_up() override { }
-    void ulozit_vyr() override { }
-    void ulozit_plan() override { }
+    void ulozit_up(TabAfterWrite) override { }
+    void ulozit_vyr(TabAfterWrite) override { }
+    void ulozit_plan(TabAfterWrite) override { }
     void ulozit_pozn() override
     {
         calls.append(QStringLiteral("ulozit_pozn"));

@@ -58,7 +58,7 @@ QList<Presented> pass(ProgramWithRecords &program, const std::function<void(Thin
     }
     hold.reset();
     if (window.optionsUsed()) {
-        program.window().writers().ulozit_plan();
+        program.window().writers().ulozit_plan(FileWriters::TabAfterWrite::Show);
     }
     return presented;
 }

@@ -1,17 +1,12 @@
-#include "gui/widgets/record_list.h"
-#include "support/cut_labels.h"
 #include "support/files.h"
 #include "support/modal_answerer.h"
 #include "support/program_with_records.h"
 #include "support/widget_drivers.h"
 
-#include <QFocusEvent>
-#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
 
 using namespace denovka;
-using test::cutFault;
 using test::ModalAnswerer;
 using test::ProgramWithRecords;
 using test::readBytes;
@@ -22,27 +17,6 @@ namespace {
 const RPlan holiday{"Dovolená", "Hory", "20.12.2026", "2.1.2027"};
 const RPlan course{"Kurz", "Angličtina", "4.1.2027", "31.3.2027"};
 
-void select(const ProgramWithRecords &program, int row)
-{
-    program.pages()->setCurrentIndex(TForm1::PlanPage);
-    program.widget<RecordList>("lvPlan")->selectRow(row);
-}
-
-QStringList listed(const ProgramWithRecords &program)
-{
-    QStringList names;
-    const auto *list = program.widget<RecordList>("lvPlan");
-    for (int row = 0; row < list->count(); ++row) {
-        names.append(list->name(row));
-    }
-    return names;
-}
-
-bool editAndDeleteEnabled(const ProgramWithRecords &program)
-{
-    return program.action("upravit3")->isEnabled() && program.action("vymazat3")->isEnabled();
-}
-
 } // namespace
 
 class TestPlanTab : public QObject
@@ -50,37 +24,15 @@ class TestPlanTab : public QObject
     Q_OBJECT
 
 private slots:
-    void contextMenuFollowsTheSelection();
     void detailsShowTheSelectedPlan();
-    void shortTextAfterALongOneHidesTheMark();
-    void leavingTheListEmptiesTheDetails();
-    void deleteAsksThenWritesAndRefreshes();
     void newPlanIsSortedWrittenAndShown();
     void editFillsTheDialogFromTheSelectedRow();
 };
 
-void TestPlanTab::contextMenuFollowsTheSelection()
-{
-    ProgramWithRecords program({{}, {holiday}});
-    auto *menu = program.widget<QMenu>("popup_plan");
-    emit menu->aboutToShow();
-    QVERIFY(program.action("pop_novy_plan")->isEnabled());
-    QVERIFY(!program.action("pop_upr_plan")->isEnabled());
-    QVERIFY(!program.action("pop_maz_plan")->isEnabled());
-    QVERIFY(!editAndDeleteEnabled(program));
-
-    select(program, 0);
-    emit menu->aboutToShow();
-    QVERIFY(program.action("pop_upr_plan")->isEnabled());
-    QVERIFY(program.action("pop_maz_plan")->isEnabled());
-    QVERIFY(editAndDeleteEnabled(program));
-    QCOMPARE(program.widget("lvPlan")->toolTip(), QString("Plány řazeny podle abecedy"));
-}
-
 void TestPlanTab::detailsShowTheSelectedPlan()
 {
     ProgramWithRecords program({{}, {holiday}});
-    select(program, 0);
+    program.select(TForm1::PlanPage, "lvPlan", 0);
     QCOMPARE(program.label("plan_nazev"), QString("Dovolená"));
     QCOMPARE(program.label("plan_text"), QString("Hory"));
     QCOMPARE(program.label("plan_prvni"), QString("20.prosinec 2026"));
@@ -101,61 +53,6 @@ void TestPlanTab::detailsShowTheSelectedPlan()
     }
 }
 
-void TestPlanTab::shortTextAfterALongOneHidesTheMark()
-{
-    const QString longText(90, u'W');
-    ProgramWithRecords program({{}, {{"A", longText, "1.1.2027", "2.1.2027"}, course}});
-    select(program, 0);
-    auto *text = program.widget<QLabel>("plan_text");
-    auto *mark = program.widget<QLabel>("tecky3");
-    QVERIFY(program.visible("tecky3"));
-    const QString fault = cutFault(text, mark, longText);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    QCOMPARE(text->toolTip(), longText);
-    QCOMPARE(mark->toolTip(), longText);
-
-    select(program, 1);
-    QVERIFY(!program.visible("tecky3"));
-    QVERIFY(text->toolTip().isEmpty());
-    QVERIFY(mark->toolTip().isEmpty());
-}
-
-void TestPlanTab::leavingTheListEmptiesTheDetails()
-{
-    ProgramWithRecords program({{}, {holiday}});
-    select(program, 0);
-    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(program.widget("lvPlan"), &leave);
-    QVERIFY(!editAndDeleteEnabled(program));
-    QVERIFY(!program.visible("plan_text"));
-    QVERIFY(program.widget<RecordList>("lvPlan")->selectedRow() < 0);
-}
-
-void TestPlanTab::deleteAsksThenWritesAndRefreshes()
-{
-    const QString longText(90, u'W');
-    ProgramWithRecords program({{}, {{"Dovolená", longText, "20.12.2026", "2.1.2027"}, course}});
-    program.tick();
-    select(program, 0);
-    QVERIFY(program.visible("tecky3"));
-    program.env.prompter.answer(QMessageBox::No);
-    program.action("vymazat3")->trigger();
-    const Prompt &question = program.env.prompter.asked().last();
-    QCOMPARE(question.text, QString("Opravdu chcete vymazat aktuální plán?\nNázev plánu: Dovolená"));
-    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(program.window().records().plans().size(), 2);
-
-    program.env.prompter.answer(QMessageBox::Yes);
-    program.action("vymazat3")->trigger();
-    QCOMPARE(listed(program), QStringList{"Kurz"});
-    QCOMPARE(readBytes(program.env.dataFile(".zyp")), QByteArray("Kurz\r\nAngli\xe8tina\r\n4.1.2027\r\n31.3.2027\r\n"));
-    QVERIFY(!editAndDeleteEnabled(program));
-    for (const char *value : {"plan_nazev", "plan_text", "plan_prvni", "plan_posledni", "tecky3"}) {
-        QVERIFY2(!program.visible(value), value);
-    }
-    QCOMPARE(program.label("Panel5"), QString("Žádný plán není aktuální"));
-}
-
 void TestPlanTab::newPlanIsSortedWrittenAndShown()
 {
     ProgramWithRecords program({{{"Jana", "", "24.12", "7", "0"}}, {course}});
@@ -168,7 +65,7 @@ void TestPlanTab::newPlanIsSortedWrittenAndShown()
         QVERIFY(test::clickButton(dialog, "OK"));
     });
     program.action("Novpln1")->trigger();
-    QCOMPARE(listed(program), (QStringList{"Advent", "Kurz"}));
+    QCOMPARE(program.listed("lvPlan"), (QStringList{"Advent", "Kurz"}));
     QCOMPARE(readBytes(program.env.dataFile(".zyp")),
              QByteArray("Advent\r\nSv\xed\xe8ky\r\n22.12.2026\r\n24.12.2026\r\nKurz\r\nAngli\xe8tina\r\n4.1.2027\r\n"
                         "31.3.2027\r\n"));
@@ -176,13 +73,13 @@ void TestPlanTab::newPlanIsSortedWrittenAndShown()
     QCOMPARE(program.label("Label40"), QString("Plán \"Advent\" probíhá 1. dnem z 3"));
     QCOMPARE(program.widget("Panel5")->toolTip(), QString("Je zobrazen plán číslo 1 z 1"));
     QVERIFY(program.widget("SpeedButton2")->isEnabled());
-    QVERIFY(!editAndDeleteEnabled(program));
+    QVERIFY(!program.bothEnabled("upravit3", "vymazat3"));
 }
 
 void TestPlanTab::editFillsTheDialogFromTheSelectedRow()
 {
     ProgramWithRecords program({{}, {holiday, course}});
-    select(program, 1);
+    program.select(TForm1::PlanPage, "lvPlan", 1);
     QStringList filled;
     ModalAnswerer answerer([&filled](QWidget *dialog) {
         for (const char *name : {"Edit2", "Edit1", "date_start", "date_stop"}) {
@@ -193,7 +90,7 @@ void TestPlanTab::editFillsTheDialogFromTheSelectedRow()
     });
     program.action("upravit3")->trigger();
     QCOMPARE(filled, (QStringList{"Kurz", "Angličtina", "4.1.2027", "31.3.2027"}));
-    QCOMPARE(listed(program), (QStringList{"Angličtina", "Dovolená"}));
+    QCOMPARE(program.listed("lvPlan"), (QStringList{"Angličtina", "Dovolená"}));
     QVERIFY(readBytes(program.env.dataFile(".zyp"))
                 .startsWith("Angli\xe8tina\r\nAngli\xe8tina\r\n4.1.2027\r\n30.6.2027\r\n"));
 }

@@ -177,6 +177,7 @@ private slots:
     void newTaskCommandWritesTheTaskFile();
     void secondOpeningKeepsThePreviousEntry();
     void closingTheNewDialogAddsNothing();
+    void reopenedDialogStartsInTheName();
     void editDialogReopensStoredTasks_data();
     void editDialogReopensStoredTasks();
     void damagedWhenKeepsThePreviousType();
@@ -689,6 +690,32 @@ void TestTaskDialogs::closingTheEditDialogLeavesTheEntry()
     QVERIFY(harness.env.prompter.asked().isEmpty());
     QCOMPARE(harness.mainWindow().records().tasks().size(), 1);
     QCOMPARE(fields(harness.mainWindow().records().tasks().at(0)), fields(seededTask));
+}
+
+// By keyboard alone: the first use tabs on to the date and leaves with Escape; the next opening
+// starts in the name again, so the name typed is the name stored and the date stays today's.
+void TestTaskDialogs::reopenedDialogStartsInTheName()
+{
+    Harness harness;
+    QDialog *dialog = harness.open(Which::New);
+    auto *date = dialog->findChild<QDateEdit *>(QStringLiteral("vytvor_date"));
+    QCOMPARE(dialog->focusWidget(), dialog->findChild<QWidget *>(QStringLiteral("Edit1")));
+    for (int tab = 0; tab < 20 && dialog->focusWidget() != date; ++tab) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(dialog->focusWidget(), date);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+
+    harness.open(Which::New);
+    QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Nakup"));
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    const TaskList &tasks = harness.mainWindow().records().tasks();
+    QCOMPARE(tasks.size(), 1);
+    QCOMPARE(tasks.at(0).name, QStringLiteral("Nakup"));
+    QCOMPARE(tasks.at(0).when,
+             harness.env.services.clock.now().date().toString(harness.env.services.formats.shortDate));
 }
 
 QTEST_MAIN(TestTaskDialogs)
