@@ -3,7 +3,6 @@
 #include "support/program_with_records.h"
 #include "support/widget_drivers.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -113,9 +112,7 @@ private slots:
 
 void TestAnniversaryDialogs::initTestCase()
 {
-    // As the program itself draws its windows.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    test::useProgramFont();
 }
 
 void TestAnniversaryDialogs::ownCaptionsAndControls_data()

@@ -8,7 +8,6 @@
 #include "support/program_with_records.h"
 #include "support/widget_drivers.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -135,9 +134,7 @@ private slots:
 
 void TestRecordDialogs::initTestCase()
 {
-    // As the program itself draws its windows.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    test::useProgramFont();
 }
 
 void TestRecordDialogs::headingNameTextAndButtons_data()

@@ -3,7 +3,6 @@
 #include "support/program_with_records.h"
 #include "support/widget_drivers.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QTest>
 
@@ -83,9 +82,7 @@ private slots:
 
 void TestPlanDialogs::initTestCase()
 {
-    // As the program itself draws its windows.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    test::useProgramFont();
 }
 
 void TestPlanDialogs::ownCaptionsAndControls_data()

@@ -9,7 +9,6 @@
 #include "support/widget_drivers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -183,9 +182,7 @@ private slots:
 
 void TestTaskDialogs::initTestCase()
 {
-    // As the program itself draws its windows.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    test::useProgramFont();
 }
 
 void TestTaskDialogs::ownCaptionsAndControls_data()
