@@ -3,6 +3,7 @@
 #include "core/text/access_keys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -122,6 +123,12 @@ bool clickButton(QWidget *window, const QString &text)
         }
     }
     return false;
+}
+
+void useProgramFont()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 } // namespace denovka::test

@@ -31,4 +31,7 @@ QString caption(const QWidget *control);
 // Clicks the push button that has the caption; false when there is none.
 bool clickButton(QWidget *window, const QString &text);
 
+// The font the program draws its windows in, so sizes and cut texts are measured as they show.
+void useProgramFont();
+
 } // namespace denovka::test

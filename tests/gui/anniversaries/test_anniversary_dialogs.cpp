@@ -3,12 +3,9 @@
 #include "support/program_with_records.h"
 #include "support/widget_drivers.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -105,62 +102,37 @@ class TestAnniversaryDialogs : public QObject
 
 private slots:
     void initTestCase();
-    void captionsAndControls_data();
-    void captionsAndControls();
+    void ownCaptionsAndControls_data();
+    void ownCaptionsAndControls();
     void okStoresTheFields_data();
     void okStoresTheFields();
     void oneOffDayInThePastIsQuestioned_data();
     void oneOffDayInThePastIsQuestioned();
-    void closingStoresNothing_data();
-    void closingStoresNothing();
-    void secondOpeningKeepsThePreviousEntry();
 };
 
 void TestAnniversaryDialogs::initTestCase()
 {
-    // As the program itself draws its windows.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    test::useProgramFont();
 }
 
-void TestAnniversaryDialogs::captionsAndControls_data()
+void TestAnniversaryDialogs::ownCaptionsAndControls_data()
 {
     QTest::addColumn<Which>("which");
-    QTest::addColumn<QStringList>("captions"); // title, heading, name caption, text caption
-    QTest::addColumn<int>("nameLength");
-    QTest::addColumn<QString>("okName");
-    QTest::addColumn<QString>("closeName");
-
-    QTest::newRow("new") << Which::New << QStringList{"Nové výročí", "Nové výročí", "Název:", "Text:"} << 20
-                         << "Button1"
-                         << "Button2";
-    QTest::newRow("edit") << Which::Edit << QStringList{"Upravit výročí", "Upravit výročí", "Výročí:", "Text poznámky:"}
-                          << 25 << "Button2"
-                          << "Button1";
+    QTest::newRow("new") << Which::New;
+    QTest::newRow("edit") << Which::Edit;
 }
 
-void TestAnniversaryDialogs::captionsAndControls()
+void TestAnniversaryDialogs::ownCaptionsAndControls()
 {
     QFETCH(Which, which);
-    QFETCH(QStringList, captions);
-    QFETCH(int, nameLength);
-    QFETCH(QString, okName);
-    QFETCH(QString, closeName);
 
     Harness harness(which);
     QDialog *dialog = harness.dialog;
-    QCOMPARE(dialog->windowTitle(), captions[0]);
-    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-    QCOMPARE(test::shown(dialog, "heading"), captions[1]);
-    QCOMPARE(test::shown(dialog, "nameCaption"), captions[2]);
-    QCOMPARE(test::shown(dialog, "textCaption"), captions[3]);
     QCOMPARE(test::shown(dialog, "dateCaption"), QString("Datum:"));
     QCOMPARE(test::shown(dialog, "daysAheadCaption"), QString("Zobrazovat dopředu:"));
     QVERIFY(test::shown(dialog, "explanation")
                 .startsWith("(Pokud zadáte jako Text výročí nějaké číslo v rozmezí 1850 "
                             "až 2010, bude toto bráno jako rok narození"));
-    QCOMPARE(dialog->findChild<QLineEdit *>(harness.control(which, "name"))->maxLength(), nameLength);
-    QCOMPARE(dialog->findChild<QLineEdit *>(harness.control(which, "text"))->maxLength(), 100);
     auto *date = dialog->findChild<QDateEdit *>(harness.control(which, "date"));
     QVERIFY(date);
     QCOMPARE(date->displayFormat(), QString("d.M.yyyy"));
@@ -170,10 +142,6 @@ void TestAnniversaryDialogs::captionsAndControls()
     QCOMPARE(dialog->findChild<QGroupBox *>("RadioGroup1")->title(), QString("Typ použití"));
     QCOMPARE(dialog->findChild<QRadioButton *>("RadioGroup1_0")->text(), QString("Používat každoročně"));
     QCOMPARE(dialog->findChild<QRadioButton *>("RadioGroup1_1")->text(), QString("Použít jen v daný rok"));
-    auto *ok = dialog->findChild<QPushButton *>(okName);
-    QVERIFY(ok && ok->isDefault());
-    QCOMPARE(ok->text(), QString("OK"));
-    QCOMPARE(dialog->findChild<QPushButton *>(closeName)->text(), QString("Zavřít"));
 }
 
 void TestAnniversaryDialogs::okStoresTheFields_data()
@@ -265,39 +233,6 @@ void TestAnniversaryDialogs::oneOffDayInThePastIsQuestioned()
         QCOMPARE(test::shown(harness.dialog, harness.control(which, "name")), QString("Výlet"));
         QCOMPARE(test::shown(harness.dialog, harness.control(which, "date")), day);
     }
-}
-
-void TestAnniversaryDialogs::closingStoresNothing_data()
-{
-    QTest::addColumn<Which>("which");
-    QTest::newRow("new") << Which::New;
-    QTest::newRow("edit") << Which::Edit;
-}
-
-void TestAnniversaryDialogs::closingStoresNothing()
-{
-    QFETCH(Which, which);
-    Harness harness(which);
-    QVERIFY(harness.set(which, {"name=Jiné"}));
-    QVERIFY(test::clickButton(harness.dialog, QStringLiteral("Zavřít")));
-    QVERIFY(!harness.dialog->isVisible());
-    QVERIFY(harness.stored(which).isEmpty());
-}
-
-void TestAnniversaryDialogs::secondOpeningKeepsThePreviousEntry()
-{
-    Harness harness(Which::New);
-    QVERIFY(harness.set(Which::New, {"name=Jana", "text=1980", "date=24.12.2026", "ComboBox2=3 dny"}));
-    QVERIFY(test::clickRadio(harness.dialog, QStringLiteral("RadioGroup1_1")));
-    QVERIFY(harness.ok());
-
-    harness.program.env.clock.advanceDays(1);
-    harness.dialog->show();
-    QCOMPARE(test::shown(harness.dialog, "Edit1"), QString("Jana"));
-    QCOMPARE(test::shown(harness.dialog, "Text"), QString("1980"));
-    QCOMPARE(test::shown(harness.dialog, "ComboBox2"), QString("3 dny"));
-    QCOMPARE(test::checkedRadio(harness.dialog, QStringLiteral("RadioGroup1")), 1);
-    QCOMPARE(test::shown(harness.dialog, "vytvor_date"), QString("23.12.2026"));
 }
 
 QTEST_MAIN(TestAnniversaryDialogs)

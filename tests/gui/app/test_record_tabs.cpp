@@ -1,7 +1,9 @@
 #include "gui/widgets/record_list.h"
 #include "support/cut_labels.h"
 #include "support/files.h"
+#include "support/modal_answerer.h"
 #include "support/program_with_records.h"
+#include "support/widget_drivers.h"
 
 #include <QFocusEvent>
 #include <QMenu>
@@ -10,6 +12,7 @@
 
 using namespace denovka;
 using test::cutFault;
+using test::ModalAnswerer;
 using test::ProgramWithRecords;
 using test::readBytes;
 using test::StoredRecords;
@@ -90,6 +93,10 @@ private slots:
     void leavingTheListEmptiesTheDetails();
     void deleteAsksThenWritesAndRefreshes_data();
     void deleteAsksThenWritesAndRefreshes();
+    void newRecordIsSortedWrittenAndCounted_data();
+    void newRecordIsSortedWrittenAndCounted();
+    void editFillsTheDialogFromTheSelectedRow_data();
+    void editFillsTheDialogFromTheSelectedRow();
 };
 
 void TestRecordTabs::contextMenuFollowsTheSelection_data()
@@ -239,6 +246,124 @@ void TestRecordTabs::deleteAsksThenWritesAndRefreshes()
         QVERIFY2(!program.visible(qPrintable(value)), qPrintable(value));
     }
     QCOMPARE(program.label(qPrintable(panelAfter[0])), panelAfter[1]);
+}
+
+void TestRecordTabs::newRecordIsSortedWrittenAndCounted_data()
+{
+    QTest::addColumn<TabNames>("tab");
+    QTest::addColumn<StoredRecords>("records");
+    QTest::addColumn<QString>("link"); // the other panel's button to this tab's record
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("entered");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QStringList>("panel"); // the panel's caption line and its text, the panel and its hint
+    QTest::newRow("anniversaries")
+        << anniversaryTab
+        << StoredRecords{{{"Jana", "1980", "1.5", "7", "0"}}, {{"Dovolená", "", "20.12.2026", "2.1.2027"}}}
+        << QString("SpeedButton4") << QString("vytvor2")
+        << QStringList{"Edit1=Adam", "Text=Zítra", "vytvor_date=23.12.2026", "ComboBox2=1 den"}
+        << QStringList{"Adam", "Jana"} << QString(".zyv")
+        << QByteArray("Adam\r\nZ\xedtra\r\n23.12\r\n1\r\n0\r\nJana\r\n1980\r\n1.5\r\n7\r\n0\r\n")
+        << QStringList{"Label29", "Výročí \"Adam\" nastane za 1 den", "Panel3", "Je zobrazeno výročí číslo 1 z 1"};
+    QTest::newRow("plans")
+        << planTab
+        << StoredRecords{{{"Jana", "", "24.12", "7", "0"}}, {{"Kurz", "Angličtina", "4.1.2027", "31.3.2027"}}}
+        << QString("SpeedButton2") << QString("Novpln1")
+        << QStringList{"Edit1=Advent", "Text=Svíčky", "date_stop=24.12.2026"} << QStringList{"Advent", "Kurz"}
+        << QString(".zyp")
+        << QByteArray("Advent\r\nSv\xed\xe8ky\r\n22.12.2026\r\n24.12.2026\r\nKurz\r\nAngli\xe8tina\r\n"
+                      "4.1.2027\r\n31.3.2027\r\n")
+        << QStringList{"Label40", "Plán \"Advent\" probíhá 1. dnem z 3", "Panel5", "Je zobrazen plán číslo 1 z 1"};
+}
+
+void TestRecordTabs::newRecordIsSortedWrittenAndCounted()
+{
+    QFETCH(TabNames, tab);
+    QFETCH(StoredRecords, records);
+    QFETCH(QString, link);
+    QFETCH(QString, command);
+    QFETCH(QStringList, entered);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, written);
+    QFETCH(QStringList, panel);
+    ProgramWithRecords program(records);
+    program.tick();
+    program.pages()->setCurrentIndex(TForm1::NotePage);
+    // With nothing of this tab current the other panel has nothing to link to.
+    QVERIFY(!program.widget(qPrintable(link))->isEnabled());
+
+    ModalAnswerer answerer([&entered](QWidget *dialog) {
+        QVERIFY(test::setValues(dialog, entered));
+        QVERIFY(test::clickButton(dialog, "OK"));
+    });
+    program.action(qPrintable(command))->trigger();
+    QCOMPARE(program.listed(tab.list), listed);
+    QCOMPARE(readBytes(program.env.dataFile(file)), written);
+    QCOMPARE(program.currentPage(), tab.page);
+    QCOMPARE(program.label(qPrintable(panel[0])), panel[1]);
+    QCOMPARE(program.widget(qPrintable(panel[2]))->toolTip(), panel[3]);
+    QVERIFY(program.widget(qPrintable(link))->isEnabled());
+    QVERIFY(!program.bothEnabled(tab.edit, tab.remove));
+}
+
+void TestRecordTabs::editFillsTheDialogFromTheSelectedRow_data()
+{
+    QTest::addColumn<TabNames>("tab");
+    QTest::addColumn<StoredRecords>("records");
+    QTest::addColumn<QStringList>("controls"); // read in order; a group of radio buttons gives its checked one
+    QTest::addColumn<QStringList>("filled");
+    QTest::addColumn<QStringList>("entered");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("writtenFirst");
+    QTest::newRow("anniversaries") << anniversaryTab
+                                   << StoredRecords{{{"Jana", "1980", "24.12", "7", "0"},
+                                                     {"Svatba", "Petr a Eva", "15.3.2027", "0", "1"}}}
+                                   << QStringList{"Edit2", "Edit1", "date_uprav", "ComboBox2", "RadioGroup1"}
+                                   << QStringList{"Svatba", "Petr a Eva", "15.3.2027", "Jen v aktuální den", "1"}
+                                   << QStringList{"Edit2=Babička", "ComboBox2=Týden", "date_uprav=23.3.2027"}
+                                   << QStringList{"Babička", "Jana"} << QString(".zyv")
+                                   << QByteArray("Babi\xe8ka\r\nPetr a Eva\r\n23.3.2027\r\n7\r\n1\r\nJana\r\n");
+    QTest::newRow("plans") << planTab
+                           << StoredRecords{{},
+                                            {{"Dovolená", "Hory", "20.12.2026", "2.1.2027"},
+                                             {"Kurz", "Angličtina", "4.1.2027", "31.3.2027"}}}
+                           << QStringList{"Edit2", "Edit1", "date_start", "date_stop"}
+                           << QStringList{"Kurz", "Angličtina", "4.1.2027", "31.3.2027"}
+                           << QStringList{"Edit2=Angličtina", "date_stop=30.6.2027"}
+                           << QStringList{"Angličtina", "Dovolená"} << QString(".zyp")
+                           << QByteArray("Angli\xe8tina\r\nAngli\xe8tina\r\n4.1.2027\r\n30.6.2027\r\n");
+}
+
+void TestRecordTabs::editFillsTheDialogFromTheSelectedRow()
+{
+    QFETCH(TabNames, tab);
+    QFETCH(StoredRecords, records);
+    QFETCH(QStringList, controls);
+    QFETCH(QStringList, filled);
+    QFETCH(QStringList, entered);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, writtenFirst);
+    ProgramWithRecords program(records);
+    program.tick();
+    program.select(tab.page, tab.list, 1);
+    QStringList read;
+    ModalAnswerer answerer([&](QWidget *dialog) {
+        for (const QString &name : std::as_const(controls)) {
+            read.append(name.startsWith(u"RadioGroup") ? QString::number(test::checkedRadio(dialog, name))
+                                                       : test::shown(dialog, name));
+        }
+        QVERIFY(test::setValues(dialog, entered));
+        QVERIFY(test::clickButton(dialog, "OK"));
+    });
+    program.action(tab.edit)->trigger();
+    QCOMPARE(read, filled);
+    QCOMPARE(program.listed(tab.list), listed);
+    QVERIFY(readBytes(program.env.dataFile(file)).startsWith(writtenFirst));
 }
 
 QTEST_MAIN(TestRecordTabs)

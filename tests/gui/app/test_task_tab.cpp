@@ -1,11 +1,8 @@
-#include "core/records/record_files.h"
-#include "gui/app/application_windows.h"
 #include "gui/widgets/record_list.h"
+#include "support/detail_captions.h"
 #include "support/files.h"
-#include "support/test_environment.h"
+#include "support/program_with_records.h"
 
-#include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,39 +14,19 @@ using test::writeBytes;
 
 namespace {
 
-// The main window of a fresh installation, shown, with the given tasks loaded from its file.
-struct Program
+// The shared program on the given tasks, with the alert's own ways to drive it.
+struct Program : test::ProgramWithRecords
 {
-    test::TestEnvironment env;
-    std::unique_ptr<ApplicationWindows> windows;
-
     explicit Program(const TaskList &tasks, const QDateTime &now = QDateTime(QDate(2026, 12, 22), QTime(10, 0, 0)))
-    {
-        env.clock.set(now);
-        QString error;
-        QVERIFY2(saveTaskFile(env.dataFile(".zyu"), tasks, &error), qPrintable(error));
-        windows = std::make_unique<ApplicationWindows>(env.services, env.executable());
-        window().show();
-    }
+        : ProgramWithRecords({{}, {}, tasks}, now)
+    { }
 
-    TForm1 &window() const { return windows->mainWindow(); }
-    template<class T = QWidget>
-    T *widget(const char *name) const
-    {
-        return window().findChild<T *>(QString::fromLatin1(name));
-    }
-    QAction *action(const char *name) const { return widget<QAction>(name); }
-    QString label(const char *name) const { return widget<QLabel>(name)->text(); }
     // The list is reached on its tab, as the user reaches it.
-    void select(int row) const
-    {
-        widget<QTabWidget>("PageControl1")->setCurrentIndex(TForm1::TaskPage);
-        widget<RecordList>("lvZaznamy")->selectRow(row);
-    }
+    void select(int row) const { ProgramWithRecords::select(TForm1::TaskPage, "lvZaznamy", row); }
     void tickAt(const QTime &time)
     {
         env.clock.set(QDateTime(env.clock.now().date(), time));
-        window().Timer1Timer();
+        tick();
     }
     int alerts() const { return env.beeper.beeps() + env.mediaPlayer.plays(); }
     void useSound()
@@ -152,19 +129,9 @@ void TestTaskTab::detailPanelShowsTheSelectedTask()
     QVERIFY(program.action("vymazat1")->isEnabled());
     QVERIFY(!program.widget("tecky1")->isVisibleTo(program.widget("groupbox1")));
 
-    // Each value stands 6 pixels right of its caption.
-    const QWidget *details = program.widget("groupbox1");
-    for (const char *value : {"text", "datum", "cas", "zpetne"}) {
-        const QWidget *shown = program.widget(value);
-        QLabel *caption = nullptr;
-        for (QLabel *candidate : details->findChildren<QLabel *>()) {
-            if (candidate->objectName().isEmpty() && candidate->y() == shown->y()) {
-                caption = candidate;
-            }
-        }
-        QVERIFY(caption);
-        QCOMPARE(shown->x(), caption->x() + caption->width() + 6);
-    }
+    // Each value shows 6 pixels right of its caption.
+    const QString fault = test::captionFault(program.widget("groupbox1"), {"text", "datum", "cas", "zpetne"});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestTaskTab::deleteAsksFirst()

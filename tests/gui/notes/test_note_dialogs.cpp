@@ -2,6 +2,7 @@
 #include "gui/notes/edit_note_dialog.h"
 #include "gui/notes/new_note_dialog.h"
 #include "notepad_program.h"
+#include "support/widget_drivers.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPushButton>
@@ -47,9 +48,7 @@ private slots:
 
 void TestNoteDialogs::initTestCase()
 {
-    // As the program itself draws its windows.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    test::useProgramFont();
 }
 
 void TestNoteDialogs::captionsAndLimits_data()

@@ -3,10 +3,7 @@
 #include "support/program_with_records.h"
 #include "support/widget_drivers.h"
 
-#include <QApplication>
 #include <QDateEdit>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace denovka;
@@ -77,58 +74,35 @@ class TestPlanDialogs : public QObject
 
 private slots:
     void initTestCase();
-    void captionsAndControls_data();
-    void captionsAndControls();
+    void ownCaptionsAndControls_data();
+    void ownCaptionsAndControls();
     void okChecksTheInterval_data();
     void okChecksTheInterval();
-    void closingStoresNothing_data();
-    void closingStoresNothing();
-    void secondOpeningKeepsNameAndText();
 };
 
 void TestPlanDialogs::initTestCase()
 {
-    // As the program itself draws its windows.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    test::useProgramFont();
 }
 
-void TestPlanDialogs::captionsAndControls_data()
+void TestPlanDialogs::ownCaptionsAndControls_data()
 {
     QTest::addColumn<Which>("which");
-    QTest::addColumn<QStringList>("captions"); // title, heading, name caption, text caption
-    QTest::addColumn<int>("nameLength");
-    QTest::addColumn<QString>("okName");
-    QTest::addColumn<QString>("closeName");
     QTest::addColumn<QStringList>("shown"); // name, text, first and last day
 
-    QTest::newRow("new") << Which::New << QStringList{"Nový plán", "Nový plán", "Název:", "Text:"} << 20 << "Button1"
-                         << "Button2" << QStringList{"Plán", "Text", "22.12.2026", "22.12.2026"};
-    QTest::newRow("edit") << Which::Edit << QStringList{"Upravit plán", "Upravit plán", "Plán:", "Text poznámky:"} << 25
-                          << "Button2"
-                          << "Button1" << QStringList{"Kurz", "Angličtina", "4.1.2027", "31.3.2027"};
+    QTest::newRow("new") << Which::New << QStringList{"Plán", "Text", "22.12.2026", "22.12.2026"};
+    QTest::newRow("edit") << Which::Edit << QStringList{"Kurz", "Angličtina", "4.1.2027", "31.3.2027"};
 }
 
-void TestPlanDialogs::captionsAndControls()
+void TestPlanDialogs::ownCaptionsAndControls()
 {
     QFETCH(Which, which);
-    QFETCH(QStringList, captions);
-    QFETCH(int, nameLength);
-    QFETCH(QString, okName);
-    QFETCH(QString, closeName);
     QFETCH(QStringList, shown);
 
     Harness harness(which);
     QDialog *dialog = harness.dialog;
-    QCOMPARE(dialog->windowTitle(), captions[0]);
-    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-    QCOMPARE(test::shown(dialog, "heading"), captions[1]);
-    QCOMPARE(test::shown(dialog, "nameCaption"), captions[2]);
-    QCOMPARE(test::shown(dialog, "textCaption"), captions[3]);
     QCOMPARE(test::shown(dialog, "firstDayCaption"), QString("První den:"));
     QCOMPARE(test::shown(dialog, "lastDayCaption"), QString("Poslední den:"));
-    QCOMPARE(dialog->findChild<QLineEdit *>(Harness::nameControl(which))->maxLength(), nameLength);
-    QCOMPARE(dialog->findChild<QLineEdit *>(Harness::textControl(which))->maxLength(), 100);
     QCOMPARE(
         (QStringList{test::shown(dialog, Harness::nameControl(which)), test::shown(dialog, Harness::textControl(which)),
                      test::shown(dialog, "date_start"), test::shown(dialog, "date_stop")}),
@@ -137,10 +111,6 @@ void TestPlanDialogs::captionsAndControls()
         auto *date = dialog->findChild<QDateEdit *>(picker);
         QVERIFY(date && date->calendarPopup());
     }
-    auto *ok = dialog->findChild<QPushButton *>(okName);
-    QVERIFY(ok && ok->isDefault());
-    QCOMPARE(ok->text(), QString("OK"));
-    QCOMPARE(dialog->findChild<QPushButton *>(closeName)->text(), QString("Zavřít"));
 }
 
 void TestPlanDialogs::okChecksTheInterval_data()
@@ -207,37 +177,6 @@ void TestPlanDialogs::okChecksTheInterval()
     } else {
         QCOMPARE(test::shown(harness.dialog, "date_start"), day(first));
     }
-}
-
-void TestPlanDialogs::closingStoresNothing_data()
-{
-    QTest::addColumn<Which>("which");
-    QTest::newRow("new") << Which::New;
-    QTest::newRow("edit") << Which::Edit;
-}
-
-void TestPlanDialogs::closingStoresNothing()
-{
-    QFETCH(Which, which);
-    Harness harness(which);
-    QVERIFY(test::setValues(harness.dialog, {Harness::nameControl(which) + "=Jiný"}));
-    QVERIFY(test::clickButton(harness.dialog, QStringLiteral("Zavřít")));
-    QVERIFY(!harness.dialog->isVisible());
-    QVERIFY(harness.stored(which).isEmpty());
-}
-
-void TestPlanDialogs::secondOpeningKeepsNameAndText()
-{
-    Harness harness(Which::New);
-    QVERIFY(test::setValues(harness.dialog, {"Edit1=Advent", "Text=Svíčky", "date_stop=24.12.2026"}));
-    QVERIFY(harness.ok());
-
-    harness.program.env.clock.advanceDays(1);
-    harness.dialog->show();
-    QCOMPARE(test::shown(harness.dialog, "Edit1"), QString("Advent"));
-    QCOMPARE(test::shown(harness.dialog, "Text"), QString("Svíčky"));
-    QCOMPARE(test::shown(harness.dialog, "date_start"), QString("23.12.2026"));
-    QCOMPARE(test::shown(harness.dialog, "date_stop"), QString("23.12.2026"));
 }
 
 QTEST_MAIN(TestPlanDialogs)

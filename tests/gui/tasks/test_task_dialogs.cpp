@@ -9,12 +9,9 @@
 #include "support/widget_drivers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -162,8 +159,8 @@ class TestTaskDialogs : public QObject
 
 private slots:
     void initTestCase();
-    void captionsAndControls_data();
-    void captionsAndControls();
+    void ownCaptionsAndControls_data();
+    void ownCaptionsAndControls();
     void controlsOfEachType_data();
     void controlsOfEachType();
     void everyTypeFitsTheDialog_data();
@@ -176,67 +173,44 @@ private slots:
     void pastOneOffQuestion();
     void newTaskCommandWritesTheTaskFile();
     void secondOpeningKeepsThePreviousEntry();
-    void closingTheNewDialogAddsNothing();
     void reopenedDialogStartsInTheName();
     void editDialogReopensStoredTasks_data();
     void editDialogReopensStoredTasks();
     void damagedWhenKeepsThePreviousType();
     void editCommandOverwritesTheRow();
-    void closingTheEditDialogLeavesTheEntry();
 };
 
 void TestTaskDialogs::initTestCase()
 {
-    // As the program itself draws its windows.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    test::useProgramFont();
 }
 
-void TestTaskDialogs::captionsAndControls_data()
+void TestTaskDialogs::ownCaptionsAndControls_data()
 {
     QTest::addColumn<Which>("which");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("captions"); // heading, name, text, time, missed-alert check
-    QTest::addColumn<QStringList>("editors"); // name, text, time, date
-    QTest::addColumn<int>("nameLength");
-    QTest::addColumn<QString>("okName");
+    QTest::addColumn<QStringList>("captions"); // time, missed-alert check
+    QTest::addColumn<QStringList>("editors"); // time, date
 
-    QTest::newRow("new task") << Which::New << "Úkolníček: Nový záznam"
-                              << QStringList{"Nový záznam úkolníčku", "Název:", "Text:", "Čas:", "Zpětná kontrola"}
-                              << QStringList{"Edit1", "Text", "vytvor_time", "vytvor_date"} << 20 << "Button1";
-    QTest::newRow("edit task") << Which::Edit << "Úkolníček: Upravit záznam"
-                               << QStringList{"Upravit záznam úkolníčku", "Poznámka:", "Text poznámky:", "Čas",
-                                              "Zpětná kontrola:"}
-                               << QStringList{"Edit2", "Edit1", "time_uprav", "date_uprav"} << 25 << "Button2";
+    QTest::newRow("new task") << Which::New << QStringList{"Čas:", "Zpětná kontrola"}
+                              << QStringList{"vytvor_time", "vytvor_date"};
+    QTest::newRow("edit task") << Which::Edit << QStringList{"Čas", "Zpětná kontrola:"}
+                               << QStringList{"time_uprav", "date_uprav"};
 }
 
-void TestTaskDialogs::captionsAndControls()
+void TestTaskDialogs::ownCaptionsAndControls()
 {
     QFETCH(Which, which);
-    QFETCH(QString, title);
     QFETCH(QStringList, captions);
     QFETCH(QStringList, editors);
-    QFETCH(int, nameLength);
-    QFETCH(QString, okName);
 
     Harness harness;
     QDialog *dialog = harness.open(which);
-    QCOMPARE(dialog->windowTitle(), title);
-    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-
-    const QStringList captionNames{"heading", "nameCaption", "textCaption", "timeCaption", "retroCaption"};
-    for (int i = 0; i < captionNames.size(); ++i) {
-        QCOMPARE(shown(dialog, which, captionNames[i]), captions[i]);
-    }
-    auto *name = dialog->findChild<QLineEdit *>(editors[0]);
-    auto *text = dialog->findChild<QLineEdit *>(editors[1]);
-    QVERIFY(name && text);
-    QCOMPARE(name->maxLength(), nameLength);
-    QCOMPARE(text->maxLength(), 100);
+    QCOMPARE(shown(dialog, which, "timeCaption"), captions[0]);
+    QCOMPARE(shown(dialog, which, "retroCaption"), captions[1]);
 
     // The time picker shows seconds; the date picker opens a calendar.
-    auto *time = dialog->findChild<QTimeEdit *>(editors[2]);
-    auto *date = dialog->findChild<QDateEdit *>(editors[3]);
+    auto *time = dialog->findChild<QTimeEdit *>(editors[0]);
+    auto *date = dialog->findChild<QDateEdit *>(editors[1]);
     QVERIFY(time && date);
     QCOMPARE(time->displayFormat(), QStringLiteral("H:mm:ss"));
     QVERIFY(date->calendarPopup());
@@ -279,13 +253,6 @@ void TestTaskDialogs::captionsAndControls()
     QCOMPARE(dialog->findChild<QWidget *>(QStringLiteral("retroCaption"))->toolTip(), retroHint);
     QCOMPARE(dialog->findChild<QWidget *>(QStringLiteral("ComboBox2"))->toolTip(), retroHint);
     QCOMPARE(shown(dialog, which, "note"), QStringLiteral("(Zpětná kontrola může být provedena jen v daný den!)"));
-
-    auto *ok = dialog->findChild<QPushButton *>(okName);
-    QVERIFY(ok);
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QVERIFY(ok->isDefault());
-    QVERIFY(clickButton(dialog, "Zavřít"));
-    QVERIFY(!dialog->isVisible());
 }
 
 void TestTaskDialogs::controlsOfEachType_data()
@@ -581,19 +548,6 @@ void TestTaskDialogs::secondOpeningKeepsThePreviousEntry()
              QStringList({"Trénink", "Hřiště", "3.1.2027", "7:15:42", "1"}));
 }
 
-void TestTaskDialogs::closingTheNewDialogAddsNothing()
-{
-    Harness harness;
-    QDialog *dialog = harness.open(Which::New);
-    QVERIFY(setValues(dialog, Which::New, {"Edit1=Nic"}));
-    QVERIFY(clickButton(dialog, "Zavřít"));
-
-    QVERIFY(!dialog->isVisible());
-    QVERIFY(harness.mainWindow().records().tasks().isEmpty());
-    QVERIFY(harness.env.prompter.asked().isEmpty());
-    QCOMPARE(readBytes(harness.env.dataFile(".zyu")), QByteArray());
-}
-
 void TestTaskDialogs::editDialogReopensStoredTasks_data()
 {
     QTest::addColumn<QString>("when");
@@ -676,20 +630,6 @@ void TestTaskDialogs::editCommandOverwritesTheRow()
     QVERIFY(window.findChild<RecordList *>(QStringLiteral("lvZaznamy"))->selectedRow() < 0);
     QCOMPARE(readBytes(harness.env.dataFile(".zyu")),
              QByteArray("Beta\r\nb\r\n3\r\n9:00:00\r\n0\r\nOmega\r\no\r\n22\r\n20:15:00\r\n1\r\n"));
-}
-
-void TestTaskDialogs::closingTheEditDialogLeavesTheEntry()
-{
-    Harness harness;
-    QDialog *dialog = harness.open(Which::Edit);
-    QVERIFY(clickType(dialog, 5));
-    QVERIFY(setValues(dialog, Which::Edit, {"Edit2=Jiný", "ComboBox3=Únor", "SpinEdit1=30"}));
-    QVERIFY(clickButton(dialog, "Zavřít"));
-
-    QVERIFY(!dialog->isVisible());
-    QVERIFY(harness.env.prompter.asked().isEmpty());
-    QCOMPARE(harness.mainWindow().records().tasks().size(), 1);
-    QCOMPARE(fields(harness.mainWindow().records().tasks().at(0)), fields(seededTask));
 }
 
 // By keyboard alone: the first use tabs on to the date and leaves with Escape; the next opening
