@@ -29,6 +29,8 @@ struct Program
         QString error;
         QVERIFY2(saveTaskFile(env.dataFile(".zyu"), tasks, &error), qPrintable(error));
         windows = std::make_unique<ApplicationWindows>(env.services, env.executable());
+        // The widgets of every tab, looked up by name before their tabs are shown.
+        windows->mainWindow().buildAllPages();
         window().show();
     }
 
