@@ -27,6 +27,8 @@ ProgramWithRecords::ProgramWithRecords(const StoredRecords &records, const QDate
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     }
     windows = std::make_unique<ApplicationWindows>(env.services, env.executable());
+    // The widgets of every tab, looked up by name before their tabs are shown.
+    windows->mainWindow().buildAllPages();
     window().show();
     env.prompter.clear();
 }

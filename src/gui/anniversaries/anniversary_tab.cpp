@@ -52,7 +52,9 @@ AnniversaryTab::AnniversaryTab(QTabWidget *pages, QWidget *client, MainMenu &men
                                FileWriters &writers)
     : RecordTabOf(pages, client, anniversaryTabParts(), {menu.vytvor2, menu.uprav2, menu.vymaz2}, records, services,
                   compact, host, recordPages, writers)
-{ }
+{
+    buildAtFirstShowing();
+}
 
 RecordTab::DetailTexts AnniversaryTab::detailTexts(int row, const QDate &today)
 {

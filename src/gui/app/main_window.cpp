@@ -223,6 +223,14 @@ void TForm1::showTab(int index)
     m_pages->setCurrentIndex(index);
 }
 
+void TForm1::buildAllPages()
+{
+    m_anniversaryTab->buildPage();
+    m_taskTab->buildPage();
+    m_planTab->buildPage();
+    m_noteTab->buildPage();
+}
+
 void TForm1::bringToFront()
 {
     m_tray->restoreWindow();

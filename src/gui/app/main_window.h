@@ -114,6 +114,8 @@ public:
 
     // The roles the parts and the windows around it take.
     void showTab(int index) override;
+    // Every tab's page made now rather than at its first showing, for whoever looks for its widgets.
+    void buildAllPages();
     void showCentred(QDialog *window, bool modal) override;
     void bringToFront() override;
     void notifyAlert(const QString &name, const QString &text) override;

@@ -4,6 +4,7 @@
 #include "gui/app/services.h"
 #include "gui/widgets/detail_label.h"
 #include "gui/widgets/gradient_group_box.h"
+#include "gui/widgets/gradient_panel.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/windows_font.h"
 
@@ -24,16 +25,37 @@ RecordListTab::RecordListTab(QTabWidget *pages, QWidget *client, const RecordLis
     , m_services(services)
     , m_recordPages(recordPages)
     , m_actions(actions)
+    , m_page(addRecordTabPage(pages, parts.page))
     , m_ownPage(parts.ownPage)
+    , m_pages(pages)
+    , m_client(client)
+    , m_parts(parts)
 {
-    m_tab = addRecordTabPage(pages, client, parts.page);
+    disableEditing();
+}
+
+void RecordListTab::buildAtFirstShowing()
+{
+    denovka::buildAtFirstShowing(m_pages, m_page, this, [this] { buildPage(); });
+}
+
+void RecordListTab::buildPage()
+{
+    if (pageBuilt()) {
+        return;
+    }
+    QWidget *const chainEnd = m_page->window()->previousInFocusChain();
+    m_tab = fillRecordTabPage(m_pages, m_page, m_client, m_parts.page);
     m_list = m_tab.list;
     m_list->setSource({[this] { return recordCount(); }, [this](int row) { return recordName(row); }});
-    addRecordContextMenu(m_list, parts.contextMenu, actions.create, actions.edit, actions.remove);
-    buildDetails(m_tab.details, parts);
+    addRecordContextMenu(m_list, m_parts.contextMenu, m_actions.create, m_actions.edit, m_actions.remove);
+    buildDetails(m_tab.details, m_parts);
+    buildOwnParts();
+    placeLateWidgets(m_page, chainEnd);
 
     connect(m_list, &RecordList::currentRecordChanged, this, &RecordListTab::showSelected);
     connect(m_list, &RecordList::leftForAnotherControl, this, &RecordListTab::leaveList);
+    m_list->showAll();
 }
 
 void RecordListTab::buildDetails(QWidget *details, const RecordListTabParts &parts)
@@ -56,6 +78,9 @@ bool RecordListTab::holdsRow(int row) const
 
 void RecordListTab::refreshList()
 {
+    if (!pageBuilt()) {
+        return;
+    }
     m_list->showAll();
     showSelected();
 }
@@ -63,6 +88,7 @@ void RecordListTab::refreshList()
 void RecordListTab::focusList()
 {
     m_recordPages.showTab(m_ownPage);
+    buildPage();
     m_list->setFocus();
     m_list->clearSelection();
     showSelected();
@@ -70,6 +96,9 @@ void RecordListTab::focusList()
 
 void RecordListTab::listChanged(const RecordChange &change)
 {
+    if (!pageBuilt()) {
+        return;
+    }
     // Fields changed in place leave the row the user chose as it is.
     m_list->showChange(change);
     if (change.kind != RecordChange::Kind::Edited) {
@@ -87,12 +116,20 @@ void RecordListTab::clearDetails()
     for (QWidget *hinted : std::initializer_list<QWidget *>{m_captions[0], m_values[0], m_textCut}) {
         hinted->setToolTip(QString());
     }
+    disableEditing();
+}
+
+void RecordListTab::disableEditing()
+{
     m_actions.edit->setEnabled(false);
     m_actions.remove->setEnabled(false);
 }
 
 void RecordListTab::showSelected()
 {
+    if (!pageBuilt()) {
+        return;
+    }
     const int selected = m_list->selectedRow();
     if (!holdsRow(selected)) {
         clearDetails();

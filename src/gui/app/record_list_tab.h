@@ -48,6 +48,10 @@ class RecordListTab : public QObject
     Q_DISABLE_COPY_MOVE(RecordListTab)
 
 public:
+    // The page's widgets, made at its first showing (or at once by this).
+    void buildPage();
+    bool pageBuilt() const { return m_list != nullptr; }
+
     // The row that edit and delete act on; -1 before any was selected and after a delete.
     int selectedRow() const { return m_selected; }
 
@@ -70,6 +74,8 @@ protected:
         QStringList values; // beside the captions, in their order
     };
 
+    // For the final class to call: the page made as it first comes to the front.
+    void buildAtFirstShowing();
     // For the subclass to connect to its list's signal in the store.
     void listChanged(const RecordChange &change);
     bool holdsRow(int row) const;
@@ -81,12 +87,15 @@ protected:
     virtual DetailTexts detailTexts(int row, const QDate &today) = 0;
     // Whether edit and delete are offered while a record is selected.
     virtual bool editable() const { return true; }
+    // What the kind of record adds to the page as it is made.
+    virtual void buildOwnParts() { }
 
     Services &m_services;
     RecordPages &m_recordPages;
     RecordTabActions m_actions;
+    GradientPanel *m_page;
     RecordTabPage m_tab;
-    RecordList *m_list = nullptr;
+    RecordList *m_list = nullptr; // null until the page is made
     QList<QLabel *> m_captions;
     QList<QLabel *> m_values;
     QLabel *m_textCut = nullptr;
@@ -95,7 +104,11 @@ protected:
 private:
     void buildDetails(QWidget *details, const RecordListTabParts &parts);
     void clearDetails();
+    void disableEditing();
 
+    QTabWidget *m_pages;
+    QWidget *m_client;
+    RecordListTabParts m_parts;
     int m_selected = -1;
     QLabel *m_name = nullptr;
 };

@@ -17,26 +17,42 @@ RecordTab::RecordTab(QTabWidget *pages, QWidget *client, const RecordTabParts &p
     , m_compactControl(compact)
     , m_host(host)
     , m_linkedPage(parts.linkedPage)
+    , m_panelParts(parts.panel)
 {
-    m_panel = m_tab.panel;
-    m_panelLines = new MessagePanel(m_panel, parts.panel);
-
-    connect(m_panelLines, &MessagePanel::previousClicked, this, &RecordTab::showPrevious);
-    connect(m_panelLines, &MessagePanel::nextClicked, this, &RecordTab::showNext);
-    connect(m_panelLines, &MessagePanel::linkClicked, this, &RecordTab::followLink);
     connect(actions.create, &QAction::triggered, this, &RecordTab::createRecord);
     connect(actions.edit, &QAction::triggered, this, &RecordTab::editRecord);
     connect(actions.remove, &QAction::triggered, this, &RecordTab::deleteRecord);
 }
 
-QString RecordTab::panelCaption() const
+void RecordTab::buildOwnParts()
 {
+    m_panel = m_tab.panel;
+    m_panelLines = new MessagePanel(m_panel, m_panelParts);
+
+    connect(m_panelLines, &MessagePanel::previousClicked, this, &RecordTab::showPrevious);
+    connect(m_panelLines, &MessagePanel::nextClicked, this, &RecordTab::showNext);
+    connect(m_panelLines, &MessagePanel::linkClicked, this, &RecordTab::followLink);
+    if (m_colours) {
+        colourRecordTabPage(m_tab, *m_colours);
+    }
+    if (m_panelShown) {
+        refreshPanel();
+    }
+}
+
+QString RecordTab::panelCaption()
+{
+    buildPage();
     return m_panel->text();
 }
 
 void RecordTab::refreshPanel()
 {
     m_panelShown = true;
+    // A page not made yet has no panel to show; it is made for its day as it is shown.
+    if (!pageBuilt()) {
+        return;
+    }
     makePanel(m_services.clock.now().date());
     m_panelLines->render(panelView());
 }
@@ -115,7 +131,10 @@ void RecordTab::deleteRecord()
 
 void RecordTab::setColours(const RecordTabColours &colours)
 {
-    colourRecordTabPage(m_tab, colours);
+    m_colours = colours;
+    if (pageBuilt()) {
+        colourRecordTabPage(m_tab, colours);
+    }
 }
 
 } // namespace denovka

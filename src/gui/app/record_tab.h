@@ -4,6 +4,8 @@
 #include "gui/app/record_list_tab.h"
 #include "gui/widgets/message_panel.h"
 
+#include <optional>
+
 class QDialog;
 
 namespace denovka {
@@ -28,8 +30,8 @@ class RecordTab : public RecordListTab
     Q_DISABLE_COPY_MOVE(RecordTab)
 
 public:
-    // The panel's caption: empty exactly while it shows a record or the link.
-    QString panelCaption() const;
+    // The panel's caption: empty exactly while it shows a record or the link. Makes the page.
+    QString panelCaption();
     // The panel made afresh for today, on its first entry.
     void refreshPanel();
     void showPrevious();
@@ -61,12 +63,16 @@ protected:
     // The edit dialog filled from the row, ready to show.
     virtual QDialog *editDialog(int row) = 0;
 
+    void buildOwnParts() override;
+
 private:
     void afterEditing();
 
     CompactControl &m_compactControl;
     WindowHost &m_host;
     int m_linkedPage;
+    MessagePanelParts m_panelParts;
+    std::optional<RecordTabColours> m_colours; // the skin's, kept for a page not made yet
     // Made on the first tick; before it no change of records makes the panel.
     bool m_panelShown = false;
     QLabel *m_panel = nullptr;

@@ -12,6 +12,8 @@
 #include "gui/notes/edit_note_dialog.h"
 #include "gui/notes/new_note_dialog.h"
 #include "gui/widgets/gradient_group_box.h"
+#include "gui/widgets/gradient_panel.h"
+#include "gui/widgets/palette_colour.h"
 #include "gui/widgets/record_list.h"
 #include "gui/widgets/record_tab_page.h"
 #include "gui/widgets/windows_font.h"
@@ -45,6 +47,20 @@ bool movesWithinWindow(const QEvent *event)
     }
 }
 
+RecordTabContent noteTabContent()
+{
+    return {QStringLiteral("Poznámkový blok"),
+            QStringLiteral("Seznam poznámek:"),
+            QStringLiteral(" Detaily aktuální poznámky"),
+            QStringLiteral("groupbox4"),
+            242,
+            QString(),
+            QString(),
+            QStringLiteral("lvpozn"),
+            QString(),
+            209};
+}
+
 } // namespace
 
 NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore &records, Services &services,
@@ -57,12 +73,25 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     , m_host(host)
     , m_recordPages(recordPages)
     , m_writers(writers)
+    , m_pages(pages)
+    , m_client(client)
 {
-    const RecordTabPage tab =
-        addRecordTabPage(pages, client,
-                         {QStringLiteral("Poznámkový blok"), QStringLiteral("Seznam poznámek:"),
-                          QStringLiteral(" Detaily aktuální poznámky"), QStringLiteral("groupbox4"), 242, QString(),
-                          QString(), QStringLiteral("lvpozn"), QString(), 209});
+    m_page = addRecordTabPage(pages, noteTabContent());
+    m_menu.uprav4->setEnabled(false);
+    m_menu.vymaz4->setEnabled(false);
+    connect(menu.Novpoznmka1, &QAction::triggered, this, &NoteTab::Novpoznmka1Click);
+    connect(menu.uprav4, &QAction::triggered, this, &NoteTab::uprav4Click);
+    connect(menu.vymaz4, &QAction::triggered, this, &NoteTab::vymaz4Click);
+    buildAtFirstShowing(m_pages, m_page, this, [this] { buildPage(); });
+}
+
+void NoteTab::buildPage()
+{
+    if (m_list) {
+        return;
+    }
+    QWidget *const chainEnd = m_page->window()->previousInFocusChain();
+    const RecordTabPage tab = fillRecordTabPage(m_pages, m_page, m_client, noteTabContent());
     m_tab = tab;
     m_list = tab.list;
     m_listCaption = tab.listCaption;
@@ -87,16 +116,18 @@ NoteTab::NoteTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
                           {{{"pop_nov_po", "Nová poznámka..."},
                             {"pop_up_po", "Upravit aktuální poznámku..."},
                             {"pop_maz_po", "Smazat aktuální poznámku"}}}},
-                         menu.Novpoznmka1, menu.uprav4, menu.vymaz4);
+                         m_menu.Novpoznmka1, m_menu.uprav4, m_menu.vymaz4);
 
-    m_list->setSource({[&records] { return int(records.noteTitles().size()); },
-                       [&records](int row) { return records.noteTitles().at(row); }});
+    m_list->setSource({[this] { return int(m_records.noteTitles().size()); },
+                       [this](int row) { return m_records.noteTitles().at(row); }});
     connect(m_list, &RecordList::currentRecordChanged, this, &NoteTab::lvpoznClick);
     m_list->installEventFilter(this);
     m_noteBox->installEventFilter(this);
-    connect(menu.Novpoznmka1, &QAction::triggered, this, &NoteTab::Novpoznmka1Click);
-    connect(menu.uprav4, &QAction::triggered, this, &NoteTab::uprav4Click);
-    connect(menu.vymaz4, &QAction::triggered, this, &NoteTab::vymaz4Click);
+    if (m_colours) {
+        colourRecordTabPage(m_tab, *m_colours);
+    }
+    placeLateWidgets(m_page, chainEnd);
+    refreshNoteList();
 }
 
 void NoteTab::setDialogs(const LazyWindow<Tnova_pozn> &newNote, const LazyWindow<Tpozn_uprav> &editNote)
@@ -107,11 +138,16 @@ void NoteTab::setDialogs(const LazyWindow<Tnova_pozn> &newNote, const LazyWindow
 
 QColor NoteTab::captionColour() const
 {
-    return m_listCaption->palette().color(QPalette::WindowText);
+    // The caption takes the page's colour, made or not.
+    const QWidget *caption = m_listCaption ? static_cast<QWidget *>(m_listCaption) : m_page;
+    return caption->palette().color(QPalette::WindowText);
 }
 
 void NoteTab::refreshNoteList()
 {
+    if (!m_list) {
+        return;
+    }
     m_list->showAll();
     lvpoznClick();
 }
@@ -146,6 +182,7 @@ void NoteTab::lvpoznClick()
 void NoteTab::focusNoteList()
 {
     m_recordPages.showTab(RecordPages::NotePage);
+    buildPage();
     refreshNoteList();
     m_list->setFocus();
 }
@@ -218,7 +255,13 @@ bool NoteTab::eventFilter(QObject *watched, QEvent *event)
 
 void NoteTab::setColours(const RecordTabColours &colours)
 {
-    colourRecordTabPage(m_tab, colours);
+    m_colours = colours;
+    if (m_list) {
+        colourRecordTabPage(m_tab, colours);
+    } else {
+        // The page's own colours, which the caption of the clock's digits reads.
+        setRoleColour(m_page, QPalette::WindowText, colours.text);
+    }
 }
 
 } // namespace denovka

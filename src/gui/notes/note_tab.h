@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QObject>
 
+#include <optional>
+
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
@@ -41,6 +43,8 @@ public:
     // The page, its details box and every text on it but the note itself in the skin's colours.
     void setColours(const RecordTabColours &colours);
 
+    // The page's widgets, made at its first showing (or at once by this).
+    void buildPage();
     // The list shows the store's titles again, nothing selected, the details empty.
     void refreshNoteList();
 
@@ -69,9 +73,13 @@ private:
     LazyWindow<Tnova_pozn> m_newNote;
     LazyWindow<Tpozn_uprav> m_editNote;
     qsizetype m_currentStart = -1;
+    QTabWidget *m_pages;
+    QWidget *m_client;
+    std::optional<RecordTabColours> m_colours; // the skin's, kept for a page not made yet
 
+    GradientPanel *m_page = nullptr;
     RecordTabPage m_tab;
-    RecordList *m_list = nullptr;
+    RecordList *m_list = nullptr; // null until the page is made
     QLabel *m_listCaption = nullptr;
     QLabel *m_title = nullptr;
     QPlainTextEdit *m_noteBox = nullptr;

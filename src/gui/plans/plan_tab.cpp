@@ -47,7 +47,9 @@ PlanTab::PlanTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
                  CompactControl &compact, WindowHost &host, RecordPages &recordPages, FileWriters &writers)
     : RecordTabOf(pages, client, planTabParts(), {menu.Novpln1, menu.upravit3, menu.vymazat3}, records, services,
                   compact, host, recordPages, writers)
-{ }
+{
+    buildAtFirstShowing();
+}
 
 RecordTab::DetailTexts PlanTab::detailTexts(int row, const QDate &today)
 {

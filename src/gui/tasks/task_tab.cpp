@@ -50,13 +50,27 @@ TaskTab::TaskTab(QTabWidget *pages, QWidget *client, MainMenu &menu, RecordStore
     , m_host(host)
     , m_writers(writers)
 {
-    m_listCaption = m_tab.listCaption;
-    buildAlertPanel(m_tab.panel);
     // Tasks marked done in place keep the row the user chose.
     connect(&records, &RecordStore::tasksChanged, this, &TaskTab::listChanged);
     connect(menu.Novzznam1, &QAction::triggered, this, &TaskTab::Novzznam1Click);
     connect(menu.upravit1, &QAction::triggered, this, &TaskTab::upravit1Click);
     connect(menu.vymazat1, &QAction::triggered, this, &TaskTab::vymazat1Click);
+    buildAtFirstShowing();
+}
+
+void TaskTab::buildOwnParts()
+{
+    m_listCaption = m_tab.listCaption;
+    buildAlertPanel(m_tab.panel);
+    if (m_windowShown) {
+        windowShown();
+    }
+    if (m_compact) {
+        setCompact(true);
+    }
+    if (m_colours) {
+        setColours(*m_colours);
+    }
 }
 
 int TaskTab::recordCount() const
@@ -105,11 +119,19 @@ void TaskTab::setDialogs(const LazyWindow<Tvytvor> &newTask, const LazyWindow<Tu
 
 void TaskTab::windowShown()
 {
+    m_windowShown = true;
+    if (!pageBuilt()) {
+        return;
+    }
     m_alertCut->move(m_alertOk->x() - 24, m_alertCut->y());
 }
 
 void TaskTab::setCompact(bool compact)
 {
+    m_compact = compact;
+    if (!pageBuilt()) {
+        return;
+    }
     m_listCaption->setVisible(!compact);
     const bool editable = !compact && m_list->selectedRow() >= 0;
     m_actions.edit->setEnabled(editable);
@@ -154,6 +176,7 @@ void TaskTab::vymazat1Click()
 
 void TaskTab::showAlert(const Upominka &task)
 {
+    buildPage();
     m_alertName->setText(QStringLiteral("Upozornění na akci: ") + task.name);
     m_alertText->setText(task.text);
     m_list->clearSelection();
@@ -168,6 +191,10 @@ void TaskTab::showAlert(const Upominka &task)
 
 void TaskTab::setColours(const RecordTabColours &colours)
 {
+    m_colours = colours;
+    if (!pageBuilt()) {
+        return;
+    }
     colourRecordTabPage(m_tab, colours);
     keepCutAtMark(m_values[0], m_textCut);
     keepCutAtMark(m_alertText, m_alertCut);

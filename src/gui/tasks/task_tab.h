@@ -3,6 +3,8 @@
 #include "gui/app/record_list_tab.h"
 #include "gui/widgets/lazy_window.h"
 
+#include <optional>
+
 class QPushButton;
 
 namespace denovka {
@@ -50,6 +52,7 @@ private:
     DetailTexts detailTexts(int row, const QDate &today) override;
     // Compact mode offers no editing.
     bool editable() const override;
+    void buildOwnParts() override;
     void buildAlertPanel(QLabel *panel);
 
     RecordStore &m_records;
@@ -58,6 +61,10 @@ private:
     FileWriters &m_writers;
     LazyWindow<Tvytvor> m_newTask;
     LazyWindow<Tuprav> m_editTask;
+    // What came before the page was made, for it as it is made.
+    bool m_windowShown = false;
+    bool m_compact = false;
+    std::optional<RecordTabColours> m_colours;
 
     QLabel *m_listCaption = nullptr;
     QLabel *m_alertPanel = nullptr;

@@ -8,8 +8,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 
 namespace denovka {
@@ -21,13 +23,81 @@ constexpr int recordListWidth = 143;
 
 } // namespace
 
-RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordTabContent &content)
+GradientPanel *addRecordTabPage(QTabWidget *pages, const RecordTabContent &content)
+{
+    auto *page = new GradientPanel(pages);
+    page->setObjectName(QStringLiteral("TabSheet%1").arg(pages->count() + 1));
+    pages->addTab(page, content.caption);
+    return page;
+}
+
+namespace {
+
+// Runs its call once, as its page gets its show event: the page is visible by then, and the tab
+// widget looks for the control to take the focus only after it.
+class FirstShowing final : public QObject
+{
+public:
+    FirstShowing(QWidget *page, QObject *context, std::function<void()> build)
+        : QObject(context)
+        , m_build(std::move(build))
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            m_build();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_build;
+};
+
+} // namespace
+
+void buildAtFirstShowing(QTabWidget *pages, GradientPanel *page, QObject *context, const std::function<void()> &build)
+{
+    if (pages->currentWidget() == page) {
+        build();
+        return;
+    }
+    new FirstShowing(page, context, build);
+}
+
+void placeLateWidgets(QWidget *page, QWidget *chainEnd)
+{
+    QWidget *const window = page->window();
+    QWidget *previous = page;
+    // Collected first: moving a widget in the focus order changes what follows it.
+    QList<QWidget *> late;
+    for (QWidget *widget = chainEnd->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        late.append(widget);
+    }
+    for (QWidget *widget : std::as_const(late)) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+        // A page made while shown would leave its new children hidden; the list keeps its own visibility.
+        if (widget->parentWidget() == page && page->isVisible() &&
+            !widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            widget->show();
+        }
+    }
+}
+
+RecordTabPage fillRecordTabPage(QTabWidget *pages, GradientPanel *page, QWidget *client,
+                                const RecordTabContent &content)
 {
     RecordTabPage tab;
-    const int index = pages->count();
-    tab.page = new GradientPanel(pages);
-    tab.page->setObjectName(QStringLiteral("TabSheet%1").arg(index + 1));
-    pages->addTab(tab.page, content.caption);
+    const int index = pages->indexOf(page);
+    tab.page = page;
 
     tab.listCaption = new QLabel(content.listCaption, tab.page);
     tab.listCaption->setGeometry(QRect(12, 12, 143, 18));
@@ -56,6 +126,10 @@ RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordT
     list->setMouseTracking(true);
     list->setCursor(Qt::PointingHandCursor);
     list->setVisible(pages->currentIndex() == index);
+    // Under the menu bar, which is drawn over the panels it meets, however late the list is made.
+    if (auto *bar = client->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        list->stackUnder(bar);
+    }
     QObject::connect(pages, &QTabWidget::currentChanged, list,
                      [list, index](int current) { list->setVisible(current == index); });
     tab.list = list;

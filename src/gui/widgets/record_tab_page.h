@@ -4,9 +4,11 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 class QAction;
+class QObject;
 class QLabel;
 class QTabWidget;
 class QWidget;
@@ -43,7 +45,16 @@ struct RecordTabContent
     int listHeight = 150;
 };
 
-RecordTabPage addRecordTabPage(QTabWidget *pages, QWidget *client, const RecordTabContent &content);
+// The page alone, added to the tab bar: what stands on it is made at its first showing.
+GradientPanel *addRecordTabPage(QTabWidget *pages, const RecordTabContent &content);
+// What stands on the page and the list over it.
+RecordTabPage fillRecordTabPage(QTabWidget *pages, GradientPanel *page, QWidget *client,
+                                const RecordTabContent &content);
+// Calls `build` as the page first comes to the front, at once if it is in front already.
+void buildAtFirstShowing(QTabWidget *pages, GradientPanel *page, QObject *context, const std::function<void()> &build);
+// The widgets made after `chainEnd` (the window's last one in the focus order before they were
+// made) shown with their page if it is shown, and moved to follow the page in the focus order.
+void placeLateWidgets(QWidget *page, QWidget *chainEnd);
 
 // The colours of a record tab, as the skin gives them. An invalid text colour leaves the texts as
 // they are.

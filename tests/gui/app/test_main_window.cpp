@@ -110,6 +110,8 @@ void TestMainWindow::layoutAndMenuTree()
     test::TestEnvironment env;
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
+    // The widgets of every tab, looked up by name before their tabs are shown.
+    window.buildAllPages();
     window.show();
 
     QCOMPARE(window.size(), QSize(640, 304));
@@ -260,6 +262,8 @@ void TestMainWindow::listsFollowTheirTabs()
     test::TestEnvironment env;
     ApplicationWindows windows(env.services, env.executable());
     TForm1 &window = windows.mainWindow();
+    // The widgets of every tab, looked up by name before their tabs are shown.
+    window.buildAllPages();
     window.show();
     auto *tabs = window.findChild<QTabWidget *>("PageControl1");
     const QStringList lists{"lvVyroci", "lvZaznamy", "lvPlan", "lvpozn"};

@@ -32,6 +32,8 @@ struct Notepad
             writeBytes(env.dataFile(".zyo"), notesFile);
         }
         windows = std::make_unique<ApplicationWindows>(env.services, env.executable());
+        // The widgets of every tab, looked up by name before their tabs are shown.
+        windows->mainWindow().buildAllPages();
         window().show();
         env.prompter.clear();
     }

@@ -64,6 +64,8 @@ struct Program
     void start()
     {
         windows = std::make_unique<ApplicationWindows>(env.services, env.executable());
+        // The widgets of every tab, looked up by name before their tabs are shown.
+        windows->mainWindow().buildAllPages();
         window().show();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
     }

@@ -101,6 +101,8 @@ struct Harness
 
     Harness()
     {
+        // The widgets of every tab, looked up by name before their tabs are shown.
+        windows.mainWindow().buildAllPages();
         windows.mainWindow().show();
         env.prompter.clear();
     }
