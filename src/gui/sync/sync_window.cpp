@@ -34,7 +34,7 @@ SyncWindow::SyncWindow(QWidget *parent, SyncRunner &runner, Prompter &prompter)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("syncWindow"));
-    setWindowTitle(QStringLiteral("Synchronizace s kalendářem"));
+    setWindowTitle(QStringLiteral("Denovka: Synchronizace s kalendářem"));
     setMinimumWidth(windowWidth);
 
     FormGrid grid(*this, QStringLiteral("Synchronizace s kalendářem"), QStringLiteral("heading"));
