@@ -18,6 +18,7 @@ namespace {
 
 constexpr int windowWidth = 460;
 constexpr int longestInterval = 24 * 60;
+constexpr int resultLines = 4;
 
 QCheckBox *checkBox(const QString &text, const QString &name)
 {
@@ -85,6 +86,9 @@ SyncWindow::SyncWindow(QWidget *parent, SyncRunner &runner, Prompter &prompter)
     m_result->setObjectName(QStringLiteral("resultLabel"));
     m_result->setWordWrap(true);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A summary with conflicts and events left alone runs over a few lines; the window keeps its size.
+    m_result->setMinimumHeight(m_result->fontMetrics().lineSpacing() * resultLines);
+    m_result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid.addGap(4);
     grid.addWide(m_result);
     grid.addStretch();
@@ -92,7 +96,12 @@ SyncWindow::SyncWindow(QWidget *parent, SyncRunner &runner, Prompter &prompter)
     m_sync = new QPushButton(QStringLiteral("Synchronizovat nyní"));
     m_sync->setObjectName(QStringLiteral("syncButton"));
     m_sync->setAutoDefault(false);
-    grid.addWide(m_sync);
+    auto *syncRow = new QWidget;
+    auto *syncLayout = new QHBoxLayout(syncRow);
+    syncLayout->setContentsMargins(0, 0, 0, 0);
+    syncLayout->addWidget(m_sync);
+    syncLayout->addStretch(1);
+    grid.addWide(syncRow);
     const FormButtons buttons = grid.addButtons(QStringLiteral("saveButton"), QStringLiteral("closeButton"));
     m_save = buttons.ok;
     m_save->setText(QStringLiteral("Uložit"));
