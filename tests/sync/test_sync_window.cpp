@@ -80,12 +80,19 @@ class TestSyncWindow final : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void findSaveAndSync();
     void wrongPasswordChangesNothing();
     void plainHttpElsewhereRefused();
     void localChangeSentAfterAWhile();
     void serverDownIsQuietAndRetried();
 };
+
+// No test may reach the user's own secret store: the session bus is one that does not exist.
+void TestSyncWindow::initTestCase()
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/denovka-test-bus");
+}
 
 void TestSyncWindow::findSaveAndSync()
 {
@@ -113,6 +120,9 @@ void TestSyncWindow::findSaveAndSync()
         QVERIFY(!fileBytes(synced.program.env.dataFile(extension)).contains(RadicaleServer::password().toUtf8()));
     }
     QCOMPARE(synced.program.window().tray().hint(), QStringLiteral("Denovka"));
+    QVERIFY(QTest::qWaitFor([&] { return synced.child<QLabel>("secretStoreLabel")->isVisible(); }, syncWaitMs));
+    QCOMPARE(synced.child<QLabel>("secretStoreLabel")->text(),
+             QStringLiteral("Úložiště hesel není k dispozici, heslo se zadá při každé synchronizaci."));
 }
 
 void TestSyncWindow::wrongPasswordChangesNothing()

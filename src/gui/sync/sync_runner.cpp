@@ -7,6 +7,7 @@
 #include "gui/app/file_writers.h"
 #include "platform/clock.h"
 
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -88,6 +89,9 @@ SyncRunner::SyncRunner(QObject *parent, RecordStore &records, FileWriters &write
         }
     });
     loadSetup();
+    if (m_setup.configured()) {
+        lookUpPassword();
+    }
 }
 
 // The program ends only once the sync under way did: its writes to the server are not cut off.
@@ -114,12 +118,65 @@ bool SyncRunner::saveSetup(const SyncSetup &setup, QString *error)
     if (!saveSyncSetup(m_setupPath, setup, error)) {
         return false;
     }
+    const bool otherLogin = setup.server != m_setup.server || setup.user != m_setup.user;
     m_setup = setup;
     m_setupError.clear();
     m_nextRetry = {};
     m_retry->stop();
     armTimers();
+    if (otherLogin) {
+        m_password.clear();
+        lookUpPassword();
+    }
     return true;
+}
+
+void SyncRunner::lookUpPassword()
+{
+    QString failure;
+    CalendarSyncClient *sync = client(&failure);
+    if (!sync || !m_setup.configured()) {
+        return;
+    }
+    m_lookingUp = true;
+    sync->readPassword(m_setup, [runner = QPointer(this), asked = m_setup](const SecretRead &read) {
+        if (!runner) {
+            return;
+        }
+        runner->m_lookingUp = false;
+        runner->setSecretStore(read.storeAnswered);
+        // A password of another login, asked for before the set-up changed, is not this one's.
+        const bool sameLogin = asked.server == runner->m_setup.server && asked.user == runner->m_setup.user;
+        if (sameLogin && runner->m_password.isEmpty()) {
+            runner->m_password = read.password;
+        }
+        if (runner->m_syncAfterLookUp) {
+            runner->m_syncAfterLookUp = false;
+            runner->syncNow();
+        }
+    });
+}
+
+void SyncRunner::rememberPassword(const QString &password)
+{
+    m_password = password;
+    QString failure;
+    if (CalendarSyncClient *sync = client(&failure)) {
+        sync->storePassword(m_setup, password, [runner = QPointer(this)](bool stored) {
+            if (runner) {
+                runner->setSecretStore(stored);
+            }
+        });
+    }
+}
+
+void SyncRunner::setSecretStore(bool answered)
+{
+    const SecretStore now = answered ? SecretStore::Answered : SecretStore::Missing;
+    if (now != m_secretStore) {
+        m_secretStore = now;
+        emit secretStoreChanged(now == SecretStore::Missing);
+    }
 }
 
 void SyncRunner::armTimers()
@@ -216,6 +273,11 @@ void SyncRunner::startSync()
     m_retry->stop();
     if (!m_setup.configured()) {
         report(QStringLiteral("Synchronizace s kalendářem není nastavena."), true);
+        return;
+    }
+    if (m_password.isEmpty() && m_lookingUp) {
+        // The secret store has not answered yet: the sync follows its answer.
+        m_syncAfterLookUp = true;
         return;
     }
     if (m_password.isEmpty()) {

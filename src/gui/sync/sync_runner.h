@@ -52,9 +52,12 @@ public:
     QString setupError() const { return m_setupError; }
     [[nodiscard]] bool saveSetup(const SyncSetup &setup, QString *error);
 
-    // The password for the syncs of this run; kept in memory only.
-    void setPassword(const QString &password) { m_password = password; }
+    // The password for the syncs of this run, kept in memory and given to the desktop's secret
+    // store for the runs to come.
+    void rememberPassword(const QString &password);
     bool hasPassword() const { return !m_password.isEmpty(); }
+    // A secret store was asked and none answered: the password is typed in each run.
+    bool secretStoreMissing() const { return m_secretStore == SecretStore::Missing; }
 
     void syncNow();
     void discover(const SyncSetup &setup, const QString &password);
@@ -68,9 +71,14 @@ signals:
     void resultChanged(const QString &text, bool failed);
     void discovered(const QList<CalendarInfo> &calendars, const QString &error);
     void busyChanged(bool busy);
+    void secretStoreChanged(bool missing);
 
 private:
+    enum class SecretStore { Unknown, Answered, Missing };
+
     void loadSetup();
+    void lookUpPassword();
+    void setSecretStore(bool answered);
     void armTimers();
     void localChange();
     void runQueued();
@@ -93,6 +101,9 @@ private:
     SyncSetup m_setup;
     QString m_setupError;
     QString m_password;
+    SecretStore m_secretStore = SecretStore::Unknown;
+    bool m_lookingUp = false;
+    bool m_syncAfterLookUp = false;
     QThread *m_thread = nullptr;
     QList<std::function<void()>> m_waiting;
     bool m_syncWaiting = false;

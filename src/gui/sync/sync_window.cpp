@@ -82,6 +82,14 @@ SyncWindow::SyncWindow(QWidget *parent, SyncRunner &runner, Prompter &prompter)
                      .control;
     m_interval->setRange(0, longestInterval);
 
+    m_noSecretStore =
+        new QLabel(QStringLiteral("Úložiště hesel není k dispozici, heslo se zadá při každé synchronizaci."));
+    m_noSecretStore->setObjectName(QStringLiteral("secretStoreLabel"));
+    m_noSecretStore->setWordWrap(true);
+    m_noSecretStore->setVisible(m_runner.secretStoreMissing());
+    grid.addWide(m_noSecretStore);
+    connect(&m_runner, &SyncRunner::secretStoreChanged, m_noSecretStore, &QLabel::setVisible);
+
     m_result = new QLabel;
     m_result->setObjectName(QStringLiteral("resultLabel"));
     m_result->setWordWrap(true);
@@ -178,16 +186,13 @@ bool SyncWindow::saveTyped()
         m_prompter.warn(*refused);
         return false;
     }
-    if (!m_password->text().isEmpty()) {
-        m_runner.setPassword(m_password->text());
-    }
-    if (setup == m_runner.setup()) {
-        return true;
-    }
     QString error;
-    if (!m_runner.saveSetup(setup, &error)) {
+    if (setup != m_runner.setup() && !m_runner.saveSetup(setup, &error)) {
         m_prompter.warn(QStringLiteral("Nastavení synchronizace nelze uložit: ") + error);
         return false;
+    }
+    if (!m_password->text().isEmpty()) {
+        m_runner.rememberPassword(m_password->text());
     }
     return true;
 }

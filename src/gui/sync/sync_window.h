@@ -49,6 +49,7 @@ private:
     QSpinBox *m_interval = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_sync = nullptr;
+    QLabel *m_noSecretStore = nullptr;
     QLabel *m_result = nullptr;
 };
 
