@@ -2,6 +2,7 @@
 #include "gui/sync/sync_menu.h"
 #include "gui/sync/sync_runner.h"
 #include "radicale_server.h"
+#include "support/event_loop.h"
 #include "support/program_with_records.h"
 
 #include <QComboBox>
@@ -84,6 +85,7 @@ private slots:
     void findSaveAndSync();
     void wrongPasswordChangesNothing();
     void plainHttpElsewhereRefused();
+    void phoneEventArrivesWithoutASecondRun();
     void localChangeSentAfterAWhile();
     void serverDownIsQuietAndRetried();
 };
@@ -132,13 +134,14 @@ void TestSyncWindow::wrongPasswordChangesNothing()
     SyncedProgram synced;
     QVERIFY(synced.found(server));
     synced.type("passwordEdit", QStringLiteral("spatne"));
-    const QByteArray tasks = fileBytes(synced.program.env.dataFile(QStringLiteral(".upo")));
+    const QByteArray tasks = fileBytes(synced.program.window().dataFiles().tasks);
+    QVERIFY(tasks.contains("Zuba"));
     synced.click("syncButton");
     const QString refused = QStringLiteral("Server odmítl přihlášení: zkontrolujte jméno uživatele a heslo.");
     QVERIFY2(QTest::qWaitFor([&] { return synced.result() == refused; }, syncWaitMs), qPrintable(synced.result()));
     QVERIFY(server.storedEvents().isEmpty());
     QVERIFY(!QFile::exists(synced.program.env.dataFile(QStringLiteral(".caldav-state"))));
-    QCOMPARE(fileBytes(synced.program.env.dataFile(QStringLiteral(".upo"))), tasks);
+    QCOMPARE(fileBytes(synced.program.window().dataFiles().tasks), tasks);
     QVERIFY(synced.program.window().tray().hint().endsWith(refused));
 }
 
@@ -152,6 +155,31 @@ void TestSyncWindow::plainHttpElsewhereRefused()
     QCOMPARE(synced.program.env.prompter.asked().size(), 1);
     QVERIFY(synced.program.env.prompter.asked().first().text.contains(QStringLiteral("https://")));
     QVERIFY(!QFile::exists(synced.program.env.dataFile(QStringLiteral(".caldav"))));
+}
+
+void TestSyncWindow::phoneEventArrivesWithoutASecondRun()
+{
+    RadicaleServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    server.phone({QStringLiteral("add"), QStringLiteral("porada@phone"), QStringLiteral("Porada"),
+                  QStringLiteral("20270105T090000")});
+    SyncedProgram synced;
+    // A change of the store's own would start a run at the next turn of the event loop.
+    synced.runner().setTimings({.afterChange = 0ms, .minute = 60s, .firstRetry = 60s});
+    QVERIFY(synced.found(server));
+    synced.click("syncButton");
+    QVERIFY2(synced.synced(), qPrintable(synced.result()));
+    QCOMPARE(synced.result(),
+             QStringLiteral("Synchronizováno: odesláno 1, přijato 1, smazáno zde 0, smazáno na serveru 0."));
+    QStringList names;
+    for (const Upominka &task : synced.program.window().records().tasks()) {
+        names.append(task.name);
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("Porada"), QStringLiteral("Zubař")}));
+    QVERIFY(fileBytes(synced.program.window().dataFiles().tasks).contains("Porada"));
+    drainPostedEvents();
+    QVERIFY(!synced.runner().busy());
 }
 
 void TestSyncWindow::localChangeSentAfterAWhile()
