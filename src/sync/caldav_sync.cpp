@@ -2,6 +2,7 @@
 
 #include "sync/dav_client.h"
 #include "sync/dav_response.h"
+#include "sync/secret_store.h"
 
 #include <QUrl>
 
@@ -295,6 +296,16 @@ SyncOutcome CaldavSync::sync(const SyncRequest &request)
     outcome.state = std::move(plan.state);
     outcome.report = std::move(plan.report);
     return outcome;
+}
+
+void CaldavSync::readPassword(const SyncSetup &setup, std::function<void(const SecretRead &)> done)
+{
+    readSecret(setup, std::move(done));
+}
+
+void CaldavSync::storePassword(const SyncSetup &setup, const QString &password, std::function<void(bool stored)> done)
+{
+    storeSecret(setup, password, std::move(done));
 }
 
 } // namespace denovka

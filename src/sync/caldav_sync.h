@@ -13,6 +13,8 @@ class CaldavSync final : public CalendarSyncClient
 public:
     std::variant<QList<CalendarInfo>, QString> discover(const SyncSetup &setup, const QString &password) override;
     SyncOutcome sync(const SyncRequest &request) override;
+    void readPassword(const SyncSetup &setup, std::function<void(const SecretRead &)> done) override;
+    void storePassword(const SyncSetup &setup, const QString &password, std::function<void(bool stored)> done) override;
 
 private:
     IcalCodec m_codec;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -34,6 +35,14 @@ struct SyncOutcome
     SyncReport report;
 };
 
+// What the desktop's secret store said of a password: whether it answered at all, and the
+// password it keeps (empty: none).
+struct SecretRead
+{
+    bool storeAnswered = false;
+    QString password;
+};
+
 struct CalendarInfo
 {
     QString url;
@@ -41,7 +50,7 @@ struct CalendarInfo
 };
 
 // The network part, which lives in a module loaded only when a sync runs or is set up; it shares
-// only this interface and plain data with the program. Each call blocks until it is done.
+// only this interface and plain data with the program. A discovery or a sync blocks until it is done.
 class CalendarSyncClient
 {
 public:
@@ -49,6 +58,13 @@ public:
     // The user's calendars, found from the server's address, or the Czech reason why not.
     virtual std::variant<QList<CalendarInfo>, QString> discover(const SyncSetup &setup, const QString &password) = 0;
     virtual SyncOutcome sync(const SyncRequest &request) = 0;
+
+    // The password of the set-up's server and user in the desktop's secret store. These do not
+    // block: `done` is called on the calling thread once the store answered or failed to.
+    virtual void readPassword(const SyncSetup &setup, std::function<void(const SecretRead &)> done) = 0;
+    // `done(false)`: no secret store took it.
+    virtual void storePassword(const SyncSetup &setup, const QString &password,
+                               std::function<void(bool stored)> done) = 0;
 };
 
 } // namespace denovka

@@ -23,6 +23,9 @@
 #include "gui/skins/other_windows_colours_dialog.h"
 #include "gui/skins/rename_skin_dialog.h"
 #include "gui/skins/skin_manager.h"
+#include "gui/sync/sync_menu.h"
+#include "gui/sync/sync_runner.h"
+#include "gui/sync/sync_window.h"
 #include "gui/tasks/alert_sound_window.h"
 #include "gui/tasks/auto_delete_dialog.h"
 #include "gui/tasks/edit_task_dialog.h"
@@ -65,8 +68,12 @@ ApplicationWindows::ApplicationWindows(Services &services, const QString &execut
         window->setInfoWindows({anniversaryInfoWindow, taskInfoWindow, planInfoWindow});
         return window;
     });
-    new CalendarExchangeMenu(main, main->menu(), records, *main, main->writers(), main->nameDays(), services,
-                             QFileInfo(executablePath).absolutePath());
+    auto *exchange = new CalendarExchangeMenu(main, main->menu(), records, *main, main->writers(), main->nameDays(),
+                                              services, QFileInfo(executablePath).absolutePath());
+    syncMenu = new SyncMenu(*main, services, exchange->importAction(), QFileInfo(executablePath).absolutePath());
+    syncWindow =
+        lazily([this, main, &services] { return new SyncWindow(main, syncMenu->runner(), services.prompter); });
+    syncMenu->setWindow(syncWindow);
     helpWindow = lazily([main, &services] { return new Thelp(main, services.shell, *main); });
     new HelpMenu(main, main->menu(), *main, services.shell, helpWindow, main->dataFiles().dataDirectory);
     editNoteDialog = lazily([main, &records] { return new Tpozn_uprav(main, records, *main, main->writers()); });
@@ -165,6 +172,7 @@ void ApplicationWindows::forEachSecondary(Each each) const
     each(skinManager);
     each(renameSkinDialog);
     each(newSkinDialog);
+    each(syncWindow);
 }
 
 QList<QWidget *> ApplicationWindows::madeSoFar() const

@@ -34,6 +34,8 @@ class Tplan_uprav;
 class TForm6;
 class TForm7;
 class TForm8;
+class SyncMenu;
+class SyncWindow;
 
 // All windows of the program. The main window is made at once; every other window is made at its
 // first showing, by the factory set here, and kept until the end: the start and the ticks need none
@@ -77,6 +79,8 @@ public:
     LazyWindow<TForm6> skinManager;
     LazyWindow<TForm7> renameSkinDialog;
     LazyWindow<TForm8> newSkinDialog;
+    LazyWindow<SyncWindow> syncWindow;
+    SyncMenu *syncMenu = nullptr; // owned by the main window
 
 private:
     template<typename Each>

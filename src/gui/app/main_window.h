@@ -101,6 +101,7 @@ public:
     Today &today() { return m_today; }
     NameDayFileChoice &nameDayFileChoice() const { return *m_nameDayFileChoice; }
     FileWriters &writers() const;
+    TrayIcon &tray() const { return *m_tray; }
 
     QDateTime startMoment() const;
     // A damaged or unreadable record file was found: the program ends once the event loop

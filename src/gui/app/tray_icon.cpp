@@ -132,12 +132,25 @@ bool TrayIcon::inTray() const
     return m_icon && m_icon->isVisible();
 }
 
+void TrayIcon::setStateHint(const QString &hint)
+{
+    m_stateHint = hint;
+    if (m_icon) {
+        m_icon->setToolTip(this->hint());
+    }
+}
+
+QString TrayIcon::hint() const
+{
+    return m_stateHint.isEmpty() ? QStringLiteral("Denovka") : QStringLiteral("Denovka\n") + m_stateHint;
+}
+
 void TrayIcon::showIcon()
 {
     if (!m_icon) {
         m_icon = new QSystemTrayIcon(programIcon(), this);
         m_icon->setObjectName(QStringLiteral("NITrayIcon1"));
-        m_icon->setToolTip(QStringLiteral("Denovka"));
+        m_icon->setToolTip(hint());
         m_icon->setContextMenu(m_popup);
         connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
             if (reason == QSystemTrayIcon::Trigger) {

@@ -50,6 +50,9 @@ public:
 
     // The window is hidden and the icon stands in the notification area.
     bool inTray() const;
+    // A state the icon's hint tells below the program's name (a sync that failed); empty for none.
+    void setStateHint(const QString &hint);
+    QString hint() const;
 
 signals:
     // The window was restored or activated: the menu bar takes the colours of the scheme again.
@@ -76,6 +79,7 @@ private:
     // Runs only while the window is in the notification area; the tick pays nothing for it.
     QTimer *m_trayWatch = nullptr;
     bool m_quitOnLastWindowClosed = true;
+    QString m_stateHint;
 };
 
 } // namespace denovka

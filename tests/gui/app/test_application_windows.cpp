@@ -109,6 +109,7 @@ void TestApplicationWindows::makesEveryWindowWithItsCaption()
         {"TForm6", "Správce uživatelských skinů"},
         {"TForm7", "Přejmenovat skin"},
         {"TForm8", "Nový skin"},
+        {"syncWindow", "Denovka: Synchronizace s kalendářem"},
     };
     const QList<QWidget *> all = windows.allInOrder();
     QCOMPARE(all.size(), expected.size());

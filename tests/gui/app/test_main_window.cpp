@@ -124,9 +124,9 @@ void TestMainWindow::layoutAndMenuTree()
              QStringList({"&Funkce", "&Úkolníček", "&Výročí", "&Plánovač", "P&oznámkovač", "&Skiny", "&Nápověda"}));
     QCOMPARE(menuCaptions(window.findChild<QMenu *>("Funkce1")),
              QStringList({"Kalendář...", "Rozvrh úkolníčku...", "Křestní jména...", "Exportovat do iCalendar...",
-                          "Importovat z iCalendar...", "-", "Skrýt úkolníček / výročí", "Skrýt panel s datem", "-",
-                          "Autorun", "Jazyk kalendáře...", "Automatické mazání...", "Minimalizace do lišty",
-                          "Po spuštění minimalizovat", "-", "Konec"}));
+                          "Importovat z iCalendar...", "Synchronizace s kalendářem...", "-", "Skrýt úkolníček / výročí",
+                          "Skrýt panel s datem", "-", "Autorun", "Jazyk kalendáře...", "Automatické mazání...",
+                          "Minimalizace do lišty", "Po spuštění minimalizovat", "-", "Konec"}));
     QCOMPARE(menuCaptions(window.findChild<QMenu *>("Autorun1")), QStringList({"Vytvořit", "Smazat"}));
     QCOMPARE(menuCaptions(window.findChild<QMenu *>("kolnek1")),
              QStringList({"Nový úkol...", "Upravit aktuální úkol...", "Vymazat aktuální", "-", "Změnit zvuk..."}));

@@ -98,7 +98,8 @@ void TestCalendarExchange::menuItems()
     const qsizetype names = items.indexOf(running->window().menu().Kestnjmna1);
     QCOMPARE(items.at(names + 1)->text(), QStringLiteral("Exportovat do iCalendar..."));
     QCOMPARE(items.at(names + 2)->text(), QStringLiteral("Importovat z iCalendar..."));
-    QVERIFY(items.at(names + 3)->isSeparator());
+    QCOMPARE(items.at(names + 3)->text(), QStringLiteral("Synchronizace s kalendářem..."));
+    QVERIFY(items.at(names + 4)->isSeparator());
 }
 
 void TestCalendarExchange::exportThenImportIntoAnEmptyDirectory()
