@@ -6,9 +6,11 @@
 #include "support/program_with_records.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -86,6 +88,7 @@ private slots:
     void wrongPasswordChangesNothing();
     void plainHttpElsewhereRefused();
     void phoneEventArrivesWithoutASecondRun();
+    void openModalWindowHoldsTheResult();
     void localChangeSentAfterAWhile();
     void serverDownIsQuietAndRetried();
 };
@@ -180,6 +183,28 @@ void TestSyncWindow::phoneEventArrivesWithoutASecondRun()
     QVERIFY(fileBytes(synced.program.window().dataFiles().tasks).contains("Porada"));
     drainPostedEvents();
     QVERIFY(!synced.runner().busy());
+}
+
+void TestSyncWindow::openModalWindowHoldsTheResult()
+{
+    RadicaleServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    server.phone({QStringLiteral("add"), QStringLiteral("porada@phone"), QStringLiteral("Porada"),
+                  QStringLiteral("20270105T090000")});
+    SyncedProgram synced;
+    QVERIFY(synced.found(server));
+    // A dialog that edits a row of the lists, as the record dialogs and info passes do.
+    QDialog dialog(&synced.program.window());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QSignalSpy held(&synced.runner(), &SyncRunner::heldByModalWindow);
+    synced.click("syncButton");
+    dialog.show();
+    QVERIFY(held.wait(syncWaitMs));
+    QCOMPARE(synced.program.window().records().tasks().size(), 1);
+    QVERIFY(synced.runner().busy());
+    dialog.close();
+    QVERIFY2(synced.synced(), qPrintable(synced.result()));
+    QCOMPARE(synced.program.window().records().tasks().size(), 2);
 }
 
 void TestSyncWindow::localChangeSentAfterAWhile()

@@ -7,6 +7,7 @@
 #include "gui/app/file_writers.h"
 #include "platform/clock.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -19,6 +20,8 @@ namespace {
 
 // After repeated failures the retries wait this many first retries at most when no interval is set.
 constexpr int longestRetryWithoutInterval = 16;
+// How often a finished sync looks again whether the modal windows holding rows have closed.
+constexpr std::chrono::milliseconds modalPoll(500);
 
 QString resultText(const SyncReport &report)
 {
@@ -218,18 +221,31 @@ void SyncRunner::runInThread(std::function<void()> work, std::function<void()> d
     connect(m_thread, &QThread::finished, this, [this, done = std::move(done)] {
         // Sent just before the thread ends: it has ended once wait() returns.
         m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
-        done();
-        if (!m_thread && !m_waiting.isEmpty()) {
-            m_waiting.takeFirst()();
-        }
-        if (!m_thread) {
-            emit busyChanged(false);
-        }
+        finishWhenNoModalWindow(done);
     });
     m_thread->start();
     emit busyChanged(true);
+}
+
+// A record dialog, a notice or an info pass holds rows of the lists while it is open, and a sync's
+// new lists would move them under it: what the sync brought waits until none is open, and the
+// runner stays busy meanwhile.
+void SyncRunner::finishWhenNoModalWindow(const std::function<void()> &done)
+{
+    if (QApplication::activeModalWidget()) {
+        emit heldByModalWindow();
+        QTimer::singleShot(modalPoll, this, [this, done] { finishWhenNoModalWindow(done); });
+        return;
+    }
+    delete m_thread;
+    m_thread = nullptr;
+    done();
+    if (!m_thread && !m_waiting.isEmpty()) {
+        m_waiting.takeFirst()();
+    }
+    if (!m_thread) {
+        emit busyChanged(false);
+    }
 }
 
 void SyncRunner::discover(const SyncSetup &setup, const QString &password)

@@ -72,6 +72,8 @@ signals:
     void discovered(const QList<CalendarInfo> &calendars, const QString &error);
     void busyChanged(bool busy);
     void secretStoreChanged(bool missing);
+    // A finished run waits for the modal windows to close before it touches the lists.
+    void heldByModalWindow();
 
 private:
     enum class SecretStore { Unknown, Answered, Missing };
@@ -88,6 +90,7 @@ private:
     void retryLater();
     // Runs `work` in a thread of its own and `done` here once it ended.
     void runInThread(std::function<void()> work, std::function<void()> done);
+    void finishWhenNoModalWindow(const std::function<void()> &done);
     CalendarSyncClient *client(QString *failure);
 
     RecordStore &m_records;
