@@ -1,11 +1,6 @@
 #include "core/records/record_files.h"
-#include "gui/app/application_windows.h"
-#include "gui/tasks/missed_alert_window.h"
-#include "support/test_environment.h"
+#include "support/killed_probe.h"
 
-#include <QLabel>
-#include <QProcess>
-#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -17,13 +12,6 @@ const QDate day(2024, 6, 10);
 const QString check = QStringLiteral("0"); // "Zpětná kontrola: Ano"
 const QString noCheck = QStringLiteral("1");
 
-// What the killed copy heard and showed before the kill.
-struct BeforeKill
-{
-    QStringList heard;
-    QStringList shown;
-};
-
 } // namespace
 
 class TestAlertKill : public QObject
@@ -33,56 +21,7 @@ class TestAlertKill : public QObject
 private slots:
     void killedDuringAStormSecond();
     void killedWhileANoticeIsOpen();
-
-private:
-    // Runs the probe on the environment's data files and kills it with SIGKILL where it stops.
-    static void runAndKill(const test::TestEnvironment &env, const QStringList &scenario, BeforeKill &seen);
-    // Starts the program again at `restart` and answers every notice: their headings in order.
-    static QStringList restartAndReport(test::TestEnvironment &env, const QDateTime &restart);
 };
-
-void TestAlertKill::runAndKill(const test::TestEnvironment &env, const QStringList &scenario, BeforeKill &seen)
-{
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(ALERT_PROBE), QStringList{env.executable()} + scenario);
-    bool stopped = false;
-    while (!stopped && probe.waitForReadyRead(30000)) {
-        while (probe.canReadLine()) {
-            const QString line = QString::fromUtf8(probe.readLine()).chopped(1);
-            if (line.startsWith(u"heard ")) {
-                seen.heard.append(line.mid(6));
-            } else if (line.startsWith(u"shown ")) {
-                seen.shown.append(line.mid(6));
-            } else if (line == u"kill me") {
-                stopped = true;
-            }
-        }
-    }
-    QVERIFY2(stopped, "the probe ended before its stop");
-    probe.kill();
-    QVERIFY(probe.waitForFinished());
-    QCOMPARE(probe.exitStatus(), QProcess::CrashExit);
-}
-
-QStringList TestAlertKill::restartAndReport(test::TestEnvironment &env, const QDateTime &restart)
-{
-    env.clock.set(restart);
-    ApplicationWindows windows(env.services, env.executable());
-    windows.mainWindow().show();
-    TForm3 *notice = windows.missedAlertWindow;
-    QStringList reported;
-    for (;;) {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (!notice->isVisible()) {
-            break;
-        }
-        reported.append(notice->findChild<QLabel *>(QStringLiteral("Label1"))->text());
-        notice->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
-    }
-    return reported;
-}
 
 void TestAlertKill::killedDuringAStormSecond()
 {
@@ -102,13 +41,14 @@ void TestAlertKill::killedDuringAStormSecond()
     QString error;
     QVERIFY2(saveTaskFile(env.dataFile(".zyu"), tasks, &error), qPrintable(error));
 
-    BeforeKill seen;
-    runAndKill(env, {QStringLiteral("storm"), QStringLiteral("200")}, seen);
+    test::BeforeKill seen;
+    test::runProbeAndKill(QStringLiteral(ALERT_PROBE), env, {QStringLiteral("storm"), QStringLiteral("200")}, seen);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(seen.heard.size(), 200);
-    const QStringList reported = restartAndReport(env, QDateTime(day, QTime(10, 5, 0)));
+    const QStringList reported =
+        test::restartAndAnswerNotices(env, QDateTime(day, QTime(10, 5, 0)), test::AfterNotices::KeepOpen);
 
     // None lost: every task not heard before the kill is reported, each once; those heard may come again.
     const QSet<QString> reportedSet(reported.cbegin(), reported.cend());
@@ -134,14 +74,15 @@ void TestAlertKill::killedWhileANoticeIsOpen()
     QString error;
     QVERIFY2(saveTaskFile(env.dataFile(".zyu"), tasks, &error), qPrintable(error));
 
-    BeforeKill seen;
-    runAndKill(env, {QStringLiteral("notice")}, seen);
+    test::BeforeKill seen;
+    test::runProbeAndKill(QStringLiteral(ALERT_PROBE), env, {QStringLiteral("notice")}, seen);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(seen.shown, QStringList{"D"});
     QCOMPARE(seen.heard, (QStringList{"E", "F"}));
-    const QStringList reported = restartAndReport(env, QDateTime(day, QTime(10, 30, 0)));
+    const QStringList reported =
+        test::restartAndAnswerNotices(env, QDateTime(day, QTime(10, 30, 0)), test::AfterNotices::KeepOpen);
 
     // The notices never shown come again; D, shown and on disk, does not; F, heard just before
     // the kill, may come once more.

@@ -1,12 +1,8 @@
 #include "core/records/record_files.h"
-#include "gui/app/application_windows.h"
-#include "gui/tasks/missed_alert_window.h"
 #include "support/files.h"
-#include "support/test_environment.h"
+#include "support/killed_probe.h"
 
-#include <QLabel>
 #include <QProcess>
-#include <QPushButton>
 #include <QTest>
 
 #include <csignal>
@@ -21,13 +17,6 @@ QString reading(const QDate &day, const QTime &time)
 {
     return QDateTime(day, time).toString(Qt::ISODate);
 }
-
-// What the killed copy showed and heard before the kill.
-struct BeforeKill
-{
-    QStringList heard;
-    QStringList shown;
-};
 
 } // namespace
 
@@ -46,53 +35,8 @@ private slots:
     void closingSignalWritesWhatKonecWrites();
 
 private:
-    static void runAndKill(const test::TestEnvironment &env, const QStringList &scenario, BeforeKill &seen);
-    static QStringList restartAndReport(test::TestEnvironment &env, const QDateTime &restart);
     static QString flags(const test::TestEnvironment &env);
 };
-
-void TestLedgerKill::runAndKill(const test::TestEnvironment &env, const QStringList &scenario, BeforeKill &seen)
-{
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(ALERT_PROBE), QStringList{env.executable()} + scenario);
-    bool stopped = false;
-    while (!stopped && probe.waitForReadyRead(30000)) {
-        while (probe.canReadLine()) {
-            const QString line = QString::fromUtf8(probe.readLine()).chopped(1);
-            if (line.startsWith(u"heard ")) {
-                seen.heard.append(line.mid(6));
-            } else if (line.startsWith(u"shown ")) {
-                seen.shown.append(line.mid(6));
-            } else if (line == u"kill me") {
-                stopped = true;
-            }
-        }
-    }
-    QVERIFY2(stopped, "the probe ended before its stop");
-    probe.kill();
-    QVERIFY(probe.waitForFinished());
-}
-
-QStringList TestLedgerKill::restartAndReport(test::TestEnvironment &env, const QDateTime &restart)
-{
-    env.clock.set(restart);
-    ApplicationWindows windows(env.services, env.executable());
-    windows.mainWindow().show();
-    TForm3 *notice = windows.missedAlertWindow;
-    QStringList reported;
-    for (;;) {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        if (!notice->isVisible()) {
-            break;
-        }
-        reported.append(notice->findChild<QLabel *>(QStringLiteral("Label1"))->text());
-        notice->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
-    }
-    windows.mainWindow().close();
-    return reported;
-}
 
 QString TestLedgerKill::flags(const test::TestEnvironment &env)
 {
@@ -114,11 +58,11 @@ void TestLedgerKill::waitingNoticeSurvivesLongGaps()
     QVERIFY2(saveTaskFile(env.dataFile(".zyu"),
                           {{"X", "", "1.3.2027", "10:00:30", check}, {"Z", "", "vzdy", "10:00:20", check}}, &error),
              qPrintable(error));
-    BeforeKill seen;
-    runAndKill(env,
-               {QStringLiteral("script"), reading(first, QTime(10, 0, 0)), reading(first, QTime(10, 2, 0)),
-                reading(third, QTime(10, 0, 0)), reading(third, QTime(10, 5, 0))},
-               seen);
+    test::BeforeKill seen;
+    test::runProbeAndKill(QStringLiteral(ALERT_PROBE), env,
+                          {QStringLiteral("script"), reading(first, QTime(10, 0, 0)), reading(first, QTime(10, 2, 0)),
+                           reading(third, QTime(10, 0, 0)), reading(third, QTime(10, 5, 0))},
+                          seen);
     if (QTest::currentTestFailed()) {
         return;
     }
@@ -127,9 +71,10 @@ void TestLedgerKill::waitingNoticeSurvivesLongGaps()
     QCOMPARE(flags(env), QStringLiteral("00")); // X waits, not done behind the user's back
 
     // X, never seen, comes at the restart, and Z once for the days it missed since its notice.
-    QCOMPARE(restartAndReport(env, QDateTime(third, QTime(10, 6, 0))), (QStringList{"X", "Z"}));
+    QCOMPARE(test::restartAndAnswerNotices(env, QDateTime(third, QTime(10, 6, 0)), test::AfterNotices::Close),
+             (QStringList{"X", "Z"}));
     QCOMPARE(flags(env), QStringLiteral("10"));
-    QVERIFY(restartAndReport(env, QDateTime(third, QTime(10, 7, 0))).isEmpty());
+    QVERIFY(test::restartAndAnswerNotices(env, QDateTime(third, QTime(10, 7, 0)), test::AfterNotices::Close).isEmpty());
 }
 
 void TestLedgerKill::announcedWhileANoticeWaitsIsNotReportedAgain_data()
@@ -172,14 +117,14 @@ void TestLedgerKill::announcedWhileANoticeWaitsIsNotReportedAgain()
     for (int second = 0; second <= 25; ++second) {
         script.append(reading(day, gapEnd.addSecs(second)));
     }
-    BeforeKill seen;
-    runAndKill(env, script, seen);
+    test::BeforeKill seen;
+    test::runProbeAndKill(QStringLiteral(ALERT_PROBE), env, script, seen);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(seen.shown, QStringList{"C"});
     QCOMPARE(seen.heard, QStringList{"B"});
-    QCOMPARE(restartAndReport(env, QDateTime(day, restart)), QStringList{"A"});
+    QCOMPARE(test::restartAndAnswerNotices(env, QDateTime(day, restart), test::AfterNotices::Close), QStringList{"A"});
     QCOMPARE(flags(env), QStringLiteral("001"));
 }
 
@@ -206,15 +151,17 @@ void TestLedgerKill::killAfterEachAnsweredNotice()
                            {"D", "", "10.6.2024", "9:30:00", check}},
                           &error),
              qPrintable(error));
-    BeforeKill seen;
-    runAndKill(env, {QStringLiteral("answer"), QString::number(answered)}, seen);
+    test::BeforeKill seen;
+    test::runProbeAndKill(QStringLiteral(ALERT_PROBE), env, {QStringLiteral("answer"), QString::number(answered)},
+                          seen);
     if (QTest::currentTestFailed()) {
         return;
     }
     const QStringList all{"D", "C", "B", "A"};
     // The notice on screen at the kill was seen; those behind it come at the restart, each once.
     QCOMPARE(seen.shown, all.first(std::min(answered + 1, 4)));
-    QCOMPARE(restartAndReport(env, QDateTime(day, QTime(10, 30, 0))), all.mid(seen.shown.size()));
+    QCOMPARE(test::restartAndAnswerNotices(env, QDateTime(day, QTime(10, 30, 0)), test::AfterNotices::Close),
+             all.mid(seen.shown.size()));
     QCOMPARE(flags(env), QStringLiteral("0101"));
 }
 
