@@ -62,6 +62,9 @@ void registerAdd(const char *name, TForm1 &window, QAction *create)
 void registerDelete(const char *name, TForm1 &window, const QString &listName, QAction *remove)
 {
     auto *list = window.findChild<RecordList *>(listName);
+    if (list == nullptr) {
+        qFatal("No list %s in the main window", qPrintable(listName));
+    }
     configure(benchmark::RegisterBenchmark(name, [&window, list, remove](benchmark::State &state) {
         for (auto _ : state) {
             list->selectRow(list->count() / 2);
@@ -91,6 +94,8 @@ EditBenchmarks::EditBenchmarks()
     window.show();
     QApplication::processEvents();
     window.Timer1Timer();
+    // A record is deleted from its tab, so the tab has been shown and its page built.
+    window.buildAllPages();
     RecordStore &records = window.records();
     if (records.noSave()) {
         qFatal("The data set loaded with the no-save flag: the edits would write nothing");
