@@ -1,4 +1,3 @@
-#include "gui/sync/sync_menu.h"
 #include "gui/sync/sync_runner.h"
 #include "radicale_server.h"
 #include "secret_service.h"
@@ -111,6 +110,7 @@ class TestSyncKeyring final : public QObject
 private slots:
     void initTestCase();
     void savedPasswordServesTheCommand();
+    void laterRunFindsThePassword();
     void changedPasswordReplacesTheStoredOne();
     void unusableStoreAsksEachRun_data();
     void unusableStoreAsksEachRun();
@@ -148,6 +148,30 @@ void TestSyncKeyring::savedPasswordServesTheCommand()
     QCOMPARE(status, 0);
     QVERIFY(server.storedEvents().contains("Zubař"));
     QCOMPARE(filesHolding(keyring.program.env.directory.path(), RadicaleServer::password()), QStringList());
+}
+
+// The syncs of a later run, which start from the set-up file alone, take the stored password.
+void TestSyncKeyring::laterRunFindsThePassword()
+{
+    RadicaleServer server;
+    QVERIFY2(server.start(), qPrintable(server.error()));
+    KeyringProgram keyring;
+    QVERIFY(keyring.found(server, RadicaleServer::password()));
+    keyring.click("saveButton");
+    QVERIFY(QTest::qWaitFor([&] { return !m_service.secrets(passwordAttributes(server)).isEmpty(); }, syncWaitMs));
+
+    TForm1 &main = keyring.program.window();
+    SyncRunner later(nullptr, main.records(), main.writers(), keyring.program.env.clock, keyring.program.env.formats,
+                     keyring.program.env.directory.path());
+    QVERIFY(!later.hasPassword());
+    QVERIFY(QTest::qWaitFor([&] { return later.hasPassword(); }, syncWaitMs));
+    QVERIFY(!later.secretStoreMissing());
+    later.syncNow();
+    QVERIFY2(
+        QTest::qWaitFor([&] { return later.lastResult().startsWith(QStringLiteral("Synchronizováno")); }, syncWaitMs),
+        qPrintable(later.lastResult()));
+    QVERIFY(!later.lastFailed());
+    QVERIFY(server.storedEvents().contains("Zubař"));
 }
 
 void TestSyncKeyring::changedPasswordReplacesTheStoredOne()
