@@ -1,5 +1,11 @@
 #include "sync/secret_store.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <qt6keychain/keychain.h>
 
 namespace denovka {
@@ -26,15 +32,56 @@ Job *jobFor(const SyncSetup &setup)
     return job;
 }
 
+const QString secretsName = QStringLiteral("org.freedesktop.secrets");
+
+// Calls `done` with the reply of `call` once it came, on the calling thread.
+void whenAnswered(const QDBusMessage &call, std::function<void(const QDBusMessage &)> done)
+{
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->reply());
+    });
+}
+
+// A locked collection whose unlock prompt was dismissed or could not be shown answers a look-up as
+// if it kept nothing; the Secret Service tells whether its default collection, where QtKeychain
+// keeps the password, is locked. Anything else than a plain "locked" leaves the store answering.
+void whetherDefaultLocked(std::function<void(bool locked)> done)
+{
+    QDBusMessage alias =
+        QDBusMessage::createMethodCall(secretsName, QStringLiteral("/org/freedesktop/secrets"),
+                                       QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("ReadAlias"));
+    alias << QStringLiteral("default");
+    whenAnswered(alias, [done = std::move(done)](const QDBusMessage &reply) {
+        const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path();
+        if (reply.type() != QDBusMessage::ReplyMessage || path.isEmpty() || path == u'/') {
+            done(false);
+            return;
+        }
+        QDBusMessage property = QDBusMessage::createMethodCall(
+            secretsName, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        property << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+        whenAnswered(property, [done](const QDBusMessage &locked) {
+            done(locked.type() == QDBusMessage::ReplyMessage &&
+                 locked.arguments().value(0).value<QDBusVariant>().variant().toBool());
+        });
+    });
+}
+
 } // namespace
 
 void readSecret(const SyncSetup &setup, std::function<void(const SecretRead &)> done)
 {
     auto *job = jobFor<QKeychain::ReadPasswordJob>(setup);
     QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
-        // A locked store whose unlock was refused, or one gone from the bus, keeps nothing for this run.
-        const bool answered = job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
-        done({answered, job->error() == QKeychain::NoError ? job->textData() : QString()});
+        if (job->error() == QKeychain::EntryNotFound) {
+            whetherDefaultLocked([done](bool locked) { done({!locked, {}}); });
+            return;
+        }
+        // A store gone from the bus, or one that refused, keeps nothing for this run.
+        const bool answered = job->error() == QKeychain::NoError;
+        done({answered, answered ? job->textData() : QString()});
     });
     job->start();
 }

@@ -230,6 +230,13 @@ void TestSyncKeyring::unusableStoreAsksEachRun()
     QCOMPARE(filesHolding(keyring.program.env.directory.path(), RadicaleServer::password()), QStringList());
     QCOMPARE(filesHolding(m_config.path(), RadicaleServer::password()), QStringList());
 
+    // The next run, which looks the password up, is told the same.
+    TForm1 &main = keyring.program.window();
+    SyncRunner later(nullptr, main.records(), main.writers(), keyring.program.env.clock, keyring.program.env.formats,
+                     keyring.program.env.directory.path());
+    QVERIFY(QTest::qWaitFor([&] { return later.secretStoreMissing(); }, syncWaitMs));
+    QVERIFY(!later.hasPassword());
+
     const auto [status, output] = keyring.syncCommand();
     QCOMPARE(status, 2);
     QCOMPARE(output,
