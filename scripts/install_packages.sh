@@ -12,6 +12,7 @@ packages=(
     xvfb xauth trayer xdotool dbus-daemon desktop-file-utils
     libical-dev python3-icalendar
     radicale python3-caldav qtkeychain-qt6-dev curl
+    libsecret-1-0 gnome-keyring libsecret-tools
     "$@"
 )
 

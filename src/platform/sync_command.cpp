@@ -9,7 +9,12 @@
 #include "platform/single_instance.h"
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 namespace denovka {
 
@@ -38,6 +43,32 @@ bool saveRecords(const DataFiles &files, const LocalRecords &records, QTextStrea
     return true;
 }
 
+// A store that shows an unlock prompt nobody answers must not hold a script for ever.
+constexpr std::chrono::seconds secretStoreWait(30);
+
+// The password the desktop's secret store keeps for the set-up; empty when it keeps none, or
+// did not answer in time.
+QString storedPassword(CalendarSyncClient &client, const SyncSetup &setup)
+{
+    // Shared with the store's answer, which may come after this gave up waiting.
+    auto answer = std::make_shared<std::optional<SecretRead>>();
+    QEventLoop loop;
+    QTimer::singleShot(secretStoreWait, &loop, &QEventLoop::quit);
+    client.readPassword(setup, [answer, loop = QPointer(&loop)](const SecretRead &read) {
+        *answer = read;
+        if (loop) {
+            loop->quit();
+        }
+    });
+    if (!answer->has_value()) {
+        loop.exec();
+    }
+    return answer->has_value() ? (*answer)->password : QString();
+}
+
+const QString noPasswordText =
+    QStringLiteral("Heslo k serveru není uloženo; zadejte je na standardní vstup s --password-stdin.");
+
 } // namespace
 
 int syncCommand(const QString &executablePath, QTextStream *passwordInput, QTextStream &out, QTextStream &errors)
@@ -56,12 +87,7 @@ int syncCommand(const QString &executablePath, QTextStream *passwordInput, QText
                << Qt::endl;
         return 2;
     }
-    if (!passwordInput) {
-        errors << QStringLiteral("Heslo k serveru není uloženo; zadejte je na standardní vstup s --password-stdin.")
-               << Qt::endl;
-        return 2;
-    }
-    const QString password = passwordInput->readLine();
+    QString password = passwordInput ? passwordInput->readLine() : QString();
 
     // The program writes the same files: the sync runs only while no copy of it does.
     SingleInstance instance(QStringLiteral("DenovkaBrenk"), files.withExtension(QStringLiteral(".lock")),
@@ -101,6 +127,13 @@ int syncCommand(const QString &executablePath, QTextStream *passwordInput, QText
     if (!client) {
         errors << module.failure() << Qt::endl;
         return 1;
+    }
+    if (!passwordInput) {
+        password = storedPassword(*client, *setup);
+        if (password.isEmpty()) {
+            errors << noPasswordText << Qt::endl;
+            return 2;
+        }
     }
     const SyncOutcome outcome = client->sync({*setup,
                                               password,
