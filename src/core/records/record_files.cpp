@@ -1,6 +1,7 @@
 #include "core/records/record_files.h"
 
 #include "core/text/integer_text.h"
+#include "core/text/packed_texts.h"
 #include "core/text/text_file.h"
 #include "core/text/windows1250.h"
 
@@ -98,13 +99,14 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
     // Dates, times and codes repeat across thousands of records: equal ones share one text, made once.
     QSet<QString> sharedTexts;
     QString decoded;
+    PackedTexts namesAndTexts;
     for (qsizetype position = 0; position < lineCount; position += qsizetype(FieldCount)) {
         Record record;
         for (std::size_t field = 0; field < FieldCount; ++field) {
             // A line missing at the end of the file reads as empty.
             const QByteArrayView line = lines.next();
             if (field < 2) {
-                record.*fields[field] = decodeWindows1250(line);
+                record.*fields[field] = namesAndTexts.decode(line);
                 continue;
             }
             decodeWindows1250(line, decoded);

@@ -1,6 +1,7 @@
 #include "core/text/text_file.h"
 
 #include "core/text/file_error_text.h"
+#include "core/text/packed_texts.h"
 #include "core/text/windows1250.h"
 
 #include <QFile>
@@ -90,8 +91,9 @@ std::optional<QStringList> readLines(const QString &path, QString *error)
     const qsizetype count = splitter.count();
     QStringList lines;
     lines.reserve(count);
+    PackedTexts packed;
     for (qsizetype i = 0; i < count; ++i) {
-        lines.append(decodeWindows1250(splitter.next()));
+        lines.append(packed.decode(splitter.next()));
     }
     return lines;
 }

@@ -40,10 +40,14 @@ QString decodeWindows1250(QByteArrayView bytes)
 void decodeWindows1250(QByteArrayView bytes, QString &text)
 {
     text.resize(bytes.size());
-    QChar *out = text.data();
+    decodeWindows1250(bytes, reinterpret_cast<char16_t *>(text.data()));
+}
+
+void decodeWindows1250(QByteArrayView bytes, char16_t *characters)
+{
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
-        *out++ = value < 0x80 ? QChar(value) : QChar(upperHalf[value - 0x80]);
+        *characters++ = value < 0x80 ? char16_t(value) : upperHalf[value - 0x80];
     }
 }
 

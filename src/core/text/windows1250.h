@@ -9,6 +9,8 @@ namespace denovka {
 QString decodeWindows1250(QByteArrayView bytes);
 // The same into `text`, reusing its storage where it owns it alone.
 void decodeWindows1250(QByteArrayView bytes, QString &text);
+// The same into `characters`, room for as many as the bytes.
+void decodeWindows1250(QByteArrayView bytes, char16_t *characters);
 // Whether the code page has a byte for the character.
 bool windows1250Holds(QChar character);
 // Characters that Windows-1250 cannot hold become '?'.
