@@ -101,8 +101,6 @@ EditBenchmarks::EditBenchmarks()
         qFatal("The data set loaded with the no-save flag: the edits would write nothing");
     }
     const MainMenu &menu = window.menu();
-    // The lists of the pages hidden at start are made at their first showing: the delete benchmarks select in them.
-    window.buildAllPages();
 
     registerAdd("add_anniversary", window, menu.vytvor2);
     registerAdd("add_task", window, menu.Novzznam1);
