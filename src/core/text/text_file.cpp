@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace denovka {
 
 namespace {
@@ -55,7 +57,8 @@ LineSplitter::LineSplitter(QByteArrayView bytes)
 
 qsizetype LineSplitter::count() const
 {
-    const qsizetype ends = m_bytes.count('\n');
+    // A plain count the compiler vectorises: QByteArrayView::count() matches each byte as a string.
+    const qsizetype ends = std::count(m_bytes.begin(), m_bytes.end(), '\n');
     return m_bytes.endsWith('\n') || m_bytes.isEmpty() ? ends : ends + 1;
 }
 
