@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -67,17 +68,21 @@ void TForm1::loadRecordFiles()
     const SystemFormats &formats = m_services.formats;
     const DataFiles &files = m_records.files();
     auto tasks = std::async(std::launch::async, [&] { return loadTaskFile(files.tasks, formats, now); });
+    // Thousands of anniversaries take as long as the tasks: a core of their own, when that pays for a thread.
+    constexpr qint64 anniversariesApartBytes = 64 * 1024;
+    const bool anniversariesApart = QFileInfo(files.anniversaries).size() >= anniversariesApartBytes;
+    auto anniversaryLoad = std::async(anniversariesApart ? std::launch::async : std::launch::deferred,
+                                      [&] { return loadAnniversaryFile(files.anniversaries, formats, now); });
     auto others = std::async(std::launch::async, [&] {
-        return std::tuple(loadPlanFile(files.plans, formats, now),
-                          loadAnniversaryFile(files.anniversaries, formats, now), loadNotesFile(files.notes, now));
+        return std::tuple(loadPlanFile(files.plans, formats, now), loadNotesFile(files.notes, now));
     });
     buildParts();
 
     m_records.setNoSave(true);
     bool ends = m_files->report(m_records.nacist_up(tasks.get()));
-    auto [plans, anniversaries, notes] = others.get();
+    auto [plans, notes] = others.get();
     ends = m_files->report(m_records.nacist_plan(std::move(plans))) || ends;
-    ends = m_files->report(m_records.nacist_vyr(std::move(anniversaries))) || ends;
+    ends = m_files->report(m_records.nacist_vyr(anniversaryLoad.get())) || ends;
     ends = m_files->report(m_records.nacist_pozn(std::move(notes))) || ends;
     m_endRequested = ends;
     m_noteTab->refreshNoteList();
