@@ -233,14 +233,18 @@ SystemFormats SystemFormats::czech()
 
 DateOrder dateOrder(const SystemFormats &formats)
 {
-    const qsizetype day = formats.shortDate.indexOf(u'd');
-    const qsizetype month = formats.shortDate.indexOf(u'M');
-    const qsizetype year = formats.shortDate.indexOf(u'y');
-    if (year >= 0 && (day < 0 || year < day) && (month < 0 || year < month)) {
-        return DateOrder::YearMonthDay;
-    }
-    if (month >= 0 && (day < 0 || month < day)) {
-        return DateOrder::MonthDayYear;
+    // The first of the three letters decides; every stored date asks, so the pattern is scanned once.
+    for (const QChar c : formats.shortDate) {
+        switch (c.unicode()) {
+        case u'y':
+            return DateOrder::YearMonthDay;
+        case u'M':
+            return DateOrder::MonthDayYear;
+        case u'd':
+            return DateOrder::DayMonthYear;
+        default:
+            break;
+        }
     }
     return DateOrder::DayMonthYear;
 }
