@@ -49,12 +49,13 @@ public:
     QString shared(QByteArrayView line)
     {
         // Looked up without an allocation: a field is a few characters, a longer one takes the heap.
-        QVarLengthArray<QChar, 64> characters(line.size());
+        QVarLengthArray<char16_t, 64> characters(line.size());
         decodeWindows1250(line, characters.data());
-        const QString decoded = QString::fromRawData(characters.constData(), characters.size());
+        const auto *decodedCharacters = reinterpret_cast<const QChar *>(characters.constData());
+        const QString decoded = QString::fromRawData(decodedCharacters, characters.size());
         auto found = m_texts.constFind(decoded);
         if (found == m_texts.cend()) {
-            found = m_texts.insert(QString(characters.constData(), characters.size()));
+            found = m_texts.insert(QString(decodedCharacters, characters.size()));
         }
         return *found;
     }

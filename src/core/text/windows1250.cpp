@@ -50,14 +50,14 @@ constexpr std::array<char16_t, 256> characterOfByte = [] {
 QString decodeWindows1250(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    decodeWindows1250(bytes, text.data());
+    decodeWindows1250(bytes, reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 
-void decodeWindows1250(QByteArrayView bytes, QChar *characters)
+void decodeWindows1250(QByteArrayView bytes, char16_t *characters)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    char16_t *out = reinterpret_cast<char16_t *>(characters);
+    char16_t *out = characters;
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     // The data files are mostly ASCII: eight such bytes at a time widen without a look-up.
