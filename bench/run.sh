@@ -110,9 +110,9 @@ done
 
 # Instructions of all threads from exec to the end of the first paint, counted by callgrind: unlike
 # times they barely move between runs, so a change of a few per cent shows in one run.
-instructions() { # name program-file: millions
+instructions() { # name program-file empty|data: millions
     local dir pid count=
-    dir=$(start_directory "$1" "$2" empty)
+    dir=$(start_directory "$1" "$2" "${3:-empty}")
     XDG_RUNTIME_DIR=$dir/runtime valgrind --tool=callgrind --separate-threads=no \
         --dump-after='*processExposeEvent*' --callgrind-out-file="$dir/callgrind.out" \
         "$dir/$(basename "$2")" >>"$logs/callgrind.txt" 2>&1 &
@@ -130,6 +130,7 @@ log "instructions to the first paint (callgrind)"
 : >"$logs/callgrind.txt"
 floor_instructions=$(instructions floor_count "$floor")
 empty_instructions=$(instructions empty_count "$denovka")
+data_instructions=$(instructions data_count "$denovka" data)
 
 # A notification area for the copy that is minimised into it (after its settle time, by then the
 # area is there); the other two leave it alone.
@@ -226,6 +227,7 @@ row "first paint, empty data directory" "$(median empty paint_ms)" ms 1.5 "$floo
 row "first paint, data set" "$(median data paint_ms)" ms 1.5 "$floor_paint" "$(paired_ratio data paint_ms)"
 row "instructions to first paint, floor" "$floor_instructions" M "" -
 row "instructions to first paint, empty" "$empty_instructions" M 1.25 "$floor_instructions"
+row "instructions to first paint, data set" "$data_instructions" M "" "$floor_instructions"
 row "peak RSS, floor" "$floor_rss" MB "" -
 row "peak RSS, empty data directory" "$(awk -v kb="$(median empty rss_kb)" 'BEGIN { print kb / 1024 }')" MB 1.5 \
     "$floor_rss"

@@ -1,5 +1,6 @@
 #include "core/app/data_files.h"
 #include "core/app/report_texts.h"
+#include "core/records/record_file_loads.h"
 #include "gui/app/application_windows.h"
 #include "gui/app/hint_pause.h"
 #include "gui/app/program_icon.h"
@@ -81,14 +82,18 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The record files are read on other cores from here on, the lock being held, while the fonts
+    // are found and the windows built.
+    SystemClock clock;
+    const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
+    RecordFileLoads recordLoads(dataFiles, formats, clock.now());
+
     HintPause hintPause;
     app.installEventFilter(&hintPause);
     QTranslator translator;
     loadCzechButtonTexts(app, translator);
     QApplication::setFont(windowsFont(QStringLiteral("MS Sans Serif"), 8));
 
-    SystemClock clock;
-    const SystemFormats formats = systemFormatsFromLocale(QLocale::system());
     // Date pickers and spin boxes speak the language the formats come from (Czech on a C system).
     QLocale::setDefault(QLocale(formats.collationLocale));
     MessageBoxPrompter prompter;
@@ -103,7 +108,7 @@ int main(int argc, char *argv[])
     Services services{clock,  formats, prompter,     filePicker, mediaPlayer,
                       beeper, shell,   colourPicker, *autorun,   *notifier};
 
-    ApplicationWindows windows(services, QCoreApplication::applicationFilePath());
+    ApplicationWindows windows(services, QCoreApplication::applicationFilePath(), &recordLoads);
     TForm1 &mainWindow = windows.mainWindow();
     prompter.setParentWindow(&mainWindow);
     QObject::connect(&instance, &SingleInstance::secondStartRequested, &mainWindow, &TForm1::answerSecondStart);

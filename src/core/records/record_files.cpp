@@ -6,7 +6,9 @@
 #include "core/text/windows1250.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <array>
 #include <optional>
@@ -22,18 +24,6 @@ constexpr std::array anniversaryFields{&RVyroci::name, &RVyroci::text, &RVyroci:
                                        &RVyroci::usage};
 constexpr std::array planFields{&RPlan::name, &RPlan::text, &RPlan::first_day, &RPlan::last_day};
 
-// An integer field is held in the plain form the program writes, so that the codes compared as
-// text ("0" and "1" of retro_check and usage) mean what the field reads as: " 0" and "00" are "0".
-bool readIntegerField(QString &field)
-{
-    std::optional<QString> plain = plainIntegerText(field);
-    if (!plain) {
-        return false;
-    }
-    field = std::move(*plain);
-    return true;
-}
-
 // A line break inside a field would shift every following record by a line.
 QString oneLine(QString text)
 {
@@ -46,24 +36,91 @@ QString oneLine(QString text)
     return text;
 }
 
-bool checkTask(Upominka &task, const SystemFormats &formats)
+// Dates, times and codes repeat across thousands of records: equal ones share one text, made once,
+// and each distinct one is read once.
+class RepeatedFields
 {
-    return parseTime(task.time, formats).has_value() && readIntegerField(task.retro_check);
+public:
+    RepeatedFields(const SystemFormats &formats, const QDate &today)
+        : m_formats(formats)
+        , m_today(today)
+    { }
+
+    // The one text equal to the decoded line.
+    QString shared(QByteArrayView line)
+    {
+        // Looked up without an allocation: a field is a few characters, a longer one takes the heap.
+        QVarLengthArray<char16_t, 64> characters(line.size());
+        decodeWindows1250(line, characters.data());
+        const auto *decodedCharacters = reinterpret_cast<const QChar *>(characters.constData());
+        const QString decoded = QString::fromRawData(decodedCharacters, characters.size());
+        auto found = m_texts.constFind(decoded);
+        if (found == m_texts.cend()) {
+            found = m_texts.insert(QString(decodedCharacters, characters.size()));
+        }
+        return *found;
+    }
+
+    bool isTime(const QString &text)
+    {
+        auto found = m_times.constFind(text);
+        if (found == m_times.cend()) {
+            found = m_times.insert(text, parseTime(text, m_formats).has_value());
+        }
+        return *found;
+    }
+
+    std::optional<QDate> date(const QString &text)
+    {
+        auto found = m_dates.constFind(text);
+        if (found == m_dates.cend()) {
+            found = m_dates.insert(text, parseDate(text, m_formats, m_today));
+        }
+        return *found;
+    }
+
+    // An integer field is held in the plain form the program writes, so that the codes compared as
+    // text ("0" and "1" of retro_check and usage) mean what the field reads as: " 0" and "00" are "0".
+    bool readInteger(QString &field)
+    {
+        auto found = m_integers.constFind(field);
+        if (found == m_integers.cend()) {
+            found = m_integers.insert(field, plainIntegerText(field));
+        }
+        if (!*found) {
+            return false;
+        }
+        field = **found;
+        return true;
+    }
+
+private:
+    const SystemFormats &m_formats;
+    const QDate m_today;
+    QSet<QString> m_texts;
+    QHash<QString, bool> m_times;
+    QHash<QString, std::optional<QDate>> m_dates;
+    QHash<QString, std::optional<QString>> m_integers;
+};
+
+bool checkTask(Upominka &task, RepeatedFields &fields)
+{
+    return fields.isTime(task.time) && fields.readInteger(task.retro_check);
 }
 
-bool checkAnniversary(RVyroci &anniversary, const SystemFormats &formats, const QDate &today)
+bool checkAnniversary(RVyroci &anniversary, RepeatedFields &fields)
 {
-    const bool daysAhead = readIntegerField(anniversary.days_ahead);
-    const bool usage = readIntegerField(anniversary.usage);
-    const bool valid = parseDate(anniversary.date, formats, today).has_value() && daysAhead && usage;
+    const bool daysAhead = fields.readInteger(anniversary.days_ahead);
+    const bool usage = fields.readInteger(anniversary.usage);
+    const bool valid = fields.date(anniversary.date).has_value() && daysAhead && usage;
     // 29 February without a year does not parse in a common year, yet it is a valid yearly anniversary.
     return valid || anniversary.date == u"29.2" || anniversary.date == u"2/29";
 }
 
-bool checkPlan(RPlan &plan, const SystemFormats &formats, const QDate &today, QStringList &warnings)
+bool checkPlan(RPlan &plan, RepeatedFields &fields, QStringList &warnings)
 {
-    const std::optional<QDate> first = parseDate(plan.first_day, formats, today);
-    const std::optional<QDate> last = parseDate(plan.last_day, formats, today);
+    const std::optional<QDate> first = fields.date(plan.first_day);
+    const std::optional<QDate> last = fields.date(plan.last_day);
     if (!first || !last) {
         return false;
     }
@@ -78,7 +135,7 @@ bool checkPlan(RPlan &plan, const SystemFormats &formats, const QDate &today, QS
 
 template<class Record, std::size_t FieldCount, class Check>
 RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString Record::*, FieldCount> &fields,
-                                  const QDateTime &now, Check check)
+                                  const SystemFormats &formats, const QDateTime &now, Check check)
 {
     RecordLoad<Record> load;
     if (fileIsMissing(path)) {
@@ -96,27 +153,16 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
     const qsizetype lineCount = lines.count();
     // Grown once to its size: with thousands of records, growing step by step would hold two arrays at once.
     load.records.reserve((lineCount + qsizetype(FieldCount) - 1) / qsizetype(FieldCount));
-    // Dates, times and codes repeat across thousands of records: equal ones share one text, made once.
-    QSet<QString> sharedTexts;
-    QString decoded;
+    RepeatedFields repeated(formats, now.date());
     PackedTexts namesAndTexts;
     for (qsizetype position = 0; position < lineCount; position += qsizetype(FieldCount)) {
         Record record;
         for (std::size_t field = 0; field < FieldCount; ++field) {
             // A line missing at the end of the file reads as empty.
             const QByteArrayView line = lines.next();
-            if (field < 2) {
-                record.*fields[field] = namesAndTexts.decode(line);
-                continue;
-            }
-            decodeWindows1250(line, decoded);
-            auto shared = sharedTexts.constFind(decoded);
-            if (shared == sharedTexts.cend()) {
-                shared = sharedTexts.insert(decoded);
-            }
-            record.*fields[field] = *shared;
+            record.*fields[field] = field < 2 ? namesAndTexts.decode(line) : repeated.shared(line);
         }
-        if (!check(record, load.warnings)) {
+        if (!check(record, repeated, load.warnings)) {
             // Records read before the damaged one go too: the file is kept whole beside the original.
             load.records.clear();
             load.damaged = true;
@@ -158,24 +204,24 @@ bool saveRecordFile(const QString &path, const QList<Record> &records, Encode en
 
 RecordLoad<Upominka> loadTaskFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
 {
-    return loadRecordFile(path, taskFields, now,
-                          [&formats](Upominka &task, QStringList &) { return checkTask(task, formats); });
+    return loadRecordFile(path, taskFields, formats, now, [](Upominka &task, RepeatedFields &fields, QStringList &) {
+        return checkTask(task, fields);
+    });
 }
 
 RecordLoad<RVyroci> loadAnniversaryFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
 {
-    const QDate today = now.date();
-    return loadRecordFile(path, anniversaryFields, now, [&formats, today](RVyroci &anniversary, QStringList &) {
-        return checkAnniversary(anniversary, formats, today);
-    });
+    return loadRecordFile(path, anniversaryFields, formats, now,
+                          [](RVyroci &anniversary, RepeatedFields &fields, QStringList &) {
+                              return checkAnniversary(anniversary, fields);
+                          });
 }
 
 RecordLoad<RPlan> loadPlanFile(const QString &path, const SystemFormats &formats, const QDateTime &now)
 {
-    const QDate today = now.date();
     RecordLoad<RPlan> load =
-        loadRecordFile(path, planFields, now, [&formats, today](RPlan &plan, QStringList &warnings) {
-            return checkPlan(plan, formats, today, warnings);
+        loadRecordFile(path, planFields, formats, now, [](RPlan &plan, RepeatedFields &fields, QStringList &warnings) {
+            return checkPlan(plan, fields, warnings);
         });
     // Written back by the program once it knows it may write, what was found kept aside.
     load.repaired = !load.warnings.isEmpty() && !load.damaged && load.error.isEmpty();

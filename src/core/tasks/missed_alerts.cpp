@@ -3,6 +3,11 @@
 #include "core/tasks/repeat_code.h"
 #include "core/tasks/task_occurrences.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+#include <vector>
+
 namespace denovka {
 
 namespace {
@@ -74,9 +79,47 @@ MissedAlertNotice missedAlertNotice(const Upominka &task, int row, const Moment 
                              .due = due};
 }
 
+namespace {
+
+// Below this many tasks a second thread costs more than it saves.
+constexpr qsizetype tasksPerThread = 2500;
+constexpr unsigned maximumThreads = 4;
+
+// The finding of every task that asks for the check; each task's is its own, so with thousands of
+// tasks they are found on several cores.
+QList<Finding> findEach(const TaskList &tasks, const Moment &last, const Moment &start, const SystemFormats &formats,
+                        const KnownOccurrence &known)
+{
+    QList<Finding> findings(tasks.size());
+    Finding *const found = findings.data();
+    const auto findRows = [&](qsizetype begin, qsizetype end) {
+        for (qsizetype row = begin; row < end; ++row) {
+            if (tasks[row].retro_check == checkFlag) {
+                found[row] = findMissed(tasks[row], last, start, formats, known);
+            }
+        }
+    };
+    const qsizetype parts = std::clamp<qsizetype>(tasks.size() / tasksPerThread, 1,
+                                                  std::clamp(std::thread::hardware_concurrency(), 1u, maximumThreads));
+    const qsizetype partSize = (tasks.size() + parts - 1) / parts;
+    std::vector<std::future<void>> others;
+    for (qsizetype part = 1; part < parts; ++part) {
+        others.push_back(
+            std::async(std::launch::async, findRows, part * partSize, std::min(tasks.size(), (part + 1) * partSize)));
+    }
+    findRows(0, std::min(tasks.size(), partSize));
+    for (std::future<void> &other : others) {
+        other.get();
+    }
+    return findings;
+}
+
+} // namespace
+
 MissedAlertCheck checkMissedAlerts(const TaskList &tasks, const Moment &last, const Moment &start,
                                    const SystemFormats &formats, const KnownOccurrence &known)
 {
+    const QList<Finding> findings = findEach(tasks, last, start, formats, known);
     MissedAlertCheck check;
     // From the end: the list is in name order, so the notices come in descending order of names.
     for (qsizetype row = tasks.size() - 1; row >= 0; --row) {
@@ -84,7 +127,7 @@ MissedAlertCheck checkMissedAlerts(const TaskList &tasks, const Moment &last, co
         if (task.retro_check != checkFlag) {
             continue;
         }
-        const Finding finding = findMissed(task, last, start, formats, known);
+        const Finding &finding = findings[row];
         switch (finding.result) {
         case MissedAlert::Damaged:
             check.damagedRow = int(row);

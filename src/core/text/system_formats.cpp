@@ -1,7 +1,5 @@
 #include "core/text/system_formats.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <utility>
 
@@ -12,9 +10,15 @@ namespace {
 constexpr QChar defaultDateSeparator = u'/';
 constexpr QChar defaultTimeSeparator = u':';
 
+// Looked at by every reading of a time: a plain scan, as the patterns are a few letters long.
 bool hasAmPm(QStringView pattern)
 {
-    return pattern.contains(u"AP") || pattern.contains(u"ap");
+    for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
+        if ((pattern[i] == u'A' && pattern[i + 1] == u'P') || (pattern[i] == u'a' && pattern[i + 1] == u'p')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QChar firstNonLetter(QStringView text, QChar fallback)
@@ -180,6 +184,33 @@ std::optional<bool> takeMarker(QStringView &text, const SystemFormats &formats)
     return std::nullopt;
 }
 
+// The parts of a text between its separators, as QStringView::split() keeps them, empty ones
+// included; without a list, as thousands of stored dates and times are read at start.
+template<qsizetype Capacity>
+struct SplitParts
+{
+    std::array<QStringView, Capacity> parts;
+    qsizetype count = 0; // may exceed Capacity: the parts beyond it are counted, not kept
+};
+
+template<qsizetype Capacity>
+SplitParts<Capacity> splitParts(QStringView text, QChar separator)
+{
+    SplitParts<Capacity> split;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != separator) {
+            continue;
+        }
+        if (split.count < Capacity) {
+            split.parts[split.count] = text.sliced(start, i - start);
+        }
+        ++split.count;
+        start = i + 1;
+    }
+    return split;
+}
+
 } // namespace
 
 SystemFormats SystemFormats::czech()
@@ -202,14 +233,18 @@ SystemFormats SystemFormats::czech()
 
 DateOrder dateOrder(const SystemFormats &formats)
 {
-    const qsizetype day = formats.shortDate.indexOf(u'd');
-    const qsizetype month = formats.shortDate.indexOf(u'M');
-    const qsizetype year = formats.shortDate.indexOf(u'y');
-    if (year >= 0 && (day < 0 || year < day) && (month < 0 || year < month)) {
-        return DateOrder::YearMonthDay;
-    }
-    if (month >= 0 && (day < 0 || month < day)) {
-        return DateOrder::MonthDayYear;
+    // The first of the three letters decides; every stored date asks, so the pattern is scanned once.
+    for (const QChar c : formats.shortDate) {
+        switch (c.unicode()) {
+        case u'y':
+            return DateOrder::YearMonthDay;
+        case u'M':
+            return DateOrder::MonthDayYear;
+        case u'd':
+            return DateOrder::DayMonthYear;
+        default:
+            break;
+        }
     }
     return DateOrder::DayMonthYear;
 }
@@ -231,16 +266,21 @@ QChar timeSeparator(const SystemFormats &formats)
 
 std::optional<QDate> parseDate(QStringView text, const SystemFormats &formats, const QDate &today)
 {
-    QList<QStringView> parts = text.trimmed().split(dateSeparator(formats));
-    // "24.12." is as good as "24.12".
-    if (parts.size() > 1 && parts.constLast().trimmed().isEmpty()) {
-        parts.removeLast();
+    // Four parts at most: "24.12.2024." has an empty fourth.
+    SplitParts<4> split = splitParts<4>(text.trimmed(), dateSeparator(formats));
+    if (split.count > 4) {
+        return std::nullopt;
     }
-    if (parts.size() != 2 && parts.size() != 3) {
+    const std::array<QStringView, 4> &parts = split.parts;
+    // "24.12." is as good as "24.12".
+    if (split.count > 1 && parts[split.count - 1].trimmed().isEmpty()) {
+        --split.count;
+    }
+    if (split.count != 2 && split.count != 3) {
         return std::nullopt;
     }
 
-    const bool withYear = parts.size() == 3;
+    const bool withYear = split.count == 3;
     const PartPositions at = partPositions(dateOrder(formats), withYear);
     const std::optional<int> day = number(parts[at.day], 2);
     const std::optional<int> month = number(parts[at.month], 2);
@@ -267,13 +307,14 @@ std::optional<QTime> parseTime(QStringView text, const SystemFormats &formats)
     QStringView rest = text.trimmed();
     const std::optional<bool> pm = hasAmPm(formats.longTime) ? takeMarker(rest, formats) : std::nullopt;
 
-    const QList<QStringView> parts = rest.split(timeSeparator(formats));
-    if (parts.size() != 2 && parts.size() != 3) {
+    const SplitParts<3> split = splitParts<3>(rest, timeSeparator(formats));
+    if (split.count != 2 && split.count != 3) {
         return std::nullopt;
     }
+    const std::array<QStringView, 3> &parts = split.parts;
     std::optional<int> hour = number(parts[0], 2);
     const std::optional<int> minute = number(parts[1], 2);
-    const std::optional<int> second = parts.size() == 3 ? number(parts[2], 2) : 0;
+    const std::optional<int> second = split.count == 3 ? number(parts[2], 2) : 0;
     if (!hour || !minute || !second || *minute > 59 || *second > 59) {
         return std::nullopt;
     }

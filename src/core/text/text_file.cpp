@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 namespace denovka {
 
 namespace {
@@ -50,13 +54,36 @@ std::optional<QByteArray> readFileBytes(const QString &path, QString *error)
     return bytes;
 }
 
+namespace {
+
+// Eight bytes at a time, as a file of thousands of records is counted before it is read:
+// QByteArrayView::count() matches each byte as a string.
+qsizetype lineFeedCount(QByteArrayView bytes)
+{
+    constexpr quint64 lineFeeds = 0x0A0A0A0A0A0A0A0A;
+    constexpr quint64 lowBits = 0x7F7F7F7F7F7F7F7F;
+    qsizetype count = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, bytes.data() + i, sizeof chunk);
+        // A byte of `zeroAt` is 0 exactly where the chunk holds a line feed; its top bit marks the others.
+        const quint64 zeroAt = chunk ^ lineFeeds;
+        const quint64 nonZero = ((zeroAt & lowBits) + lowBits) | zeroAt;
+        count += std::popcount(~nonZero & ~lowBits);
+    }
+    return count + std::count(bytes.begin() + i, bytes.end(), '\n');
+}
+
+} // namespace
+
 LineSplitter::LineSplitter(QByteArrayView bytes)
     : m_bytes(bytes)
 { }
 
 qsizetype LineSplitter::count() const
 {
-    const qsizetype ends = m_bytes.count('\n');
+    const qsizetype ends = lineFeedCount(m_bytes);
     return m_bytes.endsWith('\n') || m_bytes.isEmpty() ? ends : ends + 1;
 }
 

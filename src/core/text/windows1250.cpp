@@ -1,6 +1,7 @@
 #include "core/text/windows1250.h"
 
 #include <array>
+#include <cstring>
 
 namespace denovka {
 
@@ -30,24 +31,52 @@ constexpr std::array<char16_t, 128> upperHalf = {
 
 } // namespace
 
+namespace {
+
+// Each byte's character, so that decoding looks every byte up alike.
+constexpr std::array<char16_t, 256> characterOfByte = [] {
+    std::array<char16_t, 256> characters{};
+    for (std::size_t byte = 0; byte < 0x80; ++byte) {
+        characters[byte] = char16_t(byte);
+    }
+    for (std::size_t byte = 0x80; byte < 0x100; ++byte) {
+        characters[byte] = upperHalf[byte - 0x80];
+    }
+    return characters;
+}();
+
+} // namespace
+
 QString decodeWindows1250(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    decodeWindows1250(bytes, text);
-    return text;
-}
-
-void decodeWindows1250(QByteArrayView bytes, QString &text)
-{
-    text.resize(bytes.size());
     decodeWindows1250(bytes, reinterpret_cast<char16_t *>(text.data()));
+    return text;
 }
 
 void decodeWindows1250(QByteArrayView bytes, char16_t *characters)
 {
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        *characters++ = value < 0x80 ? char16_t(value) : upperHalf[value - 0x80];
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    char16_t *out = characters;
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    // The data files are mostly ASCII: eight such bytes at a time widen without a look-up.
+    constexpr quint64 upperBits = 0x8080808080808080;
+    for (; i + 8 <= size; i += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, in + i, sizeof chunk);
+        if ((chunk & upperBits) == 0) {
+            for (qsizetype k = 0; k < 8; ++k) {
+                out[i + k] = in[i + k];
+            }
+        } else {
+            for (qsizetype k = 0; k < 8; ++k) {
+                out[i + k] = characterOfByte[in[i + k]];
+            }
+        }
+    }
+    for (; i < size; ++i) {
+        out[i] = characterOfByte[in[i]];
     }
 }
 

@@ -7,8 +7,6 @@ namespace denovka {
 
 // Data files are Windows-1250 on disk; everything in memory is QString.
 QString decodeWindows1250(QByteArrayView bytes);
-// The same into `text`, reusing its storage where it owns it alone.
-void decodeWindows1250(QByteArrayView bytes, QString &text);
 // The same into `characters`, room for as many as the bytes.
 void decodeWindows1250(QByteArrayView bytes, char16_t *characters);
 // Whether the code page has a byte for the character.

@@ -54,8 +54,8 @@ auto lazily(Make make)
 } // namespace
 
 // The factories read the other windows through `this`: each is made when a window that uses it is.
-ApplicationWindows::ApplicationWindows(Services &services, const QString &executablePath)
-    : m_mainWindow(std::make_unique<TForm1>(services, executablePath))
+ApplicationWindows::ApplicationWindows(Services &services, const QString &executablePath, RecordFileLoads *startedLoads)
+    : m_mainWindow(std::make_unique<TForm1>(services, executablePath, startedLoads))
 {
     TForm1 *main = m_mainWindow.get();
     RecordStore &records = main->records();

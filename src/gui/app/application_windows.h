@@ -45,7 +45,8 @@ class ApplicationWindows final
     Q_DISABLE_COPY_MOVE(ApplicationWindows)
 
 public:
-    ApplicationWindows(Services &services, const QString &executablePath);
+    // `startedLoads`: the record files' reading, begun before the windows (TForm1).
+    ApplicationWindows(Services &services, const QString &executablePath, RecordFileLoads *startedLoads = nullptr);
     ~ApplicationWindows();
 
     TForm1 &mainWindow() const { return *m_mainWindow; }

@@ -36,12 +36,11 @@
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
-#include <future>
-#include <tuple>
+#include <optional>
 
 namespace denovka {
 
-TForm1::TForm1(Services &services, const QString &executablePath)
+TForm1::TForm1(Services &services, const QString &executablePath, RecordFileLoads *startedLoads)
     : m_services(services)
     , m_records(DataFiles::forExecutable(executablePath), nameCollator(services.formats))
     , m_settings(m_records.files(), m_records)
@@ -51,7 +50,7 @@ TForm1::TForm1(Services &services, const QString &executablePath)
     setWindowTitle(QStringLiteral("Denovka"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    loadRecordFiles();
+    loadRecordFiles(startedLoads);
     // The date panel has its texts from the first tick on.
     m_nameDayFileChoice->nacist_kalendar();
     m_today.Nyni(m_services.clock.now().date());
@@ -59,26 +58,20 @@ TForm1::TForm1(Services &services, const QString &executablePath)
 
 TForm1::~TForm1() = default;
 
-void TForm1::loadRecordFiles()
+void TForm1::loadRecordFiles(RecordFileLoads *startedLoads)
 {
     // The record files are read while the window is built, on other cores where the machine has
     // them; what the reading found is taken and reported below, in the usual order.
-    const QDateTime now = m_services.clock.now();
-    const SystemFormats &formats = m_services.formats;
-    const DataFiles &files = m_records.files();
-    auto tasks = std::async(std::launch::async, [&] { return loadTaskFile(files.tasks, formats, now); });
-    auto others = std::async(std::launch::async, [&] {
-        return std::tuple(loadPlanFile(files.plans, formats, now),
-                          loadAnniversaryFile(files.anniversaries, formats, now), loadNotesFile(files.notes, now));
-    });
+    std::optional<RecordFileLoads> ownLoads;
+    RecordFileLoads &loads =
+        startedLoads ? *startedLoads : ownLoads.emplace(m_records.files(), m_services.formats, m_services.clock.now());
     buildParts();
 
     m_records.setNoSave(true);
-    bool ends = m_files->report(m_records.nacist_up(tasks.get()));
-    auto [plans, anniversaries, notes] = others.get();
-    ends = m_files->report(m_records.nacist_plan(std::move(plans))) || ends;
-    ends = m_files->report(m_records.nacist_vyr(std::move(anniversaries))) || ends;
-    ends = m_files->report(m_records.nacist_pozn(std::move(notes))) || ends;
+    bool ends = m_files->report(m_records.nacist_up(loads.takeTasks()));
+    ends = m_files->report(m_records.nacist_plan(loads.takePlans())) || ends;
+    ends = m_files->report(m_records.nacist_vyr(loads.takeAnniversaries())) || ends;
+    ends = m_files->report(m_records.nacist_pozn(loads.takeNotes())) || ends;
     m_endRequested = ends;
     m_noteTab->refreshNoteList();
     m_records.setNoSave(false);

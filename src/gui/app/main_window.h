@@ -3,6 +3,7 @@
 #include "core/app/settings_store.h"
 #include "core/calendar/name_day_calendar.h"
 #include "core/calendar/today.h"
+#include "core/records/record_file_loads.h"
 #include "core/records/record_store.h"
 #include "core/skins/skin_store.h"
 #include "gui/app/clock_panel.h"
@@ -80,9 +81,10 @@ class TForm1 final : public QMainWindow, public WindowHost, public RecordPages, 
     Q_DISABLE_COPY_MOVE(TForm1)
 
 public:
-    // Creating the window names the data files after the executable, loads the records and the
-    // name days, and words today's texts.
-    TForm1(Services &services, const QString &executablePath);
+    // Creating the window names the data files after the executable, loads the records (or takes
+    // those of `startedLoads`, begun for the same files before the window) and the name days, and
+    // words today's texts.
+    TForm1(Services &services, const QString &executablePath, RecordFileLoads *startedLoads = nullptr);
     ~TForm1() override;
 
     void setCompanions(const Companions &companions);
@@ -158,7 +160,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void loadRecordFiles();
+    void loadRecordFiles(RecordFileLoads *startedLoads);
     void buildParts();
     void connectMenu();
     void selectClockStyle(ClockPanel::Style style);

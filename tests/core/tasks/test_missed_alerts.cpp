@@ -77,6 +77,8 @@ private slots:
     void endsOfAPauseAreLeftToTheAlertScan();
     void noticeNamesTheFirstMissedOccurrence();
     void knownOccurrencesAreNotMissed();
+    void thousandsOfTasksGiveWhatEachGivesAlone_data();
+    void thousandsOfTasksGiveWhatEachGivesAlone();
 };
 
 void TestMissedAlerts::timeOfDayRule_data()
@@ -529,6 +531,58 @@ void TestMissedAlerts::knownOccurrencesAreNotMissed()
     result = checkMissedAlerts(tasks, last, start, SystemFormats::czech(), known);
     QVERIFY(result.notices.isEmpty());
     QVERIFY(result.doneRows.isEmpty());
+}
+
+void TestMissedAlerts::thousandsOfTasksGiveWhatEachGivesAlone_data()
+{
+    QTest::addColumn<int>("damagedRow");
+    QTest::newRow("none damaged") << -1;
+    // Below the rows the calling thread finds: the walk from the end stops there all the same.
+    QTest::newRow("one damaged early in the list") << 1000;
+}
+
+// With thousands of tasks the findings are made on several threads; the result is the walk's.
+void TestMissedAlerts::thousandsOfTasksGiveWhatEachGivesAlone()
+{
+    QFETCH(int, damagedRow);
+    const QStringList whens{"vzdy", "10.6.2024", "12.6.2024", "11.6.2024"};
+    const QStringList flags{"0", "0", "1"};
+    TaskList tasks;
+    for (int row = 0; row < 12000; ++row) {
+        const QString time = QStringLiteral("%1:%2:00").arg(row % 24).arg(row % 60, 2, 10, QLatin1Char('0'));
+        tasks.append(task(QString::number(row), whens[row % whens.size()], time, flags[row % flags.size()]));
+    }
+    if (damagedRow >= 0) {
+        tasks[damagedRow] = task(QStringLiteral("damaged"), QStringLiteral("zítra"));
+    }
+    const Moment last(at(2024, 6, 10, 22));
+    const Moment start(at(2024, 6, 11, 10));
+    const KnownOccurrence known = [](const Upominka &task, const Moment &) { return task.name.endsWith(u'7'); };
+
+    MissedAlertCheck expected;
+    for (int row = int(tasks.size()) - 1; row >= 0 && !expected.damagedRow; --row) {
+        const MissedAlertCheck alone = checkMissedAlerts({tasks[row]}, last, start, SystemFormats::czech(), known);
+        for (MissedAlertNotice notice : alone.notices) {
+            notice.row = row;
+            expected.notices.append(notice);
+        }
+        if (!alone.doneRows.isEmpty()) {
+            expected.doneRows.append(row);
+        }
+        if (alone.damagedRow) {
+            expected.damagedRow = row;
+        }
+    }
+    const MissedAlertCheck result = checkMissedAlerts(tasks, last, start, SystemFormats::czech(), known);
+    QVERIFY(expected.notices.size() > 1000);
+    QCOMPARE(result.notices.size(), expected.notices.size());
+    for (qsizetype i = 0; i < result.notices.size(); ++i) {
+        QCOMPARE(result.notices[i].row, expected.notices[i].row);
+        QCOMPARE(result.notices[i].due, expected.notices[i].due);
+        QCOMPARE(result.notices[i].marksDone, expected.notices[i].marksDone);
+    }
+    QCOMPARE(result.doneRows, expected.doneRows);
+    QCOMPARE(result.damagedRow, damagedRow >= 0 ? std::optional<int>(damagedRow) : std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestMissedAlerts)

@@ -48,6 +48,8 @@ private slots:
     void settingsAreWrittenOnlyWhenTheyChange();
     void damagedRecordFileIsKeptAsideAndEndsTheProgram();
     void unreadableRecordFileIsNeverWrittenOver();
+    void everyFileIsReportedInTheOrderOfTheFiles_data();
+    void everyFileIsReportedInTheOrderOfTheFiles();
     void damagedSettingsFileClosesAndOnlyNotesAreWritten();
     void repairedPlansAreWrittenBackOnlyWhileSavingIsOn_data();
     void repairedPlansAreWrittenBackOnlyWhileSavingIsOn();
@@ -178,6 +180,39 @@ void TestMainWindowFiles::unreadableRecordFileIsNeverWrittenOver()
     QCOMPARE(readBytes(env.dataFile(".zyu")), tasks);
     QVERIFY(QFileInfo(env.dataFile(".zyo")).isDir());
     QCOMPARE(env.prompter.asked().size(), 1);
+}
+
+void TestMainWindowFiles::everyFileIsReportedInTheOrderOfTheFiles_data()
+{
+    QTest::addColumn<int>("goodAnniversaries");
+    // A large anniversary file is read on a thread of its own, a small one where it is taken.
+    QTest::newRow("small anniversary file") << 1;
+    QTest::newRow("large anniversary file") << 4000;
+}
+
+void TestMainWindowFiles::everyFileIsReportedInTheOrderOfTheFiles()
+{
+    QFETCH(int, goodAnniversaries);
+    test::TestEnvironment env;
+    writeBytes(env.dataFile(".zyu"), "Bad\r\ntext\r\nvzdy\r\ndvanáct\r\n0\r\n");
+    writeBytes(env.dataFile(".zyp"), "Plan\r\ntext\r\nzítra\r\n24.12.2026\r\n");
+    QByteArray anniversaries = QByteArray("Good\r\ntext\r\n24.12\r\n3\r\n0\r\n").repeated(goodAnniversaries);
+    anniversaries += "Bad\r\ntext\r\nVánoce\r\n3\r\n0\r\n";
+    writeBytes(env.dataFile(".zyv"), anniversaries);
+    QVERIFY(QDir().mkdir(env.dataFile(".zyo")));
+
+    TForm1 window(env.services, env.executable());
+    QVERIFY(window.endRequested());
+    const QStringList texts = env.prompter.texts();
+    QCOMPARE(texts.size(), 4);
+    const QString damaged =
+        QStringLiteral("Soubor denovka.%1 byl poškozen. Všechny záznamy budou smazány a aplikace uzavřena.\n"
+                       "Poškozený soubor byl uschován jako denovka.%1.damaged-20261222-100000.");
+    QCOMPARE(texts[0], damaged.arg("zyu"));
+    QCOMPARE(texts[1], damaged.arg("zyp"));
+    QCOMPARE(texts[2], damaged.arg("zyv"));
+    QVERIFY2(texts[3].startsWith("Soubor denovka.zyo nelze přečíst: "), qPrintable(texts[3]));
+    QCOMPARE(readBytes(env.directory.filePath("denovka.zyv.damaged-20261222-100000")), anniversaries);
 }
 
 void TestMainWindowFiles::damagedSettingsFileClosesAndOnlyNotesAreWritten()
