@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,8 @@ struct Device
     QList<SyncRecord> local;
     SyncState state;
 
+    RecordContext zoned = context;
+
     SyncOutcome sync(const RadicaleServer &server, const QString &password = RadicaleServer::password())
     {
         SyncSetup setup;
@@ -46,7 +49,7 @@ struct Device
         setup.user = RadicaleServer::user();
         setup.calendar = server.calendarUrl();
         CaldavSync client;
-        SyncOutcome outcome = client.sync({setup, password, state, local, context});
+        SyncOutcome outcome = client.sync({setup, password, state, local, zoned});
         if (outcome.writable) {
             local = outcome.local;
             state = outcome.state;
@@ -321,6 +324,45 @@ private slots:
         expected.sort();
         QCOMPARE(phoneSummaries(*m_server), expected);
         QCOMPARE(laptop.local.size(), 7);
+    }
+
+    void timedTaskInEachZone_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("UTC") << QStringLiteral("UTC") << QByteArray("DTSTART:20270620T083000Z");
+        QTest::newRow("Etc/UTC") << QStringLiteral("Etc/UTC") << QByteArray("DTSTART:20270620T083000Z");
+        QTest::newRow("GMT") << QStringLiteral("GMT") << QByteArray("DTSTART:20270620T083000Z");
+        QTest::newRow("London") << QStringLiteral("Europe/London")
+                                << QByteArray("DTSTART;TZID=Europe/London:20270620T083000");
+        QTest::newRow("Prague") << QStringLiteral("Europe/Prague")
+                                << QByteArray("DTSTART;TZID=Europe/Prague:20270620T083000");
+    }
+
+    // A timed task reaches the server in a valid form in every zone, as an export writes it, and
+    // comes to another directory in the same zone at its own time.
+    void timedTaskInEachZone()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QByteArray, start);
+        Device laptop;
+        laptop.zoned.timeZoneId = zone;
+        laptop.local = {task(QStringLiteral("Lékař"), QStringLiteral("ráno"))};
+        SyncOutcome outcome = laptop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.sent, 1);
+        const QByteArray stored = m_server->storedEvents();
+        QVERIFY2(stored.contains(start + "\r\n"), stored.constData());
+        QVERIFY(
+            !QRegularExpression(QStringLiteral("TZID=[^:\r\n]*:[0-9T]*Z")).match(QString::fromUtf8(stored)).hasMatch());
+
+        Device desktop;
+        desktop.zoned.timeZoneId = zone;
+        outcome = desktop.sync(*m_server);
+        QCOMPARE(outcome.report.received, 1);
+        QCOMPARE(desktop.local, laptop.local);
+        outcome = laptop.sync(*m_server);
+        QCOMPARE(outcome.report.sent + outcome.report.received, 0);
     }
 
     void thousandRecords()
