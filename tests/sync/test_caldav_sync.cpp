@@ -49,9 +49,11 @@ struct Device
         setup.user = RadicaleServer::user();
         setup.calendar = server.calendarUrl();
         CaldavSync client;
-        SyncOutcome outcome = client.sync({setup, password, state, local, zoned});
+        SyncOutcome outcome = client.sync({setup, password, state, {}, local, zoned});
         if (outcome.writable) {
             local = outcome.local;
+        }
+        if (outcome.writable && !outcome.stateUnchanged) {
             state = outcome.state;
         }
         return outcome;
@@ -301,7 +303,7 @@ private slots:
         setup.calendar = QUrl(setup.server).resolved(QUrl(m_server->calendarUrl()).path()).toString();
         CaldavSync client;
         const SyncOutcome broken =
-            client.sync({setup, RadicaleServer::password(), laptop.state, laptop.local, context});
+            client.sync({setup, RadicaleServer::password(), laptop.state, {}, laptop.local, context});
         proxy.waitForFinished(10000);
         QVERIFY(broken.error.startsWith(QStringLiteral("Server 127.0.0.1 není dostupný")));
         QVERIFY(broken.writable);

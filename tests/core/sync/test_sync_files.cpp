@@ -19,7 +19,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("denovka.caldav-state"));
         SyncState state;
         state.calendarUrl = QStringLiteral("https://example.org/cal/");
-        state.syncToken = QStringLiteral("http://radicale.org/ns/sync/1");
+        state.calendarTag = QStringLiteral("ctag \"1\"");
+        state.recordsDigest = "0a1b";
+        state.unsynced = {{QStringLiteral("Porada"), QStringLiteral("opakování s COUNT")}};
         state.entries.append(
             {QStringLiteral("u1@denovka"),
              QStringLiteral("/cal/u1.ics"),
