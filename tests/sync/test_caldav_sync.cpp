@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -242,6 +243,12 @@ private slots:
         QCOMPARE(m_server->storedEvents(QStringLiteral("denovka")), before);
         QCOMPARE(phoneSummaries(*m_server),
                  (QStringList{QStringLiteral("Lékař"), QStringLiteral("Pětkrát"), QStringLiteral("Sudé týdny")}));
+
+        // Once nothing changes the sync ends at the calendar's tag and still names both.
+        QVERIFY(laptop.sync(*m_server).error.isEmpty());
+        outcome = laptop.sync(*m_server);
+        QVERIFY(outcome.stateUnchanged);
+        QCOMPARE(outcome.report.unsynced.size(), 2);
     }
 
     void wrongPasswordChangesNothing()
@@ -429,6 +436,65 @@ private slots:
         QVERIFY(errors.contains(QStringLiteral("denovka.caldav-state.damaged-")));
         QCOMPARE(desktop.taskNames(), QStringList{QStringLiteral("Lékař")});
         QCOMPARE(phoneSummaries(*m_server), QStringList{QStringLiteral("Lékař")});
+    }
+
+    // A sync with nothing changed on either side rewrites nothing; a change on the server or in
+    // the files after it is still found, each on its own.
+    void unchangedSyncStillFindsChanges()
+    {
+        ProgramDirectory laptop;
+        QVERIFY(laptop.install(*m_server));
+        const QString tasks = laptop.path(QStringLiteral("denovka.zyu"));
+        const QString statePath = laptop.path(QStringLiteral("denovka.caldav-state"));
+        QString error;
+        QVERIFY(saveTaskFile(tasks,
+                             {{QStringLiteral("Lékař"), QStringLiteral("ráno"), QStringLiteral("20.6.2037"),
+                               QStringLiteral("8:30:00"), QStringLiteral("0")}},
+                             &error));
+        const QString nothing =
+            QStringLiteral("Synchronizováno: odesláno 0, přijato 0, smazáno zde 0, smazáno na serveru 0.");
+        const auto unchangedSync = [&] {
+            const QFileInfo before(statePath);
+            const auto [code, out, errors] = laptop.sync(RadicaleServer::password());
+            return code == 0 && out == nothing && errors.isEmpty() &&
+                QFileInfo(statePath).lastModified() == before.lastModified();
+        };
+
+        QCOMPARE(std::get<0>(laptop.sync(RadicaleServer::password())), 0);
+        // After its own writes a sync lists the calendar once more before it trusts the tag.
+        QCOMPARE(std::get<1>(laptop.sync(RadicaleServer::password())), nothing);
+        QVERIFY(unchangedSync());
+
+        QCOMPARE(m_server->phone({QStringLiteral("rename"), QStringLiteral("Lékař"), QStringLiteral("Zubař")}),
+                 QString());
+        auto [code, out, errors] = laptop.sync(RadicaleServer::password());
+        QCOMPARE(out, QStringLiteral("Synchronizováno: odesláno 0, přijato 1, smazáno zde 0, smazáno na serveru 0."));
+        QCOMPARE(laptop.taskNames(), QStringList{QStringLiteral("Zubař")});
+        QVERIFY(unchangedSync());
+
+        QList<Upominka> edited = loadTaskFile(tasks, SystemFormats::czech(), QDateTime::currentDateTime()).records;
+        QCOMPARE(edited.size(), 1);
+        edited[0].text = QStringLiteral("odpoledne");
+        QVERIFY(saveTaskFile(tasks, edited, &error));
+        std::tie(code, out, errors) = laptop.sync(RadicaleServer::password());
+        QCOMPARE(out, QStringLiteral("Synchronizováno: odesláno 1, přijato 0, smazáno zde 0, smazáno na serveru 0."));
+        QCOMPARE(laptop.sync(RadicaleServer::password()), std::make_tuple(0, nothing, QString()));
+        QVERIFY(unchangedSync());
+
+        // A state file damaged behind an unchanged head is found as soon as anything changes.
+        QFile state(statePath);
+        QVERIFY(state.open(QIODevice::ReadWrite));
+        const QByteArray head = state.readLine();
+        QVERIFY(state.resize(head.size()));
+        state.write("[{damaged");
+        state.close();
+        QVERIFY(unchangedSync());
+        QCOMPARE(m_server->phone({QStringLiteral("rename"), QStringLiteral("Zubař"), QStringLiteral("Dentista")}),
+                 QString());
+        std::tie(code, out, errors) = laptop.sync(RadicaleServer::password());
+        QCOMPARE(code, 0);
+        QVERIFY(errors.contains(QStringLiteral("denovka.caldav-state.damaged-")));
+        QVERIFY(laptop.taskNames().contains(QStringLiteral("Dentista")));
     }
 
     void commandLineWithoutSetUp()
