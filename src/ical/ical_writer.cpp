@@ -89,7 +89,9 @@ icalcomponent *alarm(const QString &summary, qint64 offset)
     return alarm;
 }
 
-icalcomponent *eventComponent(const CalendarEvent &event, icaltimezone *zone, const icaltimetype &stamp)
+// `zone`: the zone timed events name; none, with `utc`, when their times are UTC times, and none
+// without it when they float.
+icalcomponent *eventComponent(const CalendarEvent &event, icaltimezone *zone, bool utc, const icaltimetype &stamp)
 {
     icalcomponent *component = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     icalcomponent_add_property(component, icalproperty_new_uid(event.uid.toUtf8().constData()));
@@ -110,6 +112,9 @@ icalcomponent *eventComponent(const CalendarEvent &event, icaltimezone *zone, co
         start.hour = event.startTime.hour();
         start.minute = event.startTime.minute();
         start.second = event.startTime.second();
+        if (utc) {
+            start.zone = icaltimezone_get_utc_timezone();
+        }
         icalproperty *property = icalproperty_new_dtstart(start);
         if (zone) {
             icalproperty_add_parameter(property, icalparameter_new_tzid(icaltimezone_get_location(zone)));
@@ -160,13 +165,14 @@ QByteArray IcalCodec::write(const CalendarData &data)
     icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar, icalproperty_new_prodid("-//Denovka//Denovka//CS"));
     icalcomponent_add_property(calendar, icalproperty_new_calscale("GREGORIAN"));
-    icaltimezone *zone = builtInZone(data.timeZoneId);
+    const bool utc = keepsUtcTime(data.timeZoneId);
+    icaltimezone *zone = utc ? nullptr : builtInZone(data.timeZoneId);
     if (zone) {
         icalcomponent_add_component(calendar, zoneComponent(zone, data));
     }
     const icaltimetype stamp = utcValue(data.stamp);
     for (const CalendarEvent &event : data.events) {
-        icalcomponent_add_component(calendar, eventComponent(event, zone, stamp));
+        icalcomponent_add_component(calendar, eventComponent(event, zone, utc, stamp));
     }
     char *text = icalcomponent_as_ical_string_r(calendar);
     QByteArray bytes(text);

@@ -113,13 +113,10 @@ int syncCommand(const QString &executablePath, QTextStream *passwordInput, QText
         !loaded(plans, files.plans, errors)) {
         return 1;
     }
-    const SyncStateLoad state = loadSyncState(statePath, now);
-    if (!state.error.isEmpty()) {
-        errors << state.error << Qt::endl;
+    const SyncStateLoad head = loadSyncStateHead(statePath);
+    if (!head.error.isEmpty()) {
+        errors << head.error << Qt::endl;
         return 1;
-    }
-    if (state.damaged) {
-        errors << state.message << Qt::endl;
     }
 
     SyncModule module(QFileInfo(executablePath).absolutePath());
@@ -137,14 +134,18 @@ int syncCommand(const QString &executablePath, QTextStream *passwordInput, QText
     }
     const SyncOutcome outcome = client->sync({*setup,
                                               password,
-                                              state.state,
+                                              head.state,
+                                              [&statePath, &now] { return loadSyncState(statePath, now); },
                                               syncRecordsOf({tasks.records, anniversaries.records, plans.records}),
                                               {formats, now, localTimeZoneId()}});
+    if (!outcome.stateNotice.isEmpty()) {
+        errors << outcome.stateNotice << Qt::endl;
+    }
     if (outcome.writable) {
         if (outcome.localChanged && !saveRecords(files, localRecordsOf(outcome.local), errors)) {
             return 1;
         }
-        if (!saveSyncState(statePath, outcome.state, &error)) {
+        if (!outcome.stateUnchanged && !saveSyncState(statePath, outcome.state, &error)) {
             errors << QStringLiteral("Stav synchronizace nelze zapsat: ") << error << Qt::endl;
             return 1;
         }

@@ -4,6 +4,7 @@
 #include "sync/dav_response.h"
 #include "sync/secret_store.h"
 
+#include <QSet>
 #include <QUrl>
 
 namespace denovka {
@@ -20,6 +21,8 @@ const QByteArray homeQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding="
 <d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><c:calendar-home-set/></d:prop></d:propfind>)");
 const QByteArray calendarsQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
 <d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:resourcetype/><d:displayname/><c:supported-calendar-component-set/></d:prop></d:propfind>)");
+const QByteArray ctagQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<d:propfind xmlns:d="DAV:" xmlns:cs="http://calendarserver.org/ns/"><d:prop><cs:getctag/></d:prop></d:propfind>)");
 const QByteArray tokenQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
 <d:propfind xmlns:d="DAV:"><d:prop><d:sync-token/></d:prop></d:propfind>)");
 const QByteArray tagsQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
@@ -46,6 +49,21 @@ QString failureText(const DavReply &reply, const QUrl &url)
         return QStringLiteral("Server odmítl přihlášení: zkontrolujte jméno uživatele a heslo.");
     }
     return QStringLiteral("Server odpověděl chybou %1.").arg(reply.status);
+}
+
+QSet<RecordKind> syncedKinds(const SyncSetup &setup)
+{
+    QSet<RecordKind> kinds;
+    if (setup.tasks) {
+        kinds.insert(RecordKind::Task);
+    }
+    if (setup.anniversaries) {
+        kinds.insert(RecordKind::Anniversary);
+    }
+    if (setup.plans) {
+        kinds.insert(RecordKind::Plan);
+    }
+    return kinds;
 }
 
 QString lastSegment(const QString &path)
@@ -174,22 +192,56 @@ SyncOutcome CaldavSync::sync(const SyncRequest &request)
     if (!calendarPath.endsWith(u'/')) {
         calendarPath += u'/';
     }
-    SyncState state = request.state;
-    if (state.calendarUrl != calendarUrl) {
-        // Another calendar: what was synced with the old one says nothing about this one.
-        state = SyncState{calendarUrl, {}, {}};
-    }
-
-    const auto token = session.query("PROPFIND", session.at(calendarPath), tokenQuery, "0");
-    if (!token) {
+    // The cheapest answer that says whether anything changed there: the getctag, which a server
+    // such as Radicale gives for a third less work than the sync-token; the sync-token where it
+    // has none.
+    const auto ctag = session.query("PROPFIND", session.at(calendarPath), ctagQuery, "0");
+    if (!ctag) {
         outcome.error = session.error;
         return outcome;
     }
-    const QString serverToken = token->isEmpty() ? QString() : token->first().syncToken;
+    QString serverTag;
+    if (!ctag->isEmpty() && !ctag->first().ctag.isEmpty()) {
+        serverTag = QStringLiteral("ctag ") + ctag->first().ctag;
+    } else {
+        const auto token = session.query("PROPFIND", session.at(calendarPath), tokenQuery, "0");
+        if (!token) {
+            outcome.error = session.error;
+            return outcome;
+        }
+        if (!token->isEmpty() && !token->first().syncToken.isEmpty()) {
+            serverTag = QStringLiteral("sync-token ") + token->first().syncToken;
+        }
+    }
+    const QSet<RecordKind> kinds = syncedKinds(setup);
+    const SyncState &head = request.state;
+    if (!serverTag.isEmpty() && head.calendarUrl == calendarUrl && head.calendarTag == serverTag &&
+        head.recordsDigest == recordsDigest(request.local, kinds)) {
+        // Nothing changed there, nor here since the last sync: nothing to match, send or write.
+        outcome.writable = true;
+        outcome.stateUnchanged = true;
+        outcome.local = request.local;
+        outcome.report.unsynced = head.unsynced;
+        return outcome;
+    }
+    SyncState state = request.state;
+    if (request.readState) {
+        SyncStateLoad load = request.readState();
+        if (!load.error.isEmpty()) {
+            outcome.error = load.error;
+            return outcome;
+        }
+        outcome.stateNotice = load.message;
+        state = std::move(load.state);
+    }
+    if (state.calendarUrl != calendarUrl) {
+        // Another calendar: what was synced with the old one says nothing about this one.
+        state = SyncState{calendarUrl, {}, {}, {}, {}};
+    }
 
     QHash<QString, QString> tags;
     QHash<QString, ServerEvent> fetched;
-    if (!serverToken.isEmpty() && serverToken == state.syncToken) {
+    if (!serverTag.isEmpty() && serverTag == state.calendarTag) {
         // Nothing changed there since the last sync: its tags are the ones the state holds.
         for (const SyncEntry &entry : state.entries) {
             tags.insert(entry.href, entry.etag);
@@ -232,21 +284,7 @@ SyncOutcome CaldavSync::sync(const SyncRequest &request)
         }
     }
 
-    SyncPlan plan = planSync({state, request.local, tags, fetched,
-                              [&setup] {
-                                  QSet<RecordKind> kinds;
-                                  if (setup.tasks) {
-                                      kinds.insert(RecordKind::Task);
-                                  }
-                                  if (setup.anniversaries) {
-                                      kinds.insert(RecordKind::Anniversary);
-                                  }
-                                  if (setup.plans) {
-                                      kinds.insert(RecordKind::Plan);
-                                  }
-                                  return kinds;
-                              }(),
-                              calendarPath, request.context});
+    SyncPlan plan = planSync({state, request.local, tags, fetched, kinds, calendarPath, request.context});
 
     bool wrote = false;
     bool reachable = true;
@@ -287,9 +325,11 @@ SyncOutcome CaldavSync::sync(const SyncRequest &request)
             ++plan.report.removedThere;
         }
     }
-    // The token read before the listing stands for what the listing saw; after writes of our own
-    // the next sync lists the tags again rather than trust a token that may cover others' changes.
-    plan.state.syncToken = wrote ? QString() : serverToken;
+    // The tag read before the listing stands for what the listing saw; after writes of our own
+    // the next sync lists the tags again rather than trust a tag that may cover others' changes.
+    plan.state.calendarTag = wrote ? QString() : serverTag;
+    plan.state.recordsDigest = recordsDigest(plan.local, kinds);
+    plan.state.unsynced = plan.report.unsynced;
     outcome.writable = true;
     outcome.localChanged = plan.localChanged;
     outcome.local = std::move(plan.local);

@@ -9,6 +9,7 @@ namespace {
 
 const QString davNamespace = QStringLiteral("DAV:");
 const QString caldavNamespace = QStringLiteral("urn:ietf:params:xml:ns:caldav");
+const QString calendarServerNamespace = QStringLiteral("http://calendarserver.org/ns/");
 
 struct PropertyStat
 {
@@ -51,6 +52,8 @@ void readPropstat(QXmlStreamReader &xml, PropertyStat &stat)
             stat.found.calendarData = xml.readElementText().toUtf8();
         } else if (dav && name == u"sync-token") {
             stat.found.syncToken = xml.readElementText().trimmed();
+        } else if (xml.namespaceUri() == calendarServerNamespace && name == u"getctag") {
+            stat.found.ctag = xml.readElementText().trimmed();
         } else if (dav && name == u"displayname") {
             stat.found.displayName = xml.readElementText().trimmed();
         } else if (dav && name == u"href" && parent == u"current-user-principal") {
@@ -81,6 +84,7 @@ void merge(DavResource &into, const DavResource &from)
     };
     take(into.etag, from.etag);
     take(into.syncToken, from.syncToken);
+    take(into.ctag, from.ctag);
     take(into.principal, from.principal);
     take(into.calendarHome, from.calendarHome);
     take(into.displayName, from.displayName);

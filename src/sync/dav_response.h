@@ -14,6 +14,7 @@ struct DavResource
     QString etag;
     QByteArray calendarData;
     QString syncToken;
+    QString ctag; // CalendarServer's getctag
     QString principal; // current-user-principal, decoded path
     QString calendarHome; // calendar-home-set, decoded path
     QString displayName;

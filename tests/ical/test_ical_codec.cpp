@@ -62,6 +62,8 @@ private slots:
     void exportReadBackGivesTheRecords();
     void exportOfNameDays();
     void pythonReadsTheSameEvents();
+    void timedEventInEachZone_data();
+    void timedEventInEachZone();
     void foreignEvents_data();
     void foreignEvents();
     void hostileFiles_data();
@@ -247,6 +249,49 @@ for e in cal.walk('VEVENT'):
 }
 
 // Events as other calendar programs write them: what becomes of each, or why it stays out.
+void TestIcalCodec::timedEventInEachZone_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<bool>("zoneWritten");
+    QTest::newRow("UTC") << QStringLiteral("UTC") << QByteArray("DTSTART:20270620T083000Z") << false;
+    QTest::newRow("Etc/UTC") << QStringLiteral("Etc/UTC") << QByteArray("DTSTART:20270620T083000Z") << false;
+    QTest::newRow("Etc/GMT") << QStringLiteral("Etc/GMT") << QByteArray("DTSTART:20270620T083000Z") << false;
+    QTest::newRow("Reykjavik, UTC's time since 1968")
+        << QStringLiteral("Atlantic/Reykjavik") << QByteArray("DTSTART:20270620T083000Z") << false;
+    QTest::newRow("London, summer time") << QStringLiteral("Europe/London")
+                                         << QByteArray("DTSTART;TZID=Europe/London:20270620T083000") << true;
+    QTest::newRow("Prague") << prague << QByteArray("DTSTART;TZID=Europe/Prague:20270620T083000") << true;
+    QTest::newRow("none: floating") << QString() << QByteArray("DTSTART:20270620T083000") << false;
+}
+
+// A timed event is written in a valid form for every zone and read back in it at its own time.
+void TestIcalCodec::timedEventInEachZone()
+{
+    QFETCH(QString, zone);
+    QFETCH(QByteArray, start);
+    QFETCH(bool, zoneWritten);
+    CalendarEvent event;
+    event.uid = QStringLiteral("x@test");
+    event.summary = QStringLiteral("Lékař");
+    event.startDate = QDate(2027, 6, 20);
+    event.startTime = QTime(8, 30);
+    event.origin = EventOrigin::Task;
+    const QByteArray bytes = IcalCodec().write({zone, stamp, {event}});
+    const QList<QByteArray> lines = bytes.mid(bytes.indexOf("BEGIN:VEVENT")).split('\n');
+    const auto startLine =
+        std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) { return line.startsWith("DTSTART"); });
+    QVERIFY(startLine != lines.cend());
+    QCOMPARE(startLine->trimmed(), start);
+    QCOMPARE(bytes.contains("BEGIN:VTIMEZONE"), zoneWritten);
+
+    const CalendarRead read = IcalCodec().read(bytes, zone.isEmpty() ? prague : zone);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QCOMPARE(read.data.events.size(), 1);
+    QCOMPARE(read.data.events[0].startDate, event.startDate);
+    QCOMPARE(read.data.events[0].startTime, event.startTime);
+}
+
 void TestIcalCodec::foreignEvents_data()
 {
     QTest::addColumn<QByteArray>("body");

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +41,8 @@ struct Device
     QList<SyncRecord> local;
     SyncState state;
 
+    RecordContext zoned = context;
+
     SyncOutcome sync(const RadicaleServer &server, const QString &password = RadicaleServer::password())
     {
         SyncSetup setup;
@@ -46,9 +50,11 @@ struct Device
         setup.user = RadicaleServer::user();
         setup.calendar = server.calendarUrl();
         CaldavSync client;
-        SyncOutcome outcome = client.sync({setup, password, state, local, context});
+        SyncOutcome outcome = client.sync({setup, password, state, {}, local, zoned});
         if (outcome.writable) {
             local = outcome.local;
+        }
+        if (outcome.writable && !outcome.stateUnchanged) {
             state = outcome.state;
         }
         return outcome;
@@ -237,6 +243,12 @@ private slots:
         QCOMPARE(m_server->storedEvents(QStringLiteral("denovka")), before);
         QCOMPARE(phoneSummaries(*m_server),
                  (QStringList{QStringLiteral("Lékař"), QStringLiteral("Pětkrát"), QStringLiteral("Sudé týdny")}));
+
+        // Once nothing changes the sync ends at the calendar's tag and still names both.
+        QVERIFY(laptop.sync(*m_server).error.isEmpty());
+        outcome = laptop.sync(*m_server);
+        QVERIFY(outcome.stateUnchanged);
+        QCOMPARE(outcome.report.unsynced.size(), 2);
     }
 
     void wrongPasswordChangesNothing()
@@ -298,7 +310,7 @@ private slots:
         setup.calendar = QUrl(setup.server).resolved(QUrl(m_server->calendarUrl()).path()).toString();
         CaldavSync client;
         const SyncOutcome broken =
-            client.sync({setup, RadicaleServer::password(), laptop.state, laptop.local, context});
+            client.sync({setup, RadicaleServer::password(), laptop.state, {}, laptop.local, context});
         proxy.waitForFinished(10000);
         QVERIFY(broken.error.startsWith(QStringLiteral("Server 127.0.0.1 není dostupný")));
         QVERIFY(broken.writable);
@@ -321,6 +333,45 @@ private slots:
         expected.sort();
         QCOMPARE(phoneSummaries(*m_server), expected);
         QCOMPARE(laptop.local.size(), 7);
+    }
+
+    void timedTaskInEachZone_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("UTC") << QStringLiteral("UTC") << QByteArray("DTSTART:20270620T083000Z");
+        QTest::newRow("Etc/UTC") << QStringLiteral("Etc/UTC") << QByteArray("DTSTART:20270620T083000Z");
+        QTest::newRow("GMT") << QStringLiteral("GMT") << QByteArray("DTSTART:20270620T083000Z");
+        QTest::newRow("London") << QStringLiteral("Europe/London")
+                                << QByteArray("DTSTART;TZID=Europe/London:20270620T083000");
+        QTest::newRow("Prague") << QStringLiteral("Europe/Prague")
+                                << QByteArray("DTSTART;TZID=Europe/Prague:20270620T083000");
+    }
+
+    // A timed task reaches the server in a valid form in every zone, as an export writes it, and
+    // comes to another directory in the same zone at its own time.
+    void timedTaskInEachZone()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QByteArray, start);
+        Device laptop;
+        laptop.zoned.timeZoneId = zone;
+        laptop.local = {task(QStringLiteral("Lékař"), QStringLiteral("ráno"))};
+        SyncOutcome outcome = laptop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.sent, 1);
+        const QByteArray stored = m_server->storedEvents();
+        QVERIFY2(stored.contains(start + "\r\n"), stored.constData());
+        QVERIFY(
+            !QRegularExpression(QStringLiteral("TZID=[^:\r\n]*:[0-9T]*Z")).match(QString::fromUtf8(stored)).hasMatch());
+
+        Device desktop;
+        desktop.zoned.timeZoneId = zone;
+        outcome = desktop.sync(*m_server);
+        QCOMPARE(outcome.report.received, 1);
+        QCOMPARE(desktop.local, laptop.local);
+        outcome = laptop.sync(*m_server);
+        QCOMPARE(outcome.report.sent + outcome.report.received, 0);
     }
 
     void thousandRecords()
@@ -385,6 +436,65 @@ private slots:
         QVERIFY(errors.contains(QStringLiteral("denovka.caldav-state.damaged-")));
         QCOMPARE(desktop.taskNames(), QStringList{QStringLiteral("Lékař")});
         QCOMPARE(phoneSummaries(*m_server), QStringList{QStringLiteral("Lékař")});
+    }
+
+    // A sync with nothing changed on either side rewrites nothing; a change on the server or in
+    // the files after it is still found, each on its own.
+    void unchangedSyncStillFindsChanges()
+    {
+        ProgramDirectory laptop;
+        QVERIFY(laptop.install(*m_server));
+        const QString tasks = laptop.path(QStringLiteral("denovka.zyu"));
+        const QString statePath = laptop.path(QStringLiteral("denovka.caldav-state"));
+        QString error;
+        QVERIFY(saveTaskFile(tasks,
+                             {{QStringLiteral("Lékař"), QStringLiteral("ráno"), QStringLiteral("20.6.2037"),
+                               QStringLiteral("8:30:00"), QStringLiteral("0")}},
+                             &error));
+        const QString nothing =
+            QStringLiteral("Synchronizováno: odesláno 0, přijato 0, smazáno zde 0, smazáno na serveru 0.");
+        const auto unchangedSync = [&] {
+            const QFileInfo before(statePath);
+            const auto [code, out, errors] = laptop.sync(RadicaleServer::password());
+            return code == 0 && out == nothing && errors.isEmpty() &&
+                QFileInfo(statePath).lastModified() == before.lastModified();
+        };
+
+        QCOMPARE(std::get<0>(laptop.sync(RadicaleServer::password())), 0);
+        // After its own writes a sync lists the calendar once more before it trusts the tag.
+        QCOMPARE(std::get<1>(laptop.sync(RadicaleServer::password())), nothing);
+        QVERIFY(unchangedSync());
+
+        QCOMPARE(m_server->phone({QStringLiteral("rename"), QStringLiteral("Lékař"), QStringLiteral("Zubař")}),
+                 QString());
+        auto [code, out, errors] = laptop.sync(RadicaleServer::password());
+        QCOMPARE(out, QStringLiteral("Synchronizováno: odesláno 0, přijato 1, smazáno zde 0, smazáno na serveru 0."));
+        QCOMPARE(laptop.taskNames(), QStringList{QStringLiteral("Zubař")});
+        QVERIFY(unchangedSync());
+
+        QList<Upominka> edited = loadTaskFile(tasks, SystemFormats::czech(), QDateTime::currentDateTime()).records;
+        QCOMPARE(edited.size(), 1);
+        edited[0].text = QStringLiteral("odpoledne");
+        QVERIFY(saveTaskFile(tasks, edited, &error));
+        std::tie(code, out, errors) = laptop.sync(RadicaleServer::password());
+        QCOMPARE(out, QStringLiteral("Synchronizováno: odesláno 1, přijato 0, smazáno zde 0, smazáno na serveru 0."));
+        QCOMPARE(laptop.sync(RadicaleServer::password()), std::make_tuple(0, nothing, QString()));
+        QVERIFY(unchangedSync());
+
+        // A state file damaged behind an unchanged head is found as soon as anything changes.
+        QFile state(statePath);
+        QVERIFY(state.open(QIODevice::ReadWrite));
+        const QByteArray head = state.readLine();
+        QVERIFY(state.resize(head.size()));
+        state.write("[{damaged");
+        state.close();
+        QVERIFY(unchangedSync());
+        QCOMPARE(m_server->phone({QStringLiteral("rename"), QStringLiteral("Zubař"), QStringLiteral("Dentista")}),
+                 QString());
+        std::tie(code, out, errors) = laptop.sync(RadicaleServer::password());
+        QCOMPARE(code, 0);
+        QVERIFY(errors.contains(QStringLiteral("denovka.caldav-state.damaged-")));
+        QVERIFY(laptop.taskNames().contains(QStringLiteral("Dentista")));
     }
 
     void commandLineWithoutSetUp()

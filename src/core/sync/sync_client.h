@@ -16,7 +16,10 @@ struct SyncRequest
 {
     SyncSetup setup;
     QString password;
+    // With `readState` only the head of the state, which tells an unchanged sync all it needs;
+    // `readState` reads the whole when something changed. Without it `state` is whole.
     SyncState state;
+    std::function<SyncStateLoad()> readState;
     QList<SyncRecord> local;
     RecordContext context;
 };
@@ -24,11 +27,14 @@ struct SyncRequest
 // What a sync gives back. Without `error` it ran to the end, or up to a write the server did not
 // finish, which `report.failed` counts. With `error` nothing was changed on the server and
 // nothing is to be written here, unless `writable` says that the state and records are to be
-// kept (a server that went away in the middle of the writes).
+// kept (a server that went away in the middle of the writes). `stateUnchanged`: nothing changed on
+// either side, and the state file stays as it is (`state` is not filled).
 struct SyncOutcome
 {
     QString error;
     bool writable = false;
+    bool stateUnchanged = false;
+    QString stateNotice; // where a damaged state file was set aside
     bool localChanged = false;
     QList<SyncRecord> local;
     SyncState state;

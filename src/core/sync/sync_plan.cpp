@@ -1,5 +1,6 @@
 #include "core/sync/sync_plan.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QUuid>
 
@@ -48,7 +49,7 @@ public:
     SyncPlan run()
     {
         m_out.state.calendarUrl = m_in.state.calendarUrl;
-        m_out.state.syncToken = m_in.state.syncToken;
+        m_out.state.calendarTag = m_in.state.calendarTag;
         matchEntries();
         for (qsizetype j = 0; j < m_in.state.entries.size(); ++j) {
             const SyncEntry &entry = m_in.state.entries[j];
@@ -322,6 +323,26 @@ private:
 };
 
 } // namespace
+
+QByteArray recordsDigest(const QList<SyncRecord> &records, const QSet<RecordKind> &kinds)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const RecordKind kind : {RecordKind::Task, RecordKind::Anniversary, RecordKind::Plan}) {
+        hash.addData(kinds.contains(kind) ? QByteArrayView("1") : QByteArrayView("0"));
+    }
+    // Every record and field comes with its length, so that no two lists give one stream.
+    for (const SyncRecord &record : records) {
+        if (!kinds.contains(record.kind)) {
+            continue;
+        }
+        hash.addData(kindWord(record.kind).toUtf8() + ' ' + QByteArray::number(record.fields.size()));
+        for (const QString &field : record.fields) {
+            hash.addData(' ' + QByteArray::number(field.size()) + ':');
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(field.utf16()), field.size() * 2));
+        }
+    }
+    return hash.result().toHex();
+}
 
 QStringList hrefsToFetch(const SyncState &state, const QHash<QString, QString> &serverTags)
 {

@@ -63,6 +63,10 @@ struct SyncPlan
     SyncReport report;
 };
 
+// The records of these kinds, in their order, and the kinds, as a hex SHA-256: one digest says the
+// records a sync looks at are the same.
+QByteArray recordsDigest(const QList<SyncRecord> &records, const QSet<RecordKind> &kinds);
+
 // The server's events whose version the state does not know.
 QStringList hrefsToFetch(const SyncState &state, const QHash<QString, QString> &serverTags);
 

@@ -11,6 +11,8 @@ struct UnsyncedEvent
 {
     QString summary;
     QString reason;
+
+    bool operator==(const UnsyncedEvent &) const = default;
 };
 
 // What one sync did, for the one-line summary and the set-up window.

@@ -3,6 +3,7 @@
 #include "core/text/file_error_text.h"
 #include "core/text/text_file.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +13,10 @@ namespace denovka {
 
 namespace {
 
-constexpr int stateVersion = 1;
+// Version 2 is two lines: the head, then the entries. Version 1 was one object with both; its
+// sync-token is no tag of this version, so the next sync lists the calendar.
+constexpr int stateVersion = 2;
+constexpr int singleObjectVersion = 1;
 
 std::optional<SyncEntry> entryOf(const QJsonValue &value)
 {
@@ -39,25 +43,76 @@ std::optional<SyncEntry> entryOf(const QJsonValue &value)
     return entry;
 }
 
-std::optional<SyncState> stateOf(const QByteArray &bytes)
+std::optional<QList<SyncEntry>> entriesOf(const QJsonArray &array)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    const QJsonObject root = document.object();
-    if (parseError.error != QJsonParseError::NoError || root.value(u"version").toInt() != stateVersion ||
-        !root.value(u"entries").isArray()) {
-        return std::nullopt;
-    }
-    SyncState state;
-    state.calendarUrl = root.value(u"calendar").toString();
-    state.syncToken = root.value(u"syncToken").toString();
-    for (const QJsonValue value : root.value(u"entries").toArray()) {
+    QList<SyncEntry> entries;
+    entries.reserve(array.size());
+    for (const QJsonValue value : array) {
         std::optional<SyncEntry> entry = entryOf(value);
         if (!entry) {
             return std::nullopt;
         }
-        state.entries.append(std::move(*entry));
+        entries.append(std::move(*entry));
     }
+    return entries;
+}
+
+SyncState headOf(const QJsonObject &root)
+{
+    SyncState state;
+    state.calendarUrl = root.value(u"calendar").toString();
+    state.calendarTag = root.value(u"calendarTag").toString();
+    state.recordsDigest = root.value(u"recordsDigest").toString().toLatin1();
+    for (const QJsonValue value : root.value(u"unsynced").toArray()) {
+        const QJsonObject event = value.toObject();
+        state.unsynced.append({event.value(u"summary").toString(), event.value(u"reason").toString()});
+    }
+    return state;
+}
+
+std::optional<QJsonObject> headObject(QByteArrayView line)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(line.toByteArray(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+std::optional<SyncState> stateOf(const QByteArray &bytes)
+{
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    const std::optional<QJsonObject> root =
+        headObject(QByteArrayView(bytes).first(lineEnd < 0 ? bytes.size() : lineEnd));
+    if (!root) {
+        return std::nullopt;
+    }
+    const int version = root->value(u"version").toInt();
+    if (version == singleObjectVersion && lineEnd < 0 && root->value(u"entries").isArray()) {
+        SyncState state;
+        state.calendarUrl = root->value(u"calendar").toString();
+        std::optional<QList<SyncEntry>> entries = entriesOf(root->value(u"entries").toArray());
+        if (!entries) {
+            return std::nullopt;
+        }
+        state.entries = std::move(*entries);
+        return state;
+    }
+    if (version != stateVersion || lineEnd < 0) {
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.sliced(lineEnd + 1), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isArray()) {
+        return std::nullopt;
+    }
+    std::optional<QList<SyncEntry>> entries = entriesOf(document.array());
+    if (!entries) {
+        return std::nullopt;
+    }
+    SyncState state = headOf(*root);
+    state.entries = std::move(*entries);
     return state;
 }
 
@@ -84,6 +139,24 @@ SyncStateLoad loadSyncState(const QString &path, const QDateTime &now)
     return load;
 }
 
+SyncStateLoad loadSyncStateHead(const QString &path)
+{
+    SyncStateLoad load;
+    if (fileIsMissing(path)) {
+        return load;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        load.error = fileErrorText(file);
+        return load;
+    }
+    const std::optional<QJsonObject> root = headObject(file.readLine());
+    if (root && root->value(u"version").toInt() == stateVersion) {
+        load.state = headOf(*root);
+    }
+    return load;
+}
+
 bool saveSyncState(const QString &path, const SyncState &state, QString *error)
 {
     QJsonArray entries;
@@ -94,13 +167,21 @@ bool saveSyncState(const QString &path, const SyncState &state, QString *error)
                                    {QStringLiteral("kind"), kindWord(entry.record.kind)},
                                    {QStringLiteral("fields"), QJsonArray::fromStringList(entry.record.fields)}});
     }
-    const QJsonObject root{{QStringLiteral("version"), stateVersion},
+    QJsonArray unsynced;
+    for (const UnsyncedEvent &event : state.unsynced) {
+        unsynced.append(
+            QJsonObject{{QStringLiteral("summary"), event.summary}, {QStringLiteral("reason"), event.reason}});
+    }
+    const QJsonObject head{{QStringLiteral("version"), stateVersion},
                            {QStringLiteral("calendar"), state.calendarUrl},
-                           {QStringLiteral("syncToken"), state.syncToken},
-                           {QStringLiteral("entries"), entries}};
+                           {QStringLiteral("calendarTag"), state.calendarTag},
+                           {QStringLiteral("recordsDigest"), QString::fromLatin1(state.recordsDigest)},
+                           {QStringLiteral("unsynced"), unsynced}};
+    // Compact JSON holds no line break: the head is the first line.
+    const QByteArray bytes = QJsonDocument(head).toJson(QJsonDocument::Compact) + '\n' +
+        QJsonDocument(entries).toJson(QJsonDocument::Compact);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         if (error) {
             *error = fileErrorText(file);
         }

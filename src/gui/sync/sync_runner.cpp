@@ -307,12 +307,15 @@ void SyncRunner::startSync()
         return;
     }
     const QDateTime now = m_clock.now();
-    const SyncStateLoad state = loadSyncState(m_statePath, now);
-    if (!state.error.isEmpty()) {
-        report(state.error, true);
+    const SyncStateLoad head = loadSyncStateHead(m_statePath);
+    if (!head.error.isEmpty()) {
+        report(head.error, true);
         return;
     }
-    const SyncRequest request{m_setup, m_password, state.state,
+    const SyncRequest request{m_setup,
+                              m_password,
+                              head.state,
+                              [path = m_statePath, now] { return loadSyncState(path, now); },
                               syncRecordsOf({m_records.tasks(), m_records.anniversaries(), m_records.plans()}),
                               RecordContext{m_formats, now, localTimeZoneId()}};
     const quint64 changesAtStart = m_localChanges;
@@ -352,7 +355,7 @@ void SyncRunner::finishSync(const SyncOutcome &outcome, quint64 changesAtStart)
         m_applying = false;
     }
     QString error;
-    if (!saveSyncState(m_statePath, outcome.state, &error)) {
+    if (!outcome.stateUnchanged && !saveSyncState(m_statePath, outcome.state, &error)) {
         report(QStringLiteral("Stav synchronizace nelze zapsat: ") + error, true);
         return;
     }

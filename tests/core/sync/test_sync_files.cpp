@@ -19,7 +19,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("denovka.caldav-state"));
         SyncState state;
         state.calendarUrl = QStringLiteral("https://example.org/cal/");
-        state.syncToken = QStringLiteral("http://radicale.org/ns/sync/1");
+        state.calendarTag = QStringLiteral("ctag \"1\"");
+        state.recordsDigest = "0a1b";
+        state.unsynced = {{QStringLiteral("Porada"), QStringLiteral("opakování s COUNT")}};
         state.entries.append(
             {QStringLiteral("u1@denovka"),
              QStringLiteral("/cal/u1.ics"),
@@ -31,6 +33,29 @@ private slots:
         const SyncStateLoad load = loadSyncState(path, QDateTime::currentDateTime());
         QVERIFY(!load.damaged);
         QCOMPARE(load.state, state);
+
+        // The head alone: all but the entries.
+        SyncState head = state;
+        head.entries.clear();
+        QCOMPARE(loadSyncStateHead(path).state, head);
+    }
+
+    // The one-object file of the first version keeps its entries; its sync-token is no tag.
+    void firstVersionStillLoads()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("denovka.caldav-state"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version":1,"calendar":"https://example.org/cal/","syncToken":"t1","entries":[{"uid":"a",)"
+                   R"("href":"/cal/a.ics","etag":"1","kind":"ukol","fields":["n"]}]})");
+        file.close();
+        const SyncStateLoad load = loadSyncState(path, QDateTime::currentDateTime());
+        QVERIFY(!load.damaged);
+        QCOMPARE(load.state.calendarUrl, QStringLiteral("https://example.org/cal/"));
+        QVERIFY(load.state.calendarTag.isEmpty());
+        QCOMPARE(load.state.entries.size(), 1);
+        QCOMPARE(loadSyncStateHead(path).state, SyncState());
     }
 
     void damagedStateIsKeptAside_data()
@@ -39,6 +64,8 @@ private slots:
         QTest::newRow("garbage") << QByteArray("\x01\x02not json");
         QTest::newRow("cut short") << QByteArray(R"({"version":1,"entries":[{"uid":"a")");
         QTest::newRow("another version") << QByteArray(R"({"version":9,"entries":[]})");
+        QTest::newRow("head without entries") << QByteArray(R"({"version":2,"calendar":"/c/"})");
+        QTest::newRow("entries cut short") << QByteArray("{\"version\":2}\n[{\"uid\":\"a\"");
         QTest::newRow("entry without fields")
             << QByteArray(R"({"version":1,"entries":[{"uid":"a","href":"/a","kind":"ukol"}]})");
         QTest::newRow("unknown kind") << QByteArray(
