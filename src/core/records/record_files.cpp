@@ -36,7 +36,7 @@ QString oneLine(QString text)
     return text;
 }
 
-// Dates, times and codes repeat across thousands of records: equal ones share one text, made once,
+// Texts, dates, times and codes repeat across thousands of records: equal ones share one text, made once,
 // and each distinct one is read once.
 class RepeatedFields
 {
@@ -46,8 +46,8 @@ public:
         , m_today(today)
     { }
 
-    // The one text equal to the decoded line.
-    QString shared(QByteArrayView line)
+    // The one text equal to the decoded line; a new one is stored in `storage`.
+    QString shared(QByteArrayView line, PackedTexts &storage)
     {
         // Looked up without an allocation: a field is a few characters, a longer one takes the heap.
         QVarLengthArray<char16_t, 64> characters(line.size());
@@ -56,7 +56,7 @@ public:
         const QString decoded = QString::fromRawData(decodedCharacters, characters.size());
         auto found = m_texts.constFind(decoded);
         if (found == m_texts.cend()) {
-            found = m_texts.insert(QString(decodedCharacters, characters.size()));
+            found = m_texts.insert(storage.decode(line));
         }
         return *found;
     }
@@ -154,13 +154,15 @@ RecordLoad<Record> loadRecordFile(const QString &path, const std::array<QString 
     // Grown once to its size: with thousands of records, growing step by step would hold two arrays at once.
     load.records.reserve((lineCount + qsizetype(FieldCount) - 1) / qsizetype(FieldCount));
     RepeatedFields repeated(formats, now.date());
-    PackedTexts namesAndTexts;
+    PackedTexts texts;
     for (qsizetype position = 0; position < lineCount; position += qsizetype(FieldCount)) {
         Record record;
         for (std::size_t field = 0; field < FieldCount; ++field) {
             // A line missing at the end of the file reads as empty.
             const QByteArrayView line = lines.next();
-            record.*fields[field] = field < 2 ? namesAndTexts.decode(line) : repeated.shared(line);
+            // Names are nearly all different; texts repeat ("narozeniny", a task's usual words) as
+            // dates and codes do.
+            record.*fields[field] = field == 0 ? texts.decode(line) : repeated.shared(line, texts);
         }
         if (!check(record, repeated, load.warnings)) {
             // Records read before the damaged one go too: the file is kept whole beside the original.
