@@ -2,6 +2,7 @@
 #include "core/sync/sync_setup.h"
 #include "radicale_server.h"
 #include "sync/caldav_sync.h"
+#include "sync_device.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,73 +15,9 @@
 #include <QUrl>
 
 using namespace denovka;
+using namespace denovka::test;
 
 namespace {
-
-const RecordContext context{SystemFormats::czech(), QDateTime(QDate(2027, 6, 15), QTime(12, 0, 0)),
-                            QStringLiteral("Europe/Prague")};
-
-SyncRecord task(const QString &name, const QString &text, const QString &when = QStringLiteral("20.6.2027"))
-{
-    return {RecordKind::Task, {name, text, when, QStringLiteral("8:30:00"), QStringLiteral("0")}};
-}
-
-SyncRecord anniversary(const QString &name, const QString &date)
-{
-    return {RecordKind::Anniversary, {name, name, date, QStringLiteral("0"), QStringLiteral("0")}};
-}
-
-SyncRecord plan(const QString &name, const QString &first, const QString &last)
-{
-    return {RecordKind::Plan, {name, name, first, last}};
-}
-
-// One Denovka data directory: its records and its sync state.
-struct Device
-{
-    QList<SyncRecord> local;
-    SyncState state;
-
-    RecordContext zoned = context;
-
-    SyncOutcome sync(const RadicaleServer &server, const QString &password = RadicaleServer::password())
-    {
-        SyncSetup setup;
-        setup.server = server.address();
-        setup.user = RadicaleServer::user();
-        setup.calendar = server.calendarUrl();
-        CaldavSync client;
-        SyncOutcome outcome = client.sync({setup, password, state, {}, local, zoned});
-        if (outcome.writable) {
-            local = outcome.local;
-        }
-        if (outcome.writable && !outcome.stateUnchanged) {
-            state = outcome.state;
-        }
-        return outcome;
-    }
-
-    QStringList names() const
-    {
-        QStringList out;
-        for (const SyncRecord &record : local) {
-            out.append(record.name() + u':' + record.fields.value(1));
-        }
-        out.sort();
-        return out;
-    }
-};
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
-QStringList phoneSummaries(const RadicaleServer &server)
-{
-    return sorted(server.phone({QStringLiteral("summaries")}).split(u'\n', Qt::SkipEmptyParts));
-}
 
 // A data directory with its own copy of the program, as an installation has it.
 struct ProgramDirectory
@@ -310,7 +247,7 @@ private slots:
         setup.calendar = QUrl(setup.server).resolved(QUrl(m_server->calendarUrl()).path()).toString();
         CaldavSync client;
         const SyncOutcome broken =
-            client.sync({setup, RadicaleServer::password(), laptop.state, {}, laptop.local, context});
+            client.sync({setup, RadicaleServer::password(), laptop.state, {}, laptop.local, syncContext});
         proxy.waitForFinished(10000);
         QVERIFY(broken.error.startsWith(QStringLiteral("Server 127.0.0.1 není dostupný")));
         QVERIFY(broken.writable);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/sync/sync_client.h"
+#include "radicale_server.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the tests against a real server share: records of each kind and one Denovka data directory
+// that syncs them in this process.
+namespace denovka::test {
+
+extern const RecordContext syncContext;
+
+SyncRecord task(const QString &name, const QString &text, const QString &when = QStringLiteral("20.6.2027"));
+SyncRecord anniversary(const QString &name, const QString &date);
+SyncRecord plan(const QString &name, const QString &first, const QString &last);
+
+// One Denovka data directory: its records and its sync state.
+struct Device
+{
+    QList<SyncRecord> local;
+    SyncState state;
+
+    RecordContext zoned = syncContext;
+
+    SyncOutcome sync(const RadicaleServer &server, const QString &password = RadicaleServer::password());
+    // The same against any address of the calendar, e.g. one through a proxy.
+    SyncOutcome syncWith(const QString &calendarUrl, const QString &password = RadicaleServer::password());
+
+    // "name:text" of each record, sorted.
+    QStringList names() const;
+};
+
+QStringList sorted(QStringList list);
+// The summaries of the calendar's events as the phone lists them, sorted.
+QStringList phoneSummaries(const RadicaleServer &server);
+
+} // namespace denovka::test
