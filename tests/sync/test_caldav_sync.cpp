@@ -1,5 +1,5 @@
 #include "core/records/record_files.h"
-#include "core/sync/sync_setup.h"
+#include "program_directory.h"
 #include "radicale_server.h"
 #include "sync/caldav_sync.h"
 #include "sync_device.h"
@@ -16,62 +16,6 @@
 
 using namespace denovka;
 using namespace denovka::test;
-
-namespace {
-
-// A data directory with its own copy of the program, as an installation has it.
-struct ProgramDirectory
-{
-    QTemporaryDir dir;
-
-    bool install(const RadicaleServer &server)
-    {
-        const QString source = QStringLiteral(DENOVKA_PROGRAM_DIR);
-        for (const QString &name :
-             {QStringLiteral("denovka"), QStringLiteral("denovka_ical.so"), QStringLiteral("denovka_sync.so")}) {
-            if (!QFile::copy(source + u'/' + name, path(name))) {
-                return false;
-            }
-        }
-        QFile::setPermissions(path(QStringLiteral("denovka")), QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
-        SyncSetup setup;
-        setup.server = server.address();
-        setup.user = RadicaleServer::user();
-        QString error;
-        return saveSyncSetup(path(QStringLiteral("denovka.caldav")), setup, &error);
-    }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    // Exit code, standard output and error of `denovka --sync --password-stdin`.
-    std::tuple<int, QString, QString> sync(const QString &password) const
-    {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        program.setProcessEnvironment(environment);
-        program.start(path(QStringLiteral("denovka")), {QStringLiteral("--sync"), QStringLiteral("--password-stdin")});
-        program.write((password + u'\n').toUtf8());
-        program.closeWriteChannel();
-        program.waitForFinished(120000);
-        return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
-                QString::fromUtf8(program.readAllStandardError()).trimmed()};
-    }
-
-    QStringList taskNames() const
-    {
-        QStringList names;
-        for (const Upominka &task :
-             loadTaskFile(path(QStringLiteral("denovka.zyu")), SystemFormats::czech(), QDateTime::currentDateTime())
-                 .records) {
-            names.append(task.name);
-        }
-        names.sort();
-        return names;
-    }
-};
-
-} // namespace
 
 class TestCaldavSync : public QObject
 {
@@ -334,8 +278,8 @@ private slots:
     {
         ProgramDirectory laptop;
         ProgramDirectory desktop;
-        QVERIFY(laptop.install(*m_server));
-        QVERIFY(desktop.install(*m_server));
+        QVERIFY(laptop.install(m_server->address()));
+        QVERIFY(desktop.install(m_server->address()));
         QString error;
         QVERIFY(saveTaskFile(laptop.path(QStringLiteral("denovka.zyu")),
                              {{QStringLiteral("Lékař"), QStringLiteral("ráno"), QStringLiteral("20.6.2037"),
@@ -380,7 +324,7 @@ private slots:
     void unchangedSyncStillFindsChanges()
     {
         ProgramDirectory laptop;
-        QVERIFY(laptop.install(*m_server));
+        QVERIFY(laptop.install(m_server->address()));
         const QString tasks = laptop.path(QStringLiteral("denovka.zyu"));
         const QString statePath = laptop.path(QStringLiteral("denovka.caldav-state"));
         QString error;
@@ -437,7 +381,7 @@ private slots:
     void commandLineWithoutSetUp()
     {
         ProgramDirectory directory;
-        QVERIFY(directory.install(*m_server));
+        QVERIFY(directory.install(m_server->address()));
         QVERIFY(QFile::remove(directory.path(QStringLiteral("denovka.caldav"))));
         const auto [code, out, errors] = directory.sync(RadicaleServer::password());
         QCOMPARE(code, 2);

@@ -1,7 +1,10 @@
+#include "core/records/record_files.h"
+#include "program_directory.h"
 #include "radicale_server.h"
 #include "sync_device.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -52,6 +55,7 @@ public:
         file.write(properties.join(u' ').toUtf8());
     }
 
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
     QString calendarUrl() const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(m_calendarPath); }
 
     // How many times the calendar's ETags were listed since the last call.
@@ -216,6 +220,46 @@ private slots:
         QVERIFY(!outcome.stateUnchanged);
         QCOMPARE(outcome.report.sent + outcome.report.received, 0);
         QCOMPARE(m_proxy->listings(), 1);
+    }
+
+    // The command line reads only the state's head while nothing changed: with the sync-token as
+    // the only tag an unchanged sync lists nothing and writes nothing, and a change there arrives.
+    void commandLineWithSyncTokenOnly()
+    {
+        m_proxy->hide({ctag});
+        ProgramDirectory laptop;
+        QVERIFY(laptop.install(m_proxy->address()));
+        QString error;
+        QVERIFY(saveTaskFile(laptop.path(QStringLiteral("denovka.zyu")),
+                             {{QStringLiteral("Lékař"), QStringLiteral("ráno"), QStringLiteral("20.6.2037"),
+                               QStringLiteral("8:30:00"), QStringLiteral("0")}},
+                             &error));
+        const QString nothing =
+            QStringLiteral("Synchronizováno: odesláno 0, přijato 0, smazáno zde 0, smazáno na serveru 0.");
+        QCOMPARE(laptop.sync(RadicaleServer::password()),
+                 std::make_tuple(
+                     0, QStringLiteral("Synchronizováno: odesláno 1, přijato 0, smazáno zde 0, smazáno na serveru 0."),
+                     QString()));
+        QCOMPARE(laptop.sync(RadicaleServer::password()), std::make_tuple(0, nothing, QString()));
+
+        const QString statePath = laptop.path(QStringLiteral("denovka.caldav-state"));
+        QFile state(statePath);
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        QVERIFY(state.readLine().contains("\"calendarTag\":\"sync-token "));
+        state.close();
+        const QDateTime written = QFileInfo(statePath).lastModified();
+        m_proxy->listings();
+        QCOMPARE(laptop.sync(RadicaleServer::password()), std::make_tuple(0, nothing, QString()));
+        QCOMPARE(m_proxy->listings(), 0);
+        QCOMPARE(QFileInfo(statePath).lastModified(), written);
+
+        QCOMPARE(m_server->phone({QStringLiteral("rename"), QStringLiteral("Lékař"), QStringLiteral("Zubař")}),
+                 QString());
+        QCOMPARE(laptop.sync(RadicaleServer::password()),
+                 std::make_tuple(
+                     0, QStringLiteral("Synchronizováno: odesláno 0, přijato 1, smazáno zde 0, smazáno na serveru 0."),
+                     QString()));
+        QCOMPARE(laptop.taskNames(), QStringList{QStringLiteral("Zubař")});
     }
 
 private:
