@@ -26,10 +26,9 @@ struct Finding
     Moment due{};
 };
 
-Finding findMissed(const Upominka &task, const Moment &last, const Moment &start, const SystemFormats &formats,
-                   const KnownOccurrence &known)
+Finding findMissed(const Upominka &task, const std::optional<TaskSchedule> &schedule, const Moment &last,
+                   const Moment &start, const KnownOccurrence &known)
 {
-    const std::optional<TaskSchedule> schedule = readTaskSchedule(task, formats, start.date);
     if (!schedule) {
         return {MissedAlert::Damaged};
     }
@@ -58,7 +57,7 @@ MissedAlert zpet_upoz_ost(const Upominka &task, const Moment &last, const Moment
     if (!isOwnedByTimeOfDayRule(decodeRepeatCode(task.when))) {
         return MissedAlert::Nothing;
     }
-    return findMissed(task, last, start, formats, {}).result;
+    return findMissed(task, readTaskSchedule(task, formats, start.date), last, start, {}).result;
 }
 
 MissedAlert zpet_upoz_datum(const Upominka &task, const Moment &last, const Moment &start, const SystemFormats &formats)
@@ -66,7 +65,7 @@ MissedAlert zpet_upoz_datum(const Upominka &task, const Moment &last, const Mome
     if (isOwnedByTimeOfDayRule(decodeRepeatCode(task.when))) {
         return MissedAlert::Nothing;
     }
-    return findMissed(task, last, start, formats, {}).result;
+    return findMissed(task, readTaskSchedule(task, formats, start.date), last, start, {}).result;
 }
 
 MissedAlertNotice missedAlertNotice(const Upominka &task, int row, const Moment &due)
@@ -93,9 +92,10 @@ QList<Finding> findEach(const TaskList &tasks, const Moment &last, const Moment 
     QList<Finding> findings(tasks.size());
     Finding *const found = findings.data();
     const auto findRows = [&](qsizetype begin, qsizetype end) {
+        TaskScheduleReader schedules(formats, start.date);
         for (qsizetype row = begin; row < end; ++row) {
             if (tasks[row].retro_check == checkFlag) {
-                found[row] = findMissed(tasks[row], last, start, formats, known);
+                found[row] = findMissed(tasks[row], schedules.read(tasks[row]), last, start, known);
             }
         }
     };

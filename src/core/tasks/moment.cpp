@@ -6,9 +6,10 @@ namespace {
 
 constexpr qint64 secondsPerDay = 24 * 60 * 60;
 
+// Every occurrence looked at makes a moment: the milliseconds are cut off without taking the time apart.
 QTime wholeSecond(const QTime &time)
 {
-    return time.isValid() ? QTime(time.hour(), time.minute(), time.second()) : time;
+    return time.isValid() ? QTime::fromMSecsSinceStartOfDay(time.msecsSinceStartOfDay() / 1000 * 1000) : time;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/tasks/repeat_code.h"
 #include "core/text/integer_text.h"
+#include "core/text/read_once_per_text.h"
 
 #include <optional>
 
@@ -9,8 +10,9 @@ namespace denovka {
 
 namespace {
 
-const QString announcedFlag = QStringLiteral("1");
-const QString oneYearOnly = QStringLiteral("1");
+// Compared with every record's flag: a character is compared without a call.
+constexpr QChar announcedFlag = u'1';
+constexpr QChar oneYearOnly = u'1';
 
 QString deleteTaskQuestion(const Upominka &task)
 {
@@ -60,22 +62,27 @@ QList<OldRecord> findOldRecords(const TaskList &tasks, const AnniversaryList &an
                                 const QDate &today, int days, const SystemFormats &formats)
 {
     QList<OldRecord> old;
+    // Thousands of records share a few hundred date texts: each is read once.
+    ReadOncePerText<std::optional<QDate>> taskDates;
+    ReadOncePerText<std::optional<QDate>> dates;
+    const auto readTaskDate = [&](const QString &when) { return oneOffDate(when, formats, today); };
+    const auto readDate = [&](const QString &date) { return parseDate(date, formats, today); };
     // A task still waiting for its missed-alert check stays however old it is.
     collectOld(
         old, tasks, OldRecordKind::Task, today, days,
         [&](const Upominka &task) {
-            return task.retro_check == announcedFlag ? oneOffDate(task.when, formats, today) : std::nullopt;
+            return task.retro_check == announcedFlag ? taskDates(task.when, readTaskDate) : std::nullopt;
         },
         &deleteTaskQuestion);
     collectOld(
         old, anniversaries, OldRecordKind::Anniversary, today, days,
         [&](const RVyroci &anniversary) {
-            return anniversary.usage == oneYearOnly ? parseDate(anniversary.date, formats, today) : std::nullopt;
+            return anniversary.usage == oneYearOnly ? dates(anniversary.date, readDate) : std::nullopt;
         },
         &deleteAnniversaryQuestion);
     collectOld(
-        old, plans, OldRecordKind::Plan, today, days,
-        [&](const RPlan &plan) { return parseDate(plan.last_day, formats, today); }, &deletePlanQuestion);
+        old, plans, OldRecordKind::Plan, today, days, [&](const RPlan &plan) { return dates(plan.last_day, readDate); },
+        &deletePlanQuestion);
     return old;
 }
 

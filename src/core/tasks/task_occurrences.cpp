@@ -64,11 +64,35 @@ bool fallsOn(const WhenChoice &code, const QDate &day)
 std::optional<TaskSchedule> readTaskSchedule(const Upominka &task, const SystemFormats &formats, const QDate &today)
 {
     const std::optional<QTime> time = parseTime(task.time, formats);
-    const std::optional<WhenChoice> when = decodeWhen(task.when, formats, today);
-    if (!time || (!when && !isInteger(task.when))) {
+    const TaskScheduleReader::When when = TaskScheduleReader::readWhen(task.when, formats, today);
+    if (!time || !when.readable) {
         return std::nullopt;
     }
-    return TaskSchedule{when, *time};
+    return TaskSchedule{when.code, *time};
+}
+
+TaskScheduleReader::When TaskScheduleReader::readWhen(const QString &when, const SystemFormats &formats,
+                                                      const QDate &today)
+{
+    std::optional<WhenChoice> code = decodeWhen(when, formats, today);
+    // An integer that is no repeat code is no damage: such a task never falls due.
+    const bool readable = code || isInteger(when);
+    return When{std::move(code), readable};
+}
+
+TaskScheduleReader::TaskScheduleReader(const SystemFormats &formats, const QDate &today)
+    : m_formats(formats)
+    , m_today(today)
+{ }
+
+std::optional<TaskSchedule> TaskScheduleReader::read(const Upominka &task)
+{
+    const std::optional<QTime> time = parseTime(task.time, m_formats);
+    const When &when = m_whens(task.when, [this](const QString &text) { return readWhen(text, m_formats, m_today); });
+    if (!time || !when.readable) {
+        return std::nullopt;
+    }
+    return TaskSchedule{when.code, *time};
 }
 
 std::optional<Moment> nextOccurrence(const TaskSchedule &schedule, const Moment &after)

@@ -86,6 +86,12 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_rows; }
 
+    // The view's layout asks for the index of every row: made here without hasIndex()'s virtual calls.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override
+    {
+        return column == 0 && !parent.isValid() && holds(row, m_rows) ? createIndex(row, column) : QModelIndex();
+    }
+
     QVariant data(const QModelIndex &index, int role) const override
     {
         if ((role != Qt::DisplayRole && role != Qt::EditRole) || !holds(index.row(), m_rows) ||

@@ -56,6 +56,7 @@ private slots:
     void nextOccurrence();
     void agreesWithTheDueTestDayByDay();
     void damagedTasks();
+    void readerAgreesTextByText();
 };
 
 void TestTaskOccurrences::nextOccurrence_data()
@@ -140,6 +141,43 @@ void TestTaskOccurrences::damagedTasks()
     QVERIFY(!readTaskSchedule(task(QStringLiteral("25"), QString()), formats, today));
     // An integer that is no repeat code is no damage, it just never falls due.
     QVERIFY(readTaskSchedule(task(QStringLiteral("5000")), formats, today));
+}
+
+void TestTaskOccurrences::readerAgreesTextByText()
+{
+    // The reader knows a text by its storage: texts that share it, equal texts that do not, and texts
+    // that start at the same character but end elsewhere must each read as readTaskSchedule reads them.
+    const SystemFormats formats = SystemFormats::czech();
+    const QDate today(2024, 6, 14);
+    static constexpr QChar digits[] = {u'2', u'5', u'1', u'1'};
+    const QString shared = QStringLiteral("vzdy");
+    const QList<Upominka> tasks{
+        task(QString::fromRawData(digits, 2)), // "25": the 15th of every month
+        task(QString::fromRawData(digits, 4)), // "2511": an integer that is no code
+        task(shared),
+        task(QStringLiteral("31.2.2024")),
+        task(shared, QStringLiteral("poledne")),
+        task(QString(shared)),
+        task(QStringLiteral("14.6.")),
+        task(QStringLiteral("vz") + QStringLiteral("dy")),
+        task(QStringLiteral("zítra")),
+        task(QString::fromRawData(digits, 2), QStringLiteral("7:30")),
+    };
+    TaskScheduleReader reader(formats, today);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Upominka &each : tasks) {
+            const std::optional<TaskSchedule> expected = readTaskSchedule(each, formats, today);
+            const std::optional<TaskSchedule> read = reader.read(each);
+            QCOMPARE(read.has_value(), expected.has_value());
+            if (expected) {
+                QCOMPARE(read->time, expected->time);
+                QCOMPARE(read->when.has_value(), expected->when.has_value());
+                if (expected->when) {
+                    QCOMPARE(buildWhen(*read->when, formats), buildWhen(*expected->when, formats));
+                }
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTaskOccurrences)
