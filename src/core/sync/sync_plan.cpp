@@ -136,7 +136,7 @@ private:
             if (local < 0) {
                 m_out.removals.append({entry.href, entry.etag});
             } else if (changedHere) {
-                upload(*m_working[local], entry.uid, entry.href, entry.etag);
+                upload(*m_working[local], entry.uid, entry.href, entry.etag, &entry.record);
             }
             m_out.state.entries.append(entry);
         }
@@ -282,15 +282,23 @@ private:
         return m_in.calendarPath + uid + QStringLiteral(".ics");
     }
 
-    void upload(const SyncRecord &record, const QString &uid, const QString &href, const QString &ifMatch)
+    void upload(const SyncRecord &record, const QString &uid, const QString &href, const QString &ifMatch,
+                const SyncRecord *synced = nullptr)
     {
         std::variant<CalendarEvent, QString> event = eventOfRecord(record, uid, m_in.context);
         if (const QString *reason = std::get_if<QString>(&event)) {
             m_out.report.unsynced.append({record.name(), *reason});
             return;
         }
+        std::optional<CalendarEvent> before;
+        if (synced) {
+            std::variant<CalendarEvent, QString> was = eventOfRecord(*synced, uid, m_in.context);
+            if (CalendarEvent *event = std::get_if<CalendarEvent>(&was)) {
+                before = std::move(*event);
+            }
+        }
         m_out.uploads.append(
-            {href, ifMatch, std::move(std::get<CalendarEvent>(event)), {uid, href, QString(), record}});
+            {href, ifMatch, std::move(std::get<CalendarEvent>(event)), {uid, href, QString(), record}, before});
     }
 
     void replaceLocal(qsizetype local, const SyncRecord &record)
