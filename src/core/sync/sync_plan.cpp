@@ -106,6 +106,34 @@ private:
                 pair(j, named.takeFirst());
             }
         }
+        matchRenamed(unmatched);
+    }
+
+    // A record renamed here and changed in nothing else stays the event it was, so that the
+    // update keeps what other clients put in it rather than deleting it for a new one.
+    void matchRenamed(const QList<qsizetype> &unmatched)
+    {
+        QHash<QString, QList<qsizetype>> byOtherFields;
+        for (qsizetype i = 0; i < m_working.size(); ++i) {
+            if (m_entryOfLocal[i] < 0 && synced(m_working[i]->kind)) {
+                byOtherFields[otherFieldsKey(*m_working[i])].append(i);
+            }
+        }
+        for (const qsizetype j : unmatched) {
+            const SyncRecord &record = m_in.state.entries[j].record;
+            if (m_localOfEntry.contains(j) || !synced(record.kind)) {
+                continue;
+            }
+            QList<qsizetype> &alike = byOtherFields[otherFieldsKey(record)];
+            if (!alike.isEmpty()) {
+                pair(j, alike.takeFirst());
+            }
+        }
+    }
+
+    static QString otherFieldsKey(const SyncRecord &record)
+    {
+        return kindWord(record.kind) + QChar(0x1f) + record.fields.mid(1).join(QChar(0x1f));
     }
 
     void pair(qsizetype entry, qsizetype local)
