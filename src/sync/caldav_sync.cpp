@@ -1,5 +1,6 @@
 #include "sync/caldav_sync.h"
 
+#include "core/ical/event_patch.h"
 #include "sync/dav_client.h"
 #include "sync/dav_response.h"
 #include "sync/secret_store.h"
@@ -295,7 +296,7 @@ SyncOutcome CaldavSync::sync(const SyncRequest &request)
             return std::nullopt;
         }
         const DavReply reply = session.write(verb, session.at(href), body, headers);
-        wrote = true;
+        wrote = wrote || verb != "GET";
         if (!reply.answered()) {
             reachable = false;
             outcome.error = failureText(reply, calendar);
@@ -311,10 +312,24 @@ SyncOutcome CaldavSync::sync(const SyncRequest &request)
         data.timeZoneId = request.context.timeZoneId;
         data.stamp = request.context.now;
         data.events = {upload.event};
+        QByteArray body = m_codec.write(data);
+        if (upload.synced && !upload.ifMatch.isEmpty()) {
+            // A changed record goes over the server's event as it is now, so that what other
+            // clients put in it stays; one changed there meanwhile waits for the next sync.
+            const auto current = attempt("GET", upload.href, {}, {});
+            if (!current) {
+                continue;
+            }
+            if (!current->etag.isEmpty() && current->etag != upload.ifMatch) {
+                ++plan.report.failed;
+                continue;
+            }
+            body = patchedEvent({current->body, body, *upload.synced, upload.event});
+        }
         const QPair<QByteArray, QByteArray> condition = upload.ifMatch.isEmpty()
             ? qMakePair(QByteArrayLiteral("If-None-Match"), QByteArrayLiteral("*"))
             : qMakePair(QByteArrayLiteral("If-Match"), upload.ifMatch.toUtf8());
-        if (const auto reply = attempt("PUT", upload.href, m_codec.write(data), {condition})) {
+        if (const auto reply = attempt("PUT", upload.href, body, {condition})) {
             uploaded(plan.state, upload, reply->etag);
             ++plan.report.sent;
         }

@@ -132,6 +132,73 @@ private slots:
         QCOMPARE(outcome.report.unsynced.size(), 2);
     }
 
+    // The phone's event edited here: only the edited field changes there, the rest is the phone's.
+    void phoneEventKeepsWhatItAdded_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("start");
+        const QString emoji = QStringLiteral("Oslava 🎉");
+        QTest::newRow("time") << 3 << QStringLiteral("18:00:00") << emoji
+                              << QStringLiteral("2027-06-20T18:00:00+02:00");
+        QTest::newRow("text") << 1 << QStringLiteral("Přineste dort") << emoji
+                              << QStringLiteral("2027-06-20T08:30:00+02:00");
+        QTest::newRow("name") << 0 << QStringLiteral("Párty") << QStringLiteral("Párty")
+                              << QStringLiteral("2027-06-20T08:30:00+02:00");
+    }
+
+    void phoneEventKeepsWhatItAdded()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, summary);
+        QFETCH(QString, start);
+        QCOMPARE(m_server->phone({QStringLiteral("add-rich"), QStringLiteral("r1"), QStringLiteral("Oslava 🎉"),
+                                  QStringLiteral("20270620T083000")}),
+                 QString());
+        Device desktop;
+        QVERIFY(desktop.sync(*m_server).error.isEmpty());
+        QCOMPARE(desktop.names(), QStringList{QStringLiteral("Oslava ?:")});
+        desktop.local[0].fields[field] = value;
+        const SyncOutcome outcome = desktop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.sent, 1);
+        QCOMPARE(outcome.report.removedThere, 0);
+        QCOMPARE(outcome.report.failed, 0);
+        const QStringList shown = m_server->phone({QStringLiteral("show"), QStringLiteral("r1")}).split(u'\n');
+        QCOMPARE(shown.value(0), QStringLiteral("summary ") + summary);
+        QCOMPARE(shown.value(1), QStringLiteral("start ") + start);
+        QCOMPARE(shown.mid(2, 4),
+                 (QStringList{QStringLiteral("location Hospoda U Lípy"), QStringLiteral("categories Rodina"),
+                              QStringLiteral("alarm DISPLAY -PT15M"), QStringLiteral("alarm AUDIO -PT1H")}));
+
+        // What the phone sees is what Denovka sent: nothing comes back, and another device reads
+        // the record as this one has it.
+        const SyncOutcome again = desktop.sync(*m_server);
+        QCOMPARE(again.report.sent + again.report.received, 0);
+        Device laptop;
+        QVERIFY(laptop.sync(*m_server).error.isEmpty());
+        QCOMPARE(laptop.local.size(), 1);
+        QCOMPARE(laptop.local[0].fields[field], field == 0 ? value : desktop.local[0].fields[field]);
+    }
+
+    // A record of Denovka's renamed here goes out under its new name, once.
+    void renamedHereSendsTheNewName()
+    {
+        Device desktop;
+        desktop.local = {task(QStringLiteral("Lékař"), QStringLiteral("ráno"))};
+        QVERIFY(desktop.sync(*m_server).error.isEmpty());
+        desktop.local[0].fields[0] = QStringLiteral("Zubař");
+        const SyncOutcome outcome = desktop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.sent, 1);
+        QCOMPARE(phoneSummaries(*m_server), QStringList{QStringLiteral("Zubař")});
+        Device laptop;
+        QVERIFY(laptop.sync(*m_server).error.isEmpty());
+        QCOMPARE(laptop.names(), QStringList{QStringLiteral("Zubař:ráno")});
+    }
+
     void wrongPasswordChangesNothing()
     {
         Device laptop;

@@ -106,6 +106,34 @@ private:
                 pair(j, named.takeFirst());
             }
         }
+        matchRenamed(unmatched);
+    }
+
+    // A record renamed here and changed in nothing else stays the event it was, so that the
+    // update keeps what other clients put in it rather than deleting it for a new one.
+    void matchRenamed(const QList<qsizetype> &unmatched)
+    {
+        QHash<QString, QList<qsizetype>> byOtherFields;
+        for (qsizetype i = 0; i < m_working.size(); ++i) {
+            if (m_entryOfLocal[i] < 0 && synced(m_working[i]->kind)) {
+                byOtherFields[otherFieldsKey(*m_working[i])].append(i);
+            }
+        }
+        for (const qsizetype j : unmatched) {
+            const SyncRecord &record = m_in.state.entries[j].record;
+            if (m_localOfEntry.contains(j) || !synced(record.kind)) {
+                continue;
+            }
+            QList<qsizetype> &alike = byOtherFields[otherFieldsKey(record)];
+            if (!alike.isEmpty()) {
+                pair(j, alike.takeFirst());
+            }
+        }
+    }
+
+    static QString otherFieldsKey(const SyncRecord &record)
+    {
+        return kindWord(record.kind) + QChar(0x1f) + record.fields.mid(1).join(QChar(0x1f));
     }
 
     void pair(qsizetype entry, qsizetype local)
@@ -136,7 +164,7 @@ private:
             if (local < 0) {
                 m_out.removals.append({entry.href, entry.etag});
             } else if (changedHere) {
-                upload(*m_working[local], entry.uid, entry.href, entry.etag);
+                upload(*m_working[local], entry.uid, entry.href, entry.etag, &entry.record);
             }
             m_out.state.entries.append(entry);
         }
@@ -282,15 +310,23 @@ private:
         return m_in.calendarPath + uid + QStringLiteral(".ics");
     }
 
-    void upload(const SyncRecord &record, const QString &uid, const QString &href, const QString &ifMatch)
+    void upload(const SyncRecord &record, const QString &uid, const QString &href, const QString &ifMatch,
+                const SyncRecord *synced = nullptr)
     {
         std::variant<CalendarEvent, QString> event = eventOfRecord(record, uid, m_in.context);
         if (const QString *reason = std::get_if<QString>(&event)) {
             m_out.report.unsynced.append({record.name(), *reason});
             return;
         }
+        std::optional<CalendarEvent> before;
+        if (synced) {
+            std::variant<CalendarEvent, QString> was = eventOfRecord(*synced, uid, m_in.context);
+            if (CalendarEvent *event = std::get_if<CalendarEvent>(&was)) {
+                before = std::move(*event);
+            }
+        }
         m_out.uploads.append(
-            {href, ifMatch, std::move(std::get<CalendarEvent>(event)), {uid, href, QString(), record}});
+            {href, ifMatch, std::move(std::get<CalendarEvent>(event)), {uid, href, QString(), record}, before});
     }
 
     void replaceLocal(qsizetype local, const SyncRecord &record)

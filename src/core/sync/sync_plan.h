@@ -42,6 +42,9 @@ struct Upload
     QString ifMatch; // empty: If-None-Match: *
     CalendarEvent event;
     SyncEntry next;
+    // A changed record: the event it was at the last sync, so that only what changed since is
+    // written over the server's version.
+    std::optional<CalendarEvent> synced;
 };
 
 struct Removal

@@ -333,6 +333,36 @@ private slots:
         QCOMPARE(server.summaries(), QStringList{QStringLiteral("A:a")});
     }
 
+    // A rename here updates the event it was; a record changed in more than its name, or a
+    // second record of the new name, is a record of its own.
+    void renamedRecordUpdatesItsEvent()
+    {
+        QList<SyncRecord> local{task(QStringLiteral("Lékař"), QStringLiteral("ráno")),
+                                task(QStringLiteral("Kino"), QStringLiteral("večer"))};
+        SyncState state;
+        FakeServer server;
+        sync(local, state, server);
+        const QString href = server.hrefOf(QStringLiteral("Lékař"));
+        local[0].fields[0] = QStringLiteral("Zubař");
+        const SyncPlan renamed = sync(local, state, server);
+        QVERIFY(renamed.removals.isEmpty());
+        QCOMPARE(renamed.uploads.size(), 1);
+        QCOMPARE(renamed.uploads[0].href, href);
+        QVERIFY(!renamed.uploads[0].ifMatch.isEmpty());
+        QVERIFY(renamed.uploads[0].synced);
+        QCOMPARE(renamed.uploads[0].synced->summary, QStringLiteral("Lékař"));
+        QCOMPARE(server.summaries(), (QStringList{QStringLiteral("Kino:večer"), QStringLiteral("Zubař:ráno")}));
+        QVERIFY(sync(local, state, server).uploads.isEmpty());
+
+        local[1].fields[0] = QStringLiteral("Divadlo");
+        local[1].fields[1] = QStringLiteral("odpoledne");
+        const SyncPlan replaced = sync(local, state, server);
+        QCOMPARE(replaced.removals.size(), 1);
+        QCOMPARE(replaced.uploads.size(), 1);
+        QVERIFY(replaced.uploads[0].ifMatch.isEmpty());
+        QCOMPARE(server.summaries(), (QStringList{QStringLiteral("Divadlo:odpoledne"), QStringLiteral("Zubař:ráno")}));
+    }
+
     void kindsNotSyncedAreLeftAlone()
     {
         QList<SyncRecord> local{task(QStringLiteral("A"), QStringLiteral("a")),
