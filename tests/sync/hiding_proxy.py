@@ -5,10 +5,10 @@ method and the root element of its body ("PROPFIND propfind", "REPORT calendar-q
 
 Usage: hiding_proxy.py LISTEN_PORT TARGET_PORT HIDDEN_FILE LOG_FILE   (prints "ready" once it listens)
 """
-import http.client
-import http.server
 import sys
 import xml.etree.ElementTree as ElementTree
+
+from forwarding_proxy import Forward, serve
 
 listen_port, target_port = int(sys.argv[1]), int(sys.argv[2])
 hidden_file, log_file = sys.argv[3], sys.argv[4]
@@ -54,40 +54,18 @@ def hide(body, hidden):
     return ElementTree.tostring(root, encoding="utf-8", xml_declaration=True)
 
 
-class Forward(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
-    def forward(self):
-        length = int(self.headers.get("Content-Length", 0))
-        body = self.rfile.read(length) if length else None
+class Hide(Forward):
+    def received(self, body):
         with open(log_file, "a", encoding="utf-8") as log:
             log.write(f"{self.command} {root_name(body)}\n")
+
+    def answer(self, status, data):
         with open(hidden_file, encoding="utf-8") as names:
             hidden = set(names.read().split())
-        # Unpacked answers only, so that their properties can be read here.
-        headers = {
-            name: value for name, value in self.headers.items() if name.lower() not in ("host", "accept-encoding")
-        }
-        connection = http.client.HTTPConnection("127.0.0.1", target_port)
-        connection.request(self.command, self.path, body=body, headers=headers)
-        answer = connection.getresponse()
-        data = answer.read()
-        if answer.status == 207 and any(name.encode() in data for name in hidden):
-            data = hide(data, hidden)
-        self.send_response(answer.status)
-        for name, value in answer.getheaders():
-            if name.lower() not in ("content-length", "transfer-encoding", "connection"):
-                self.send_header(name, value)
-        self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data)
-
-    do_GET = do_PUT = do_DELETE = do_PROPFIND = do_REPORT = forward
-
-    def log_message(self, *args):
-        pass
+        if status == 207 and any(name.encode() in data for name in hidden):
+            return hide(data, hidden)
+        return data
 
 
-server = http.server.HTTPServer(("127.0.0.1", listen_port), Forward)
-print("ready", flush=True)
-server.serve_forever()
+Hide.target_port = target_port
+serve(listen_port, Hide)

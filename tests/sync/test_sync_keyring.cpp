@@ -2,6 +2,7 @@
 #include "radicale_server.h"
 #include "secret_service.h"
 #include "support/program_with_records.h"
+#include "sync_window_driver.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -21,16 +22,12 @@ const StoredRecords oneTask{{},
                             {{QStringLiteral("Zubař"), QStringLiteral("Kartička"), QStringLiteral("24.12.2026"),
                               QStringLiteral("9:05:00"), QStringLiteral("0")}}};
 
-// Long enough for a sync against a server on this computer.
-constexpr int syncWaitMs = 20000;
-
 const QString noStoreText = QStringLiteral("Úložiště hesel není k dispozici, heslo se zadá při každé synchronizaci.");
 
 // The program as installed in its data directory, its sync module beside it, and its sync window open.
-struct KeyringProgram
+struct KeyringProgram : SyncWindowDriver
 {
     ProgramWithRecords program{oneTask};
-    QWidget *window = nullptr;
 
     KeyringProgram()
     {
@@ -42,28 +39,7 @@ struct KeyringProgram
         window = program.window().findChild<QWidget *>(QStringLiteral("syncWindow"));
     }
 
-    template<class T>
-    T *child(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    QString result() const { return child<QLabel>("resultLabel")->text(); }
-    void click(const char *button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
-    void type(const char *field, const QString &text) const
-    {
-        child<QLineEdit>(field)->clear();
-        QTest::keyClicks(child<QLineEdit>(field), text);
-    }
     bool noStoreShown() const { return child<QLabel>("secretStoreLabel")->isVisible(); }
-
-    bool found(const RadicaleServer &server, const QString &password) const
-    {
-        type("serverEdit", server.address());
-        type("userEdit", RadicaleServer::user());
-        type("passwordEdit", password);
-        click("findButton");
-        return QTest::qWaitFor([this] { return child<QComboBox>("calendarCombo")->count() > 0; }, syncWaitMs);
-    }
 
     // Exit code and output of `denovka --sync`, no password given: it comes from the store.
     std::pair<int, QString> syncCommand() const
@@ -135,7 +111,7 @@ void TestSyncKeyring::savedPasswordServesTheCommand()
     RadicaleServer server;
     QVERIFY2(server.start(), qPrintable(server.error()));
     KeyringProgram keyring;
-    QVERIFY(keyring.found(server, RadicaleServer::password()));
+    QVERIFY(keyring.found(server));
     keyring.click("saveButton");
     QVERIFY(QTest::qWaitFor([&] { return !m_service.secrets(passwordAttributes(server)).isEmpty(); }, syncWaitMs));
     QCOMPARE(m_service.secrets(passwordAttributes(server)), QStringList{RadicaleServer::password()});
@@ -156,7 +132,7 @@ void TestSyncKeyring::laterRunFindsThePassword()
     RadicaleServer server;
     QVERIFY2(server.start(), qPrintable(server.error()));
     KeyringProgram keyring;
-    QVERIFY(keyring.found(server, RadicaleServer::password()));
+    QVERIFY(keyring.found(server));
     keyring.click("saveButton");
     QVERIFY(QTest::qWaitFor([&] { return !m_service.secrets(passwordAttributes(server)).isEmpty(); }, syncWaitMs));
 
@@ -179,7 +155,7 @@ void TestSyncKeyring::changedPasswordReplacesTheStoredOne()
     RadicaleServer server;
     QVERIFY2(server.start(), qPrintable(server.error()));
     KeyringProgram keyring;
-    QVERIFY(keyring.found(server, RadicaleServer::password()));
+    QVERIFY(keyring.found(server));
     keyring.type("passwordEdit", QStringLiteral("stare-heslo"));
     keyring.click("saveButton");
     QVERIFY(QTest::qWaitFor([&] { return !m_service.secrets(passwordAttributes(server)).isEmpty(); }, syncWaitMs));
@@ -218,7 +194,7 @@ void TestSyncKeyring::unusableStoreAsksEachRun()
     RadicaleServer server;
     QVERIFY2(server.start(), qPrintable(server.error()));
     KeyringProgram keyring;
-    QVERIFY(keyring.found(server, RadicaleServer::password()));
+    QVERIFY(keyring.found(server));
     keyring.click("saveButton");
     QVERIFY(QTest::qWaitFor([&] { return keyring.noStoreShown(); }, syncWaitMs));
     QCOMPARE(keyring.child<QLabel>("secretStoreLabel")->text(), noStoreText);

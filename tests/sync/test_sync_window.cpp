@@ -4,6 +4,7 @@
 #include "radicale_server.h"
 #include "support/event_loop.h"
 #include "support/program_with_records.h"
+#include "sync_window_driver.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -25,14 +26,10 @@ const StoredRecords oneTask{{},
                             {{QStringLiteral("Zubař"), QStringLiteral("Kartička"), QStringLiteral("24.12.2026"),
                               QStringLiteral("9:05:00"), QStringLiteral("0")}}};
 
-// Long enough for a sync against a server on this computer.
-constexpr int syncWaitMs = 20000;
-
 // The program with the sync module beside its executable, as installed, and its sync window open.
-struct SyncedProgram
+struct SyncedProgram : SyncWindowDriver
 {
     ProgramWithRecords program{oneTask};
-    QWidget *window = nullptr;
 
     SyncedProgram()
     {
@@ -41,29 +38,8 @@ struct SyncedProgram
         window = program.window().findChild<QWidget *>(QStringLiteral("syncWindow"));
     }
 
-    template<class T>
-    T *child(const char *name) const
-    {
-        return window->findChild<T *>(QString::fromLatin1(name));
-    }
-    QString result() const { return child<QLabel>("resultLabel")->text(); }
-    void click(const char *button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
-    void type(const char *field, const QString &text) const
-    {
-        child<QLineEdit>(field)->clear();
-        QTest::keyClicks(child<QLineEdit>(field), text);
-    }
     SyncRunner &runner() const { return program.windows->syncMenu->runner(); }
 
-    // The server's address and login typed, its calendars found and the first chosen.
-    bool found(const RadicaleServer &server, const QString &password = RadicaleServer::password()) const
-    {
-        type("serverEdit", server.address());
-        type("userEdit", RadicaleServer::user());
-        type("passwordEdit", password);
-        click("findButton");
-        return QTest::qWaitFor([this] { return child<QComboBox>("calendarCombo")->count() > 0; }, syncWaitMs);
-    }
     bool synced() const
     {
         return QTest::qWaitFor([this] { return result().startsWith(QStringLiteral("Synchronizováno")); }, syncWaitMs);
