@@ -11,7 +11,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth trayer xdotool dbus-daemon desktop-file-utils
     libical-dev python3-icalendar
-    radicale python3-caldav qtkeychain-qt6-dev curl
+    radicale xandikos python3-caldav qtkeychain-qt6-dev curl
     libsecret-1-0 gnome-keyring libsecret-tools
     "$@"
 )

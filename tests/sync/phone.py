@@ -4,6 +4,7 @@ Usage: phone.py URL USER PASSWORD add UID SUMMARY YYYYMMDDTHHMMSS [RRULE]
        phone.py URL USER PASSWORD add-rich UID SUMMARY YYYYMMDDTHHMMSS
        phone.py URL USER PASSWORD show UID
        phone.py URL USER PASSWORD rename SUMMARY NEW_SUMMARY
+       phone.py URL USER PASSWORD delete SUMMARY
        phone.py URL USER PASSWORD summaries
 """
 import sys
@@ -52,6 +53,13 @@ def main():
                 event.save()
                 return
         sys.exit(f"no event {old}")
+    elif command == "delete":
+        (summary,) = args
+        for event in calendar.events():
+            if str(event.icalendar_component.get("summary")) == summary:
+                event.delete()
+                return
+        sys.exit(f"no event {summary}")
     elif command == "summaries":
         for event in calendar.events():
             print(event.icalendar_component.get("summary"))

@@ -1,21 +1,15 @@
 #include "radicale_server.h"
 
-#include <QDeadlineTimer>
+#include "local_server.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
+
+using namespace denovka::test;
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -69,25 +63,11 @@ bool RadicaleServer::startAgain()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("radicale"), {QStringLiteral("--config"), m_dir.filePath(QStringLiteral("config"))});
-    if (!m_process.waitForStarted() || !waitUntilListening()) {
+    if (!m_process.waitForStarted() || !waitUntilListening(m_process, m_port)) {
         m_error = QStringLiteral("radicale did not start: ") + m_process.errorString();
         return false;
     }
     return true;
-}
-
-bool RadicaleServer::waitUntilListening()
-{
-    const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, m_port);
-        if (socket.waitForConnected(200)) {
-            return true;
-        }
-        QThread::msleep(20);
-    }
-    return false;
 }
 
 void RadicaleServer::stop()
@@ -113,12 +93,7 @@ QString RadicaleServer::calendarUrl() const
 
 QString RadicaleServer::phone(const QStringList &arguments) const
 {
-    QProcess python;
-    python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral(DENOVKA_PHONE_SCRIPT), calendarUrl(), user(), password()} + arguments);
-    python.waitForFinished(60000);
-    return python.exitCode() == 0 ? QString::fromUtf8(python.readAllStandardOutput()) : QStringLiteral("<failed>");
+    return runPhone(calendarUrl(), user(), password(), arguments);
 }
 
 QByteArray RadicaleServer::storedEvents(const QString &except) const

@@ -30,8 +30,6 @@ public:
     QByteArray storedEvents(const QString &except = {}) const;
 
 private:
-    bool waitUntilListening();
-
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;

@@ -25,11 +25,6 @@ SyncRecord plan(const QString &name, const QString &first, const QString &last)
     return {RecordKind::Plan, {name, name, first, last}};
 }
 
-SyncOutcome Device::sync(const RadicaleServer &server, const QString &password)
-{
-    return syncWith(server.calendarUrl(), password);
-}
-
 SyncOutcome Device::syncWith(const QString &calendarUrl, const QString &password)
 {
     SyncSetup setup;
@@ -61,11 +56,6 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
-}
-
-QStringList phoneSummaries(const RadicaleServer &server)
-{
-    return sorted(server.phone({QStringLiteral("summaries")}).split(u'\n', Qt::SkipEmptyParts));
 }
 
 } // namespace denovka::test

@@ -25,7 +25,12 @@ struct Device
 
     RecordContext zoned = syncContext;
 
-    SyncOutcome sync(const RadicaleServer &server, const QString &password = RadicaleServer::password());
+    // Against a test's own server, a RadicaleServer or a XandikosServer.
+    template<typename Server>
+    SyncOutcome sync(const Server &server, const QString &password = Server::password())
+    {
+        return syncWith(server.calendarUrl(), password);
+    }
     // The same against any address of the calendar, e.g. one through a proxy.
     SyncOutcome syncWith(const QString &calendarUrl, const QString &password = RadicaleServer::password());
 
@@ -35,6 +40,10 @@ struct Device
 
 QStringList sorted(QStringList list);
 // The summaries of the calendar's events as the phone lists them, sorted.
-QStringList phoneSummaries(const RadicaleServer &server);
+template<typename Server>
+QStringList phoneSummaries(const Server &server)
+{
+    return sorted(server.phone({QStringLiteral("summaries")}).split(u'\n', Qt::SkipEmptyParts));
+}
 
 } // namespace denovka::test
