@@ -12,8 +12,8 @@ namespace denovka {
 
 namespace {
 
-// The changed events are read in batches, so that a large calendar costs few requests and no
-// single answer grows without bound.
+// A few changed events are read in batches of a multiget, so that they cost few requests and no
+// answer holds the whole calendar for them.
 constexpr qsizetype fetchBatch = 200;
 
 const QByteArray principalQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
@@ -28,6 +28,8 @@ const QByteArray tokenQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding=
 <d:propfind xmlns:d="DAV:"><d:prop><d:sync-token/></d:prop></d:propfind>)");
 const QByteArray tagsQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
 <c:calendar-query xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/></d:prop><c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VEVENT"/></c:comp-filter></c:filter></c:calendar-query>)");
+const QByteArray eventsQuery = QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<c:calendar-query xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/></d:prop><c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VEVENT"/></c:comp-filter></c:filter></c:calendar-query>)");
 
 QByteArray multigetQuery(QList<QString>::const_iterator first, QList<QString>::const_iterator last, const QUrl &base)
 {
@@ -259,16 +261,24 @@ SyncOutcome CaldavSync::sync(const SyncRequest &request)
             }
         }
         const QStringList wanted = hrefsToFetch(state, tags);
-        for (qsizetype first = 0; first < wanted.size(); first += fetchBatch) {
+        // Most of a large calendar to read (a first sync, a damaged state) is one calendar-query
+        // with the events: a server such as Xandikos finds each href of a multiget by going
+        // through the whole calendar, which makes batches of a large one take hours.
+        const bool readAll = wanted.size() > fetchBatch && wanted.size() * 2 > tags.size();
+        const QSet<QString> wantedSet(wanted.cbegin(), wanted.cend());
+        for (qsizetype first = 0; first < wanted.size(); first += readAll ? wanted.size() : fetchBatch) {
             const auto from = wanted.cbegin() + first;
             const auto to = wanted.cbegin() + std::min(wanted.size(), first + fetchBatch);
-            const auto events =
-                session.query("REPORT", session.at(calendarPath), multigetQuery(from, to, calendar), "1");
+            const auto events = session.query("REPORT", session.at(calendarPath),
+                                              readAll ? eventsQuery : multigetQuery(from, to, calendar), "1");
             if (!events) {
                 outcome.error = session.error;
                 return outcome;
             }
             for (const DavResource &resource : *events) {
+                if (readAll && !wantedSet.contains(resource.href)) {
+                    continue;
+                }
                 CalendarRead read = m_codec.read(resource.calendarData, request.context.timeZoneId);
                 CalendarEvent event;
                 if (!read.ok() || read.data.events.isEmpty()) {

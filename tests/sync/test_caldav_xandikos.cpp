@@ -169,6 +169,28 @@ private slots:
                  0);
     }
 
+    // More events than a multiget batch, all new to a second directory: read in one
+    // calendar-query, as Xandikos looks up each href of a multiget through the whole calendar.
+    void aCalendarLargerThanABatch()
+    {
+        Device laptop;
+        for (int i = 0; i < 250; ++i) {
+            laptop.local.append(task(QStringLiteral("Úkol %1").arg(i), QStringLiteral("text %1").arg(i)));
+        }
+        SyncOutcome outcome = laptop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.sent, 250);
+        Device desktop;
+        desktop.local = {task(QStringLiteral("Lékař"), QStringLiteral("ráno"))};
+        outcome = desktop.sync(*m_server);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(outcome.report.received, 250);
+        QCOMPARE(outcome.report.sent, 1);
+        outcome = laptop.sync(*m_server);
+        QCOMPARE(outcome.report.received, 1);
+        QCOMPARE(laptop.names(), desktop.names());
+    }
+
     // The phone's event edited here goes over the server's copy: what the phone added stays.
     void phoneEventKeepsWhatItAdded()
     {
