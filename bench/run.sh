@@ -19,7 +19,7 @@ idle_settle_ms=5000
 
 log() { echo "bench: $*" >&2; }
 
-scripts/install_packages.sh libbenchmark-dev libx11-dev valgrind >&2
+scripts/install_packages.sh libbenchmark-dev libx11-dev valgrind git >&2
 
 log "building in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -214,10 +214,16 @@ row "delete one anniversary" "$(in_process delete_anniversary)" ms 30 -
 row "delete one task" "$(in_process delete_task)" ms 30 -
 row "delete one plan" "$(in_process delete_plan)" ms 30 -
 row "calendar pass edits an anniversary (month open)" "$(in_process calendar_pass_edit)" ms 30 -
-log "a sync of the data set with nothing changed (log: $logs/sync.txt)"
-: >"$logs/sync.txt"
+log "a sync of the data set with nothing changed (logs: $logs/sync-radicale.txt, $logs/sync-xandikos.txt)"
+for server in radicale xandikos; do
+    : >"$logs/sync-$server.txt"
+done
 row "denovka --sync of the data set, nothing changed (local Radicale)" \
-    "$(bench/sync_unchanged.sh "$build/bin" "$work/data_set" "$work/sync" "$logs/sync.txt")" ms 1000 -
+    "$(bench/sync_unchanged.sh radicale "$build/bin" "$work/data_set" "$work/sync-radicale" \
+        "$logs/sync-radicale.txt")" ms 1000 -
+row "denovka --sync of the data set, nothing changed (local Xandikos)" \
+    "$(bench/sync_unchanged.sh xandikos "$build/bin" "$work/data_set" "$work/sync-xandikos" \
+        "$logs/sync-xandikos.txt")" ms 1000 -
 floor_paint=$(median floor paint_ms)
 floor_rss=$(awk -v kb="$(median floor rss_kb)" 'BEGIN { print kb / 1024 }')
 floor_cpu=$(median floor_idle idle_cpu_s)
