@@ -66,14 +66,14 @@ xandikos)
     # after a first start has made the principal and the calendar.
     calendar_path=user/calendars/calendar/
     calendar=$dir/xandikos/$calendar_path
-    xandikos --defaults -d "$dir/xandikos" -l 127.0.0.1 -p "$port" 2>>"$log" &
+    xandikos --defaults -d "$dir/xandikos" -l 127.0.0.1 -p "$port" >>"$log" 2>&1 &
     server=$!
     wait_for_server
     kill $server && wait $server || true
     split_events "$calendar"
     git -C "$calendar" add -A . >>"$log" 2>&1
     git -C "$calendar" -c user.name=bench -c user.email=bench@localhost commit -q -m "The data set" >>"$log" 2>&1
-    xandikos -d "$dir/xandikos" -l 127.0.0.1 -p "$port" 2>>"$log" &
+    xandikos -d "$dir/xandikos" -l 127.0.0.1 -p "$port" >>"$log" 2>&1 &
     server=$!
     wait_for_server
     ;;
